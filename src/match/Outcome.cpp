@@ -1,0 +1,280 @@
+// The end of a ball: its time, extras, runs or the wicket, the batsmen's eye,
+// partnership and batsman milestones, and for a watched match the ball's
+// record and animation script.
+#include <algorithm>
+
+#include "match/Match.h"
+#include "match/MatchServices.h"
+#include "world/Random.h"
+#include "world/World.h"
+
+namespace ravel {
+
+namespace {
+
+int BallSeconds(int bowlType) {
+    static const int SECONDS[7] = {35, 42, 40, 40, 35, 30, 30};
+    return (bowlType >= 0 && bowlType <= 6) ? SECONDS[bowlType] : 40;
+}
+
+}  // namespace
+
+void Match::SwapStrike() { mi_striker = mi_striker != mi_batsman1 ? mi_batsman1 : mi_batsman2; }
+
+// Books what every scoring routine shares: time at the crease, the
+// partnership, the session and the bowler's runs; and the strike.
+static void BookRuns(Match& m, int runs, bool swap) {
+    Innings& in = m.CurrentInnings();
+    BatsmanFigures& striker = in.m_batsmen[std::clamp(m.mi_striker, 0, SQUAD_SIZE - 1)];
+    ++striker.mi_scored[runs];
+    in.m_batsmen[std::clamp(m.mi_batsman1, 0, SQUAD_SIZE - 1)].mi_seconds += m.mi_ballSeconds;
+    in.m_batsmen[std::clamp(m.mi_batsman2, 0, SQUAD_SIZE - 1)].mi_seconds += m.mi_ballSeconds;
+    if (runs > 0) {
+        BowlerFigures& bowler = in.m_bowlers[std::clamp(m.mi_bowler, 0, SQUAD_SIZE - 1)];
+        bowler.mi_runs += runs;
+        bowler.mi_spellRuns += runs;
+        bowler.mi_overRuns += runs;
+    }
+    Partnership& p = in.m_partnerships[std::clamp(in.Wickets(), 0, SQUAD_SIZE - 1)];
+    p.AddRuns(striker.mi_player, runs);
+    p.mi_seconds += m.mi_ballSeconds;
+    PlaySession& session = m.CurrentSession();
+    session.mi_runs += runs;
+    session.mi_seconds += m.mi_ballSeconds;
+    ++session.mi_balls;
+    if (swap) m.SwapStrike();
+}
+
+void Match::ScoreDot() { BookRuns(*this, 0, false); }
+void Match::ScoreOne() { BookRuns(*this, 1, true); }
+void Match::ScoreTwo() { BookRuns(*this, 2, false); }
+void Match::ScoreThree() { BookRuns(*this, 3, true); }
+void Match::ScoreFour() { BookRuns(*this, 4, false); }
+void Match::ScoreSix() { BookRuns(*this, 6, false); }
+
+// An extra of one run: no ball, wide or bye.
+static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t BowlerFigures::*bowlerCount) {
+    Innings& in = m.CurrentInnings();
+    ++counter;
+    if (againstBowler) {
+        BowlerFigures& bowler = in.m_bowlers[std::clamp(m.mi_bowler, 0, SQUAD_SIZE - 1)];
+        ++bowler.mi_runs;
+        ++(bowler.*bowlerCount);
+        ++bowler.mi_spellRuns;
+        ++bowler.mi_overRuns;
+    }
+    Partnership& p = in.m_partnerships[std::clamp(in.Wickets(), 0, SQUAD_SIZE - 1)];
+    p.AddRuns(-1, 1);
+    p.mi_seconds += m.mi_ballSeconds;
+    in.m_batsmen[std::clamp(m.mi_batsman1, 0, SQUAD_SIZE - 1)].mi_seconds += m.mi_ballSeconds;
+    in.m_batsmen[std::clamp(m.mi_batsman2, 0, SQUAD_SIZE - 1)].mi_seconds += m.mi_ballSeconds;
+    PlaySession& session = m.CurrentSession();
+    ++session.mi_runs;
+    session.mi_seconds += m.mi_ballSeconds;
+}
+
+void Match::EndOfBall() {
+    BallState& b = m_ball;
+    Innings& in = CurrentInnings();
+    mi_ballSeconds = BallSeconds(b.mi_bowlType);
+    mi_secondsUsed += mi_ballSeconds;
+
+    if (b.mb_recording && (mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER || mi_ballOutcome == OUTCOME_RUN_OUT_NON_STRIKER)) {
+        bool striker = mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER;
+        int t = b.mi_fieldTick + 30;
+        GroundPoint from = striker ? GroundPoint{391.0f, 273.0f} : GroundPoint{391.0f, 305.0f};
+        int ticks = static_cast<int>(GroundDistance(from, PAVILION) / 0.8f);  // a walk off at 0.08 per tick tenth
+        b.m_script.AddMove(striker ? FIG_STRIKER : FIG_NON_STRIKER, t, t + ticks, from.x, from.y, PAVILION.x, PAVILION.y);
+        AnimEvent& ground = b.m_script.AddMove(FIG_BALL, b.mi_fieldTick + 20, b.mi_fieldTick + 30, -1.0f, -1.0f,
+                                               376.0f, 263.0f);
+        ground.mi_extra[0] = 3;
+        ground.mi_extra[1] = 270;
+        b.m_script.AddMarker(ANIM_SCORE_AFTER, b.mi_fieldTick + 25);
+        b.m_script.AddMarker(striker ? ANIM_STUMPS_END1 : ANIM_STUMPS_END2, b.mi_fieldTick + 20);
+    }
+
+    int outcome = mi_ballOutcome;
+    if (outcome == OUTCOME_NO_BALL || mb_noBall) BookExtra(*this, in.mi_noBalls, true, &BowlerFigures::mi_noBalls);
+    if (outcome == OUTCOME_WIDE || mb_wide) BookExtra(*this, in.mi_wides, true, &BowlerFigures::mi_wides);
+    if (outcome == OUTCOME_BYES) {
+        BookExtra(*this, Rand() % 10 < 6 ? in.mi_legByes : in.mi_byes, false, nullptr);
+        SwapStrike();
+    }
+    if (outcome < 300 || outcome > 600) {
+        if (outcome == OUTCOME_RUNS) {
+            switch (b.mi_runs) {
+                case 0: ScoreDot(); break;
+                case 1: ScoreOne(); break;
+                case 2: ScoreTwo(); break;
+                case 3: ScoreThree(); break;
+                case 4: ScoreFour(); break;
+                case 6: ScoreSix(); break;
+                default: break;  // five books nothing here
+            }
+        }
+    } else {
+        Dismiss(outcome);
+    }
+
+    // The striker's eye: sharper against this bowler, a little against all.
+    {
+        int pos = b.mi_strikerPos;
+        MatchPlayer& mp = BattingSide().m_players[std::clamp(in.mi_battingOrder[pos], 0, SQUAD_SIZE - 1)];
+        int bowlerSlot = std::clamp(mi_bowler, 0, SQUAD_SIZE - 1);
+        for (int i = 0; i < SQUAD_SIZE; ++i) {
+            float& eye = mp.mf_eye[i];
+            if (i == bowlerSlot) eye += eye >= 5.0f ? 0.11f : 0.13f;
+            else eye += 0.1f;
+            eye = std::min(eye, 10.0f);
+        }
+    }
+
+    // Partnership milestones, each reported once and in order.
+    int wickets = in.Wickets();
+    Partnership& p = in.m_partnerships[std::clamp(wickets, 0, SQUAD_SIZE - 1)];
+    for (int step = 0; step < PARTNERSHIP_STEPS; ++step) {
+        int runs = 50 * (step + 1);
+        if (p.mb_reached[step] && p.mi_lastMilestone == runs - 50) {
+            p.mi_lastMilestone = runs;
+            AddEvent(EVENT_PARTNERSHIP, mi_currentInnings, {wickets + 1, runs, p.Balls()});
+        }
+    }
+
+    // Batsman milestones: 50, 100 ... 500.
+    for (int pos : {mi_batsman1, mi_batsman2}) {
+        BatsmanFigures& f = in.m_batsmen[std::clamp(pos, 0, SQUAD_SIZE - 1)];
+        int runs = BatsmanRuns(f);
+        if (f.mi_nextMilestone > 500 || runs < f.mi_nextMilestone) continue;
+        int reached = f.mi_nextMilestone;
+        f.mi_nextMilestone += 50;
+        AddEvent(EVENT_BATSMAN_MILESTONE, mi_currentInnings,
+                 {f.mi_player, reached, f.Balls(), f.mi_seconds / 60, f.mi_scored[4], f.mi_scored[6], 0, 0, 0, 0});
+    }
+
+    if (mb_humanMatch) CompleteBallScript();
+}
+
+void Match::Dismiss(int32_t outcome) {
+    Innings& in = CurrentInnings();
+    int wicketsBefore = in.Wickets();
+    if (wicketsBefore >= SQUAD_SIZE - 1) return;  // all out already: nobody left to dismiss
+    int nonStriker = mi_striker == mi_batsman1 ? mi_batsman2 : mi_batsman1;
+    int outPos = std::clamp(outcome == OUTCOME_RUN_OUT_NON_STRIKER ? nonStriker : mi_striker, 0, SQUAD_SIZE - 1);
+    BatsmanFigures& out = in.m_batsmen[outPos];
+
+    // The ball counts as faced by the striker.
+    BookRuns(*this, 0, false);
+
+    Partnership& ended = in.m_partnerships[std::clamp(wicketsBefore, 0, SQUAD_SIZE - 1)];
+    switch (outcome) {
+        case OUTCOME_BOWLED: out.mi_howOut = HOWOUT_BOWLED; break;
+        case OUTCOME_LBW: out.mi_howOut = HOWOUT_LBW; break;
+        case OUTCOME_STUMPED: out.mi_howOut = HOWOUT_STUMPED; break;
+        case OUTCOME_CAUGHT: out.mi_howOut = HOWOUT_CAUGHT; break;
+        default: out.mi_howOut = HOWOUT_RUN_OUT; break;
+    }
+    bool bowlersWicket = outcome == OUTCOME_BOWLED || outcome == OUTCOME_LBW || outcome == OUTCOME_STUMPED ||
+                         outcome == OUTCOME_CAUGHT;
+    int bowlerSlot = std::clamp(mi_bowler, 0, SQUAD_SIZE - 1);
+    if (bowlersWicket) {
+        ++in.m_bowlers[bowlerSlot].mi_wickets;
+        out.mi_bowler = bowlerSlot;
+    }
+    MatchTeam& fielding = FieldingSide();
+    if (outcome == OUTCOME_CAUGHT || outcome == OUTCOME_STUMPED || outcome == OUTCOME_RUN_OUT_STRIKER ||
+        outcome == OUTCOME_RUN_OUT_NON_STRIKER) {
+        int fielderPlayer = outcome == OUTCOME_STUMPED ? fielding.m_players[m_ball.mi_keeperSlot].mi_player
+                                                       : m_ball.mi_fielder;
+        out.mi_fielder = fielderPlayer;
+        for (MatchPlayer& mp : fielding.m_players) {
+            if (mp.mi_player != fielderPlayer || fielderPlayer < 0) continue;
+            if (outcome == OUTCOME_CAUGHT) ++mp.mi_catches;
+            else if (outcome == OUTCOME_STUMPED) ++mp.mi_stumpings;
+            else ++mp.mi_runOuts;
+            break;
+        }
+    }
+    ++CurrentSession().mi_wickets;
+
+    int wickets = wicketsBefore + 1;
+    ended.mi_state = 2;
+    ended.mi_score = InningsTotal(in);
+    ended.mi_wicket = wickets;
+    ended.mi_playerOut = out.mi_player;
+    ended.mi_overs = in.Overs();
+    ended.mi_ballsOfOver = in.BallsOfOver();
+    mi_lastOut = outPos;
+    mb_fallOfWicket = 1;
+
+    // The next man in takes the place of the one out; none after the tenth wicket.
+    if (wickets >= SQUAD_SIZE - 1) return;
+    ReorderLateInDay();
+    int next = wickets + 1;
+    if (next >= SQUAD_SIZE) return;
+    in.m_batsmen[next].mi_howOut = HOWOUT_BATTING;
+    bool strikerOut = outPos == mi_striker;
+    if (outPos == mi_batsman1) mi_batsman1 = next;
+    else mi_batsman2 = next;
+    if (strikerOut) mi_striker = next;
+    in.m_partnerships[wickets].Begin(in.m_batsmen[std::min(mi_batsman1, mi_batsman2)].mi_player,
+                                     in.m_batsmen[std::max(mi_batsman1, mi_batsman2)].mi_player);
+}
+
+void Match::CompleteBallScript() {
+    BallState& b = m_ball;
+    Innings& in = CurrentInnings();
+    BallRecord record;
+    record.mi_bowler = BowlerPlayer();
+    record.mi_batsman = b.mi_strikerPlayer;
+    record.mi_fielder = b.mi_fielder;
+    record.mi_over = b.mb_illegal ? in.Overs() : (in.mi_legalBalls - 1) / 6;
+    record.mi_ballOfOver = b.mb_illegal ? in.BallsOfOver() : (in.mi_legalBalls - 1) % 6 + 1;
+    record.mi_outcome = mi_ballOutcome == OUTCOME_RUNS && mb_noBall ? OUTCOME_NO_BALL : mi_ballOutcome;
+    record.mi_runs = b.mi_runs;
+    record.mi_length = b.mi_length;
+    record.mi_movement = b.mi_movement;
+    record.mi_shot = b.mi_stroke;
+    record.mi_fieldSetting = b.mi_fieldSetup;
+    record.mi_x = static_cast<int32_t>(b.m_end.x);
+    record.mi_y = static_cast<int32_t>(b.m_end.y);
+    record.mi_script = static_cast<int32_t>(mv_animScripts.size());
+    in.mv_balls.push_back(record);
+
+    BallAnimScript& s = b.m_script;
+    s.mi_kind = SCRIPT_KIND_COMPLETE;
+    s.mi_striker = record.mi_batsman;
+    s.mi_nonStriker = b.mi_nonStrikerPlayer;
+    s.mi_fielder = b.mi_fielder;
+    s.mi_bowler = record.mi_bowler;
+    s.mi_battingSide = in.mi_battingTeam;
+    s.mi_bowlingSide = in.mi_bowlingTeam;
+    s.mi_total = InningsTotal(in);
+    s.mi_wickets = in.Wickets();
+    s.mb_played = 0;
+    s.mi_competition = mi_competition;
+    if (mi_sideKind == SIDES_CLUBS) {
+        s.mi_battingNational = 0;
+        s.mi_bowlingNational = 0;
+    } else if (mi_sideKind == SIDES_COUNTRIES) {
+        s.mi_battingNational = 1;
+        s.mi_bowlingNational = 1;
+    } else if (mi_battingFirst != mi_team1) {
+        s.mi_battingNational = 1;
+        s.mi_bowlingNational = 0;
+    } else {
+        s.mi_battingNational = 0;
+        s.mi_bowlingNational = 1;
+    }
+    s.mi_innings = mi_currentInnings;
+    s.mi_over = record.mi_over;
+    s.mi_ball = record.mi_ballOfOver;
+    s.mi_outcome = record.mi_outcome;
+    s.mi_runs = b.mi_runs + (mi_ballOutcome == OUTCOME_BYES || mb_noBall || mb_wide ? 1 : 0);
+    s.mb_wicket = IsDismissal(mi_ballOutcome);
+    s.SetLength();
+    mv_animScripts.push_back(s);
+    if (mv_animScripts.size() > 1) mv_animScripts[mv_animScripts.size() - 2].mb_played = 1;
+    if (mb_team1Human || mb_team2Human) StartBallAnimation(*this, &mv_animScripts.back());
+}
+
+}  // namespace ravel
