@@ -15,11 +15,12 @@ inline constexpr int TICKS_PER_SECOND = 100;
 inline constexpr int FRAMES_PER_SECOND = 60;
 
 struct ScriptStep {
-    enum Kind { CLICK, KEY, CLOSE, SHOT };
+    enum Kind { CLICK, KEY, TEXT, CLOSE, SHOT };
     Kind m_kind = CLICK;
     uint64_t m_tick = 0;
     int m_x = 0, m_y = 0;  // CLICK: the point; KEY: m_x is the key code
     std::string m_file;    // SHOT: a PNG path
+    std::string m_text;    // TEXT: UTF-8 characters, typed in that tick
 };
 
 struct HeadlessScript {
@@ -27,8 +28,9 @@ struct HeadlessScript {
     std::vector<ScriptStep> mv_steps;
 };
 
-// Reads "ticks=N", "click=T:X,Y", "key=T:CODE", "close=T" and "shot=T:FILE"
-// words; false (with the bad word in error) on anything else.
+// Reads "ticks=N", "click=T:X,Y", "key=T:CODE", "text=T:CHARACTERS",
+// "close=T" and "shot=T:FILE" words; false (with the bad word in error) on
+// anything else.
 bool ParseHeadlessScript(const std::vector<std::string>& words, HeadlessScript& script, std::string& error);
 
 // Runs the game's loop from BeginPlay to EndPlay under the script. A click or
