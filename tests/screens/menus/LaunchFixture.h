@@ -4,6 +4,7 @@
 // built one, to run ticks and to look at the screen.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -32,7 +33,10 @@ protected:
         fs::create_directories(m_saves);
         CopyText(s_savesFolder, sizeof s_savesFolder, m_saves.c_str());
         SetSavesFolder(m_saves.string());
-        SetSavesFolder(m_saves.string());
+        // Files the game writes for the user (scorecards, logs) go beside the saves.
+        std::snprintf(m_savedOutput, sizeof m_savedOutput, "%s", s_outputFolder);
+        fs::create_directories(m_saves / "output");
+        CopyText(s_outputFolder, sizeof s_outputFolder, (m_saves / "output").c_str());
         ShellTest::SetUp();
         m_game->mv_screens.clear();
         RegisterGameScreens();
@@ -52,6 +56,7 @@ protected:
         SetDatabaseRoot("");
         SetSavesFolder("");
         s_savesFolder[0] = '\0';
+        std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_savedOutput);
         std::filesystem::current_path(m_saved);
         std::filesystem::remove_all(m_saves);
     }
@@ -134,6 +139,7 @@ protected:
     std::filesystem::path m_saved;
     CSideBarStartup m_sideBarStartup;
     std::filesystem::path m_saves;
+    char m_savedOutput[FOLDER_BUFFER] = {};
 };
 
 // The custom games over the built world, from the intro to the start menu.

@@ -220,7 +220,7 @@ protected:
                 Click(&d->m_okButton);
             }
         }
-        EXPECT_TRUE(std::filesystem::exists(NativePath(std::string(s_outputFolder) + "\\scorecard.html")));
+        EXPECT_TRUE(std::filesystem::exists(NativePath(JoinPath(s_outputFolder, "scorecard.html"))));
         AnswerMessageBox(0);
         Tap(CSideBar::s_btnContinue);
         ASSERT_EQ(m_game->m_screenId, SCREEN_TODAYS_SCOREBOARD);
