@@ -11,9 +11,6 @@
 
 namespace ravel {
 
-HighlightsList g_highlightsList;
-uint8_t g_highlightsPrepared = 0;
-
 namespace {
 
 constexpr size_t EVENT_CAPTION_BYTES = 254;
@@ -197,11 +194,6 @@ bool BallAnimScript::Read(const std::string& content, size_t& offset, int& clamp
     return true;
 }
 
-void ResetHighlights() {
-    g_highlightsList = HighlightsList();
-    g_highlightsPrepared = 0;
-}
-
 std::string EncodeReplay(HighlightsList& list) {
     std::string out;
     PutBytes(out, list.mc_title, HIGHLIGHTS_TITLE_LENGTH);
@@ -270,16 +262,15 @@ void WriteReplayFile(const char* path, HighlightsList& list) {
     out.write(stored.data(), static_cast<std::streamsize>(stored.size()));
 }
 
-void ReadReplayFile(const char* path) {
-    g_highlightsList.mv_scripts.clear();
-    g_highlightsList.mi_currentClip = 0;
+void ReadReplayFile(const char* path, HighlightsList& list) {
+    list.mv_scripts.clear();
+    list.mi_currentClip = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) return;
     const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int clamped = 0;
-    if (!DecodeReplay(CollapseNewlines(stored), g_highlightsList, &clamped))
-        DebugLog("Highlights file %s is cut short: %zu whole balls kept", path,
-                 g_highlightsList.mv_scripts.size());
+    if (!DecodeReplay(CollapseNewlines(stored), list, &clamped))
+        DebugLog("Highlights file %s is cut short: %zu whole balls kept", path, list.mv_scripts.size());
     if (clamped > 0)
         DebugLog(
             "Highlights file %s: %d values beyond the ground or the ten-hour clock brought to their edge",

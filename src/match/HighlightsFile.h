@@ -1,5 +1,5 @@
-// The highlights list, the one collection of recorded balls that the match
-// player plays back, and the highlights file that stores it. The file holds
+// A highlights list, the recorded balls that the match player plays back,
+// and the highlights file that stores it. The file holds
 // its content as a text-mode stream writes it: every byte 0x0A is stored as
 // 0x0D 0x0A, and reading undoes exactly that.
 #pragma once
@@ -31,14 +31,6 @@ struct HighlightsList {
     char mc_note[HIGHLIGHTS_NOTE_LENGTH] = {};
 };
 
-extern HighlightsList g_highlightsList;
-// Set by the first preparation of a non-empty list; the main loop's Return
-// during playback clears it.
-extern uint8_t g_highlightsPrepared;
-
-// Empties the list and clears the flag (a new game).
-void ResetHighlights();
-
 // The file's content bytes (before expansion). Each script is marked played,
 // clock 0, kind 301 before it is written, as the file's reader marks it.
 std::string EncodeReplay(HighlightsList& list);
@@ -55,10 +47,10 @@ std::string CollapseNewlines(const std::string& stored);
 
 // Writes the list; a file that cannot be opened is skipped silently.
 void WriteReplayFile(const char* path, HighlightsList& list);
-// Replaces the global list's scripts with the file's; a missing file leaves
-// it empty. A file cut short or with values brought within range is noted in
+// Replaces the list's scripts with the file's; a missing file leaves it
+// empty. A file cut short or with values brought within range is noted in
 // the debug log. The current clip goes back to 0, so whatever was current is no
-// longer designated; the counters and the prepared flag stay.
-void ReadReplayFile(const char* path);
+// longer designated; the counters stay.
+void ReadReplayFile(const char* path, HighlightsList& list);
 
 }  // namespace ravel

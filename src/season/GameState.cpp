@@ -20,7 +20,6 @@ void ResetCareerState() {
     g_showScorecard = true;
     g_todaysFixtures.clear();
     g_todaysLists = TodaysLists();
-    ResetHighlights();
     g_humanSidesToday.clear();
     g_recordEvents.clear();
     g_dayScreenState = DayScreenState();

@@ -31,14 +31,14 @@ std::string RuntimePath(const char* file) {
 }
 
 void PlayAndDraw() {
-    g_highlightsPrepared = 0;
-    g_highlightsList.mi_totalTicks = 0;
+    Playback().mb_prepared = 0;
+    Playback().m_list.mi_totalTicks = 0;
     StartHighlightsPlayback();
-    for (int frame = 0; frame < DRAWN_FRAMES && g_highlightsPrepared; ++frame) {
+    for (int frame = 0; frame < DRAWN_FRAMES && Playback().mb_prepared; ++frame) {
         PlayHighlightsTick(STEPS_PER_FRAME);
         DrawGroundView(GROUND_VIEW_X, GROUND_VIEW_Y);
     }
-    g_highlightsPrepared = 0;
+    Playback().mb_prepared = 0;
 }
 
 }  // namespace
@@ -57,18 +57,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Expect(s_game->m_pitch.LoadFromFile(RuntimePath("gfx/pics/pitch.bmp").c_str()), "no pitch picture");
     s_game->m_fontText = CFont::Create(21, 400, false);
     s_game->m_fontTiny = CFont::Create(14, 700, false);
-    g_groundView.Reset();
+    Playback().m_view.Reset();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::ScratchPath("test.tvc");
     fuzz::WriteInput(path, data, size);
-    g_highlightsList.mi_currentClip = 3;
-    ReadReplayFile(path.c_str());
-    fuzz::Expect(g_highlightsList.mi_currentClip == 0, "a read starts at the first clip");
-    const size_t scripts = g_highlightsList.mv_scripts.size();
-    const std::string content = EncodeReplay(g_highlightsList);
+    Playback().m_list.mi_currentClip = 3;
+    ReadReplayFile(path.c_str(), Playback().m_list);
+    fuzz::Expect(Playback().m_list.mi_currentClip == 0, "a read starts at the first clip");
+    const size_t scripts = Playback().m_list.mv_scripts.size();
+    const std::string content = EncodeReplay(Playback().m_list);
     HighlightsList again;
     fuzz::Expect(DecodeReplay(content, again), "a written list reads whole");
     fuzz::Expect(again.mv_scripts.size() == scripts, "a written list reads back every script");

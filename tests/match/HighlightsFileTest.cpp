@@ -98,11 +98,7 @@ void ExpectSameScript(const BallAnimScript& a, const BallAnimScript& b) {
 
 class HighlightsFile : public ::testing::Test {
 protected:
-    void SetUp() override { ResetHighlights(); }
-    void TearDown() override {
-        ResetHighlights();
-        std::filesystem::remove(m_path);
-    }
+    void TearDown() override { std::filesystem::remove(m_path); }
     std::string Stored() const {
         std::ifstream in(m_path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -114,6 +110,7 @@ protected:
     std::string m_path =
         (std::filesystem::temp_directory_path() / ("ravel_highlights_" + std::to_string(::getpid()) + ".tv"))
             .string();
+    HighlightsList m_read;  // what the file reads into
 };
 
 TEST_F(HighlightsFile, LayoutOfHeaderScriptsAndEvents) {
@@ -164,30 +161,28 @@ TEST_F(HighlightsFile, RoundTripThroughTheFileExpandsEveryNewline) {
     EXPECT_EQ(stored.substr(356, 5), std::string("\r\n\0\0\0", 5)) << "the count 10 as stored";
     EXPECT_EQ(CollapseNewlines(stored), content);
 
-    ReadReplayFile(m_path.c_str());
-    ASSERT_EQ(g_highlightsList.mv_scripts.size(), 10u);
-    for (size_t i = 0; i < 10; ++i) ExpectSameScript(list.mv_scripts[i], g_highlightsList.mv_scripts[i]);
-    EXPECT_STREQ(g_highlightsList.mc_note, "line one\nline two");
+    ReadReplayFile(m_path.c_str(), m_read);
+    ASSERT_EQ(m_read.mv_scripts.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) ExpectSameScript(list.mv_scripts[i], m_read.mv_scripts[i]);
+    EXPECT_STREQ(m_read.mc_note, "line one\nline two");
 }
 
 TEST_F(HighlightsFile, AReadReplacesTheScriptsAndStartsAtTheFirstClip) {
-    g_highlightsList.mv_scripts.assign(3, MakeScript(6, 1));
-    g_highlightsList.mi_currentClip = 2;
-    g_highlightsList.mi_totalTicks = 900;
-    g_highlightsPrepared = 1;
-    ReadReplayFile((m_path + ".missing").c_str());
-    EXPECT_TRUE(g_highlightsList.mv_scripts.empty());
-    EXPECT_EQ(g_highlightsList.mi_currentClip, 0);
-    EXPECT_EQ(g_highlightsList.mi_totalTicks, 900) << "counters stay";
-    EXPECT_EQ(g_highlightsPrepared, 1);
+    m_read.mv_scripts.assign(3, MakeScript(6, 1));
+    m_read.mi_currentClip = 2;
+    m_read.mi_totalTicks = 900;
+    ReadReplayFile((m_path + ".missing").c_str(), m_read);
+    EXPECT_TRUE(m_read.mv_scripts.empty());
+    EXPECT_EQ(m_read.mi_currentClip, 0);
+    EXPECT_EQ(m_read.mi_totalTicks, 900) << "counters stay";
 
     HighlightsList one;
     one.mv_scripts.push_back(MakeScript(2, 1));
     WriteReplayFile(m_path.c_str(), one);
-    g_highlightsList.mi_currentClip = 4;
-    ReadReplayFile(m_path.c_str());
-    EXPECT_EQ(g_highlightsList.mv_scripts.size(), 1u);
-    EXPECT_EQ(g_highlightsList.mi_currentClip, 0);
+    m_read.mi_currentClip = 4;
+    ReadReplayFile(m_path.c_str(), m_read);
+    EXPECT_EQ(m_read.mv_scripts.size(), 1u);
+    EXPECT_EQ(m_read.mi_currentClip, 0);
 
     // A folder that cannot hold the file: nothing written, nothing thrown.
     WriteReplayFile((m_path + ".missing/x.tv").c_str(), one);
@@ -234,12 +229,12 @@ TEST_F(HighlightsFile, CutAndCorruptFilesKeepWholeScripts) {
         for (char& b : noise) b = static_cast<char>(Rand() & 0xFF);
         if (round % 2) noise.replace(0, std::min<size_t>(noise.size(), 359), content, 0, 359);
         Store(noise);
-        ReadReplayFile(m_path.c_str());
-        for (const BallAnimScript& s : g_highlightsList.mv_scripts) {
+        ReadReplayFile(m_path.c_str(), m_read);
+        for (const BallAnimScript& s : m_read.mv_scripts) {
             for (const GroundFigure& f : s.m_figures) EXPECT_TRUE(std::isfinite(f.mf_x));
             for (const AnimEvent& e : s.mv_events) EXPECT_EQ(e.mc_caption[ANIM_CAPTION_LENGTH], '\0');
         }
-        EXPECT_EQ(g_highlightsList.mc_note[HIGHLIGHTS_NOTE_LENGTH - 1], '\0');
+        EXPECT_EQ(m_read.mc_note[HIGHLIGHTS_NOTE_LENGTH - 1], '\0');
     }
 }
 

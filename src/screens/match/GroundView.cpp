@@ -7,9 +7,6 @@
 
 namespace ravel {
 
-GroundView g_groundView;
-bool GroundView::s_initDone = false;
-
 namespace {
 
 constexpr GroundFigureKind KINDS[GROUND_FIGURES] = {
@@ -113,8 +110,8 @@ void GroundView::Reset() {
 }
 
 void GroundView::Init() {
-    if (s_initDone) return;
-    s_initDone = true;
+    if (mb_initDone) return;
+    mb_initDone = true;
     Reset();
 }
 
@@ -133,13 +130,13 @@ void GroundView::PlaceFigures(const BallAnimScript& script) {
 }
 
 void ResetGroundView() {
-    g_groundView.Reset();
+    Playback().m_view.Reset();
 }
 
 void StepFigures() {
     BallAnimScript* script = CurrentScript();
     if (!script) return;
-    GroundView& view = g_groundView;
+    GroundView& view = Playback().m_view;
     const int32_t t = script->mi_clock;
     for (AnimEvent& e : script->mv_events) {
         if (e.mb_disabled) continue;
@@ -162,7 +159,7 @@ void StepFigures() {
 }
 
 ShownScore GroundViewScore(const BallAnimScript& script) {
-    if (g_groundView.mb_scoreAfter) return {script.mi_total, script.mi_wickets};
+    if (Playback().m_view.mb_scoreAfter) return {script.mi_total, script.mi_wickets};
     return {script.mi_total - script.mi_runs, script.mi_wickets - (script.mb_wicket ? 1 : 0)};
 }
 

@@ -1,6 +1,6 @@
 // The two-dimensional ground view on which a ball is played back: sixteen
 // figures that glide, arc and bounce over the ground picture while sounds
-// play and caption bars rise. One view for the whole run.
+// play and caption bars rise. The highlights' playback owns the one view.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +30,8 @@ struct GroundView {
     // The figures stand where the script's snapshot puts them.
     void PlaceFigures(const BallAnimScript& script);
 
-    static bool s_initDone;
+    bool mb_initDone = false;
 };
-
-extern GroundView g_groundView;
 
 // Start-up's reset of the view, for the platform's hook.
 void ResetGroundView();

@@ -168,7 +168,7 @@ int DrawCaptionBars(const BallAnimScript& script) {
 // them: the captions never hide the play (their names stay beneath).
 void DrawFiguresOverBars(int barsTop, int x0, int y0) {
     if (barsTop > BAR_TOP) return;
-    for (const GroundFigure& f : g_groundView.m_figures) {
+    for (const GroundFigure& f : Playback().m_view.m_figures) {
         const int x = x0 + LiftedPixel(f.mf_x, f.mf_height);
         const int y = y0 + LiftedPixel(f.mf_y, f.mf_height);
         const bool overBars = x + FIGURE_OFFSET >= BAR_LEFT && x - FIGURE_OFFSET <= BAR_RIGHT &&
@@ -181,7 +181,7 @@ void DrawFiguresOverBars(int barsTop, int x0, int y0) {
 
 void DrawGroundView(int x0, int y0) {
     g_game->m_pitch.Draw(x0, y0);
-    const GroundView& view = g_groundView;
+    const GroundView& view = Playback().m_view;
     if (view.mi_stumpsEnd1 == STUMPS_END1_INTACT || view.mi_stumpsEnd1 == ANIM_STUMPS_END1) {
         const bool broken = view.mi_stumpsEnd1 == ANIM_STUMPS_END1;
         DrawSprite(broken ? SPRITE_STUMPS_BROKEN : SPRITE_STUMPS_INTACT, x0 + STUMPS_X, y0 + STUMPS_END1_Y);

@@ -71,7 +71,7 @@ CMatchViewServices s_services;
 int s_shownClip = -1;
 
 BallAnimScript* HighlightsClip() {
-    HighlightsList& list = g_highlightsList;
+    HighlightsList& list = Playback().m_list;
     const int clip = list.mi_currentClip;
     if (clip < 0 || clip >= static_cast<int>(list.mv_scripts.size())) return nullptr;
     return &list.mv_scripts[static_cast<size_t>(clip)];
@@ -80,18 +80,19 @@ BallAnimScript* HighlightsClip() {
 void BeginClip(BallAnimScript& script) {
     script.mi_clock = -1;
     for (AnimEvent& e : script.mv_events) e.mb_active = 0;
-    g_groundView.mi_stumpsEnd1 = STUMPS_END1_INTACT;
-    g_groundView.mi_stumpsEnd2 = STUMPS_END2_INTACT;
-    g_groundView.mb_scoreAfter = 0;
-    g_groundView.PlaceFigures(script);
-    s_source = BallSource{-1, &g_highlightsList.mv_scripts, g_highlightsList.mi_currentClip};
-    s_shownClip = g_highlightsList.mi_currentClip;
+    HighlightsPlayback& playback = Playback();
+    playback.m_view.mi_stumpsEnd1 = STUMPS_END1_INTACT;
+    playback.m_view.mi_stumpsEnd2 = STUMPS_END2_INTACT;
+    playback.m_view.mb_scoreAfter = 0;
+    playback.m_view.PlaceFigures(script);
+    s_source = BallSource{-1, &playback.m_list.mv_scripts, playback.m_list.mi_currentClip};
+    s_shownClip = playback.m_list.mi_currentClip;
     g_captionLine = 1;
 }
 
 void StopHighlightsPlayback() {
-    g_highlightsPrepared = 0;
-    g_highlightsList.mi_currentClip = 0;
+    Playback().mb_prepared = 0;
+    Playback().m_list.mi_currentClip = 0;
     s_shownClip = -1;
     if (g_highlightsWindow) g_highlightsWindow->mb_visible = 0;
 }
@@ -99,8 +100,8 @@ void StopHighlightsPlayback() {
 }  // namespace
 
 void StartHighlightsPlayback() {
-    HighlightsList& list = g_highlightsList;
-    if (g_highlightsPrepared || list.mv_scripts.empty()) return;
+    HighlightsList& list = Playback().m_list;
+    if (Playback().mb_prepared || list.mv_scripts.empty()) return;
     int64_t total = list.mi_totalTicks;
     for (const BallAnimScript& script : list.mv_scripts) total += script.mi_length;
     list.mi_totalTicks = static_cast<int32_t>(
@@ -110,9 +111,9 @@ void StartHighlightsPlayback() {
     BallAnimScript& first = list.mv_scripts.front();
     first.mi_clock = -1;
     for (AnimEvent& e : first.mv_events) e.mb_active = 0;
-    g_groundView.mb_scoreAfter = 0;
+    Playback().m_view.mb_scoreAfter = 0;
     s_shownClip = -1;
-    g_highlightsPrepared = 1;
+    Playback().mb_prepared = 1;
     if (g_game) g_game->mp_highlightKeys = HighlightPlaybackKeys;
 }
 
@@ -121,7 +122,7 @@ std::string HighlightsFilePath(const char* name) {
 }
 
 void HighlightPlaybackKeys() {
-    if (!g_highlightsPrepared || !g_system) return;
+    if (!Playback().mb_prepared || !g_system) return;
     if (g_system->KeyDown(DIK_SPACE)) {
         if (BallAnimScript* clip = HighlightsClip()) clip->mi_clock = clip->mi_length - 1;
     }
@@ -129,8 +130,8 @@ void HighlightPlaybackKeys() {
 }
 
 void PlayHighlightsTick(int steps) {
-    HighlightsList& list = g_highlightsList;
-    if (!g_highlightsPrepared) {
+    HighlightsList& list = Playback().m_list;
+    if (!Playback().mb_prepared) {
         s_shownClip = -1;
         return;
     }
@@ -196,16 +197,17 @@ void StartBallAnimation(const BallSource& source) {
         return;
     }
     script->mi_clock = -2;  // two steps before the first tick
-    g_groundView.mi_stumpsEnd1 = STUMPS_END1_INTACT;
-    g_groundView.mi_stumpsEnd2 = STUMPS_END2_INTACT;
+    GroundView& view = Playback().m_view;
+    view.mi_stumpsEnd1 = STUMPS_END1_INTACT;
+    view.mi_stumpsEnd2 = STUMPS_END2_INTACT;
     g_captionLine = 1;
     const bool shown = BallIsShown(*script, g_highlightFilters);
-    g_groundView.mb_scoreAfter = 0;
+    view.mb_scoreAfter = 0;
     // Without the window (the match view not open) nothing would play the
     // ball or let the match go on after it.
     if (!shown || !g_highlightsWindow) return;
     for (AnimEvent& e : script->mv_events) e.mb_active = 0;
-    g_groundView.PlaceFigures(*script);
+    view.PlaceFigures(*script);
     HideInfoPanelControls();
     HideBatsmenPanelControls();
     g_highlightsWindow->mb_visible = 1;
@@ -247,7 +249,7 @@ void EndBallAnimation() {
 }
 
 void CreateHighlightsList() {
-    g_groundView.Init();
+    Playback().m_view.Init();
     FreeHighlightsList();
     s_window = std::make_unique<CDialog>();
     s_window->SetRect(203, 103, 816, 592);

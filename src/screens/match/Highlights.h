@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "match/HighlightsFile.h"
+#include "screens/match/GroundView.h"
+
 namespace ravel {
 
 class CButton;
@@ -53,6 +56,18 @@ extern uint8_t g_captionLine;
 
 void DrawHighlightsWindow();
 void HighlightOptionsDialog();
+
+// The highlights list the scoreboard collects and the match player reads
+// from its file, and the ground view every ball is played on.
+struct HighlightsPlayback {
+    GroundView m_view;
+    HighlightsList m_list;
+    // Set by the first preparation of a non-empty list; the main loop's
+    // Return during playback clears it.
+    uint8_t mb_prepared = 0;
+};
+// The one playback, owned by the match player screen; a new career empties it.
+HighlightsPlayback& Playback();
 
 // Prepares the highlights list for playback, once while the prepared flag
 // stays set: the counters, the first clip, the main loop's playback keys.

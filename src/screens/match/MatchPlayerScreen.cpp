@@ -5,6 +5,7 @@
 #include "screens/match/MatchViewScreen.h"
 #include "screens/menus/ScreenControls.h"
 #include "screens/menus/ScreenFrame.h"
+#include "screens/menus/ScreenTable.h"
 #include "shell/Game.h"
 #include "shell/gui/Button.h"
 #include "shell/platform/System.h"
@@ -34,10 +35,19 @@ constexpr PlayerButton BUTTONS[] = {
 
 }  // namespace
 
+HighlightsPlayback& Playback() {
+    return TheScreen<CMatchPlayerScreen>().m_playback;
+}
+
+void MP::Reset() {
+    m_playback = HighlightsPlayback();
+    m_playback.m_view.Reset();
+}
+
 void MP::Enter() {
     m_controls.Begin();
     CreateHighlightsList();
-    ReadReplayFile(HighlightsFilePath(PLAYER_FILE).c_str());
+    ReadReplayFile(HighlightsFilePath(PLAYER_FILE).c_str(), Playback().m_list);
     StartHighlightsPlayback();
     for (const PlayerButton& b : BUTTONS)
         this->*b.button =
@@ -55,7 +65,7 @@ void MP::Tick() {
 void MP::Render() {
     g_game->m_background.Draw(0, 0);
     CFont* font = g_game->m_fontText.get();
-    const HighlightsList& list = g_highlightsList;
+    const HighlightsList& list = Playback().m_list;
     g_system->DrawText(512, 50, ALIGN_CENTRE, TEXT_WHITE, font, "Ravelstone Match Player");
     g_system->DrawText(512, 65, ALIGN_CENTRE, TEXT_WHITE, font, "%d of %d", list.mi_currentClip,
                        static_cast<int>(list.mv_scripts.size()));

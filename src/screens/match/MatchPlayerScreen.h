@@ -4,6 +4,7 @@
 // "player" opens it after the intro.
 #pragma once
 
+#include "screens/match/Highlights.h"
 #include "screens/menus/ScreenControls.h"
 #include "shell/Screen.h"
 
@@ -20,6 +21,8 @@ public:
     void Render() override;
     void Tick() override;
     void Leave() override;
+    // The playback's list empties, its ground view as at start-up.
+    void Reset() override;
 
     // Made by Enter, freed by Leave.
     CButton* m_stop = nullptr;
@@ -30,6 +33,9 @@ public:
 
 private:
     ScreenControls m_controls;
+    HighlightsPlayback m_playback;
+
+    friend HighlightsPlayback& Playback();
 };
 
 }  // namespace ravel

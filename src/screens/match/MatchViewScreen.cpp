@@ -344,8 +344,8 @@ CMatchViewScreen& MatchView() {
 
 void CMatchViewScreen::LoadTextures() {
     LoadPictures();
-    GroundView::s_initDone = false;
-    g_groundView.Init();
+    Playback().m_view.mb_initDone = false;
+    Playback().m_view.Init();
 }
 
 void CMatchViewScreen::UnloadTextures() {

@@ -50,8 +50,8 @@ bool TS::Pressed(int index, int key) {
 
 void TS::HighlightKeys() {
     if (Pressed(0, DIK_F2)) StartHighlightsPlayback();
-    if (Pressed(1, DIK_F3)) WriteReplayFile(HighlightsFilePath(SCOREBOARD_FILE).c_str(), g_highlightsList);
-    if (Pressed(2, DIK_F4)) ReadReplayFile(HighlightsFilePath(SCOREBOARD_FILE).c_str());
+    if (Pressed(1, DIK_F3)) WriteReplayFile(HighlightsFilePath(SCOREBOARD_FILE).c_str(), Playback().m_list);
+    if (Pressed(2, DIK_F4)) ReadReplayFile(HighlightsFilePath(SCOREBOARD_FILE).c_str(), Playback().m_list);
 }
 
 namespace {
@@ -126,11 +126,11 @@ void TS::ChooseFilter() {
 }
 
 void TS::CollectHighlights() {
-    if (g_highlightsPrepared) return;  // the list being played stays
-    g_highlightsList.mv_scripts.clear();
-    g_highlightsList.mi_currentClip = 0;
-    g_highlightsList.mi_totalTicks = 0;
-    g_highlightsList.mi_elapsedTicks = 0;
+    if (Playback().mb_prepared) return;  // the list being played stays
+    Playback().m_list.mv_scripts.clear();
+    Playback().m_list.mi_currentClip = 0;
+    Playback().m_list.mi_totalTicks = 0;
+    Playback().m_list.mi_elapsedTicks = 0;
     for (const auto& match : g_currentMatches) {
         if (!match || !match->HasHumanSide()) continue;
         const auto& scripts = match->mv_animScripts;
@@ -139,7 +139,8 @@ void TS::CollectHighlights() {
             // Every ball before the newest has been marked shown; the filters decide.
             BallAnimScript copy = scripts[i];
             copy.mb_played = 0;
-            if (BallIsShown(copy, g_highlightFilters)) g_highlightsList.mv_scripts.push_back(std::move(copy));
+            if (BallIsShown(copy, g_highlightFilters))
+                Playback().m_list.mv_scripts.push_back(std::move(copy));
         }
     }
 }

@@ -10,14 +10,6 @@
 
 namespace ravel {
 
-int32_t CIntroScreen::s_step = INTRO_LOGO;
-int32_t CIntroScreen::s_tickCounter = 0;
-int32_t CIntroScreen::s_percent = 0;
-const char* CIntroScreen::s_message = "";
-std::optional<DatabaseFault> CIntroScreen::s_fault;
-CSprite* CIntroScreen::s_logo = nullptr;
-CSprite* CIntroScreen::s_waiting = nullptr;
-
 namespace {
 
 constexpr char LOGO_FILE[] = "gfx/pics/logo.bmp";
@@ -26,22 +18,6 @@ constexpr char WAITING_FILE[] = "gfx/pics/logors.bmp";
 static_assert(WORLD_LOAD_STEPS == INTRO_COMPLETE_WORLD + 1);
 static_assert(DATABASE_LOAD_STEPS == INTRO_CHECK_WORLD + 1);
 
-void LoadPictures() {
-    CIntroScreen::s_logo = new CSprite();
-    CIntroScreen::s_waiting = new CSprite();
-    if (!CIntroScreen::s_logo->LoadFromFile(LOGO_FILE)) DebugLog("Intro: no %s", LOGO_FILE);
-    if (!CIntroScreen::s_waiting->LoadFromFile(WAITING_FILE)) DebugLog("Intro: no %s", WAITING_FILE);
-}
-
-void FreePictures() {
-    for (CSprite** sprite : {&CIntroScreen::s_logo, &CIntroScreen::s_waiting}) {
-        if (!*sprite) continue;
-        (*sprite)->Release();
-        delete *sprite;
-        *sprite = nullptr;
-    }
-}
-
 // Where the loading message sits: above the bar, inside the logo's frame.
 constexpr int BAR_LEFT = 449, BAR_TOP = 459, BAR_RIGHT = 851, BAR_BOTTOM = 471;
 constexpr int FAULT_LINE_HEIGHT = 18;
@@ -49,8 +25,6 @@ constexpr int FAULT_MARGIN = 90;  // the shaded box reaches this far beside the 
 constexpr int FAULT_TOP = 22;     // below the logo's panel round the bar
 constexpr uint32_t FAULT_COLOUR = 0xffff6060u;
 constexpr uint32_t MESSAGE_COLOUR = 0xffc8c8c8u;
-
-bool s_leftWasDown = false;
 
 void DrawFault(const DatabaseFault& fault) {
     const int x = (BAR_LEFT + BAR_RIGHT) / 2;
@@ -70,71 +44,87 @@ void DrawFault(const DatabaseFault& fault) {
 
 }  // namespace
 
+void CIntroScreen::LoadPictures() {
+    mp_logo = new CSprite();
+    mp_waiting = new CSprite();
+    if (!mp_logo->LoadFromFile(LOGO_FILE)) DebugLog("Intro: no %s", LOGO_FILE);
+    if (!mp_waiting->LoadFromFile(WAITING_FILE)) DebugLog("Intro: no %s", WAITING_FILE);
+}
+
+void CIntroScreen::FreePictures() {
+    for (CSprite** sprite : {&mp_logo, &mp_waiting}) {
+        if (!*sprite) continue;
+        (*sprite)->Release();
+        delete *sprite;
+        *sprite = nullptr;
+    }
+}
+
 void CIntroScreen::Enter() {
     g_game->mb_screenFrame = 0;
     // Nothing goes back to the intro.
     g_game->m_recordOnLeave = false;
-    s_step = INTRO_LOGO;
-    s_tickCounter = 0;
-    s_percent = 0;
-    s_message = "Loading... players database";
-    s_fault.reset();
-    s_leftWasDown = false;
+    m_step = INTRO_LOGO;
+    m_tickCounter = 0;
+    m_percent = 0;
+    m_message = "Loading... players database";
+    m_fault.reset();
+    mb_leftWasDown = false;
     FreePictures();
     LoadPictures();
 }
 
 void CIntroScreen::Update() {
-    const bool click = g_system->mb_leftDown && !s_leftWasDown;
-    s_leftWasDown = g_system->mb_leftDown;
-    if (s_fault) {
+    const bool click = g_system->mb_leftDown && !mb_leftWasDown;
+    mb_leftWasDown = g_system->mb_leftDown;
+    if (m_fault) {
         if (click || g_system->KeyDown(DIK_ESCAPE)) g_game->m_running = false;
         return;
     }
-    if (s_step != INTRO_LOGO || !g_system->mb_leftDown) return;
-    s_step = 0;
-    s_tickCounter = 0;
+    if (m_step != INTRO_LOGO || !g_system->mb_leftDown) return;
+    m_step = 0;
+    m_tickCounter = 0;
 }
 
 void CIntroScreen::Tick() {
-    if (s_tickCounter >= 0) ++s_tickCounter;
-    if (s_step == INTRO_LOGO && s_tickCounter > INTRO_LOGO_TICKS) {
-        s_tickCounter = INTRO_COUNTER_STOPPED;
-        s_step = 0;
+    if (m_tickCounter >= 0) ++m_tickCounter;
+    if (m_step == INTRO_LOGO && m_tickCounter > INTRO_LOGO_TICKS) {
+        m_tickCounter = INTRO_COUNTER_STOPPED;
+        m_step = 0;
     }
-    if (s_step < 0 || s_fault) return;
-    if (s_step <= INTRO_COMPLETE_WORLD) {
-        WorldLoadProgress progress = RunWorldLoadStep(s_step);
-        s_percent = progress.m_percent;
-        if (progress.m_next) s_message = progress.m_next;
+    if (m_step < 0 || m_fault) return;
+    if (m_step <= INTRO_COMPLETE_WORLD) {
+        WorldLoadProgress progress = RunWorldLoadStep(m_step);
+        m_percent = progress.m_percent;
+        if (progress.m_next) m_message = progress.m_next;
         if (progress.m_fault) {
-            s_fault = std::move(progress.m_fault);
-            DebugLog("Intro: %s: %s", s_fault->Where().c_str(), s_fault->m_problem.c_str());
+            m_fault = std::move(progress.m_fault);
+            DebugLog("Intro: %s: %s", m_fault->Where().c_str(), m_fault->m_problem.c_str());
             return;
         }
     }
-    ++s_step;
-    if (s_step == INTRO_DONE) g_game->ChangeScreen(g_game->m_afterIntro);
+    ++m_step;
+    if (m_step == INTRO_DONE) g_game->ChangeScreen(g_game->m_afterIntro);
 }
 
 void CIntroScreen::Render() {
-    if (s_step < 0) {
-        if (s_waiting) s_waiting->Draw(0, 0);
+    if (m_step < 0) {
+        if (mp_waiting) mp_waiting->Draw(0, 0);
         return;
     }
-    if (s_logo) s_logo->Draw(0, 0);
+    if (mp_logo) mp_logo->Draw(0, 0);
     g_system->FillRect(BAR_LEFT, BAR_TOP, BAR_RIGHT, BAR_BOTTOM, 0xffffffffu);
     g_system->FillRect(BAR_LEFT + 1, BAR_TOP + 1, BAR_RIGHT - 1, BAR_BOTTOM - 1, 0xff6f6f6fu);
     // One segment per percent point, darker green to brighter.
-    for (int i = 0; i < s_percent; ++i) {
+    for (int i = 0; i < m_percent; ++i) {
         const uint32_t green = static_cast<uint32_t>(i + 30) << 8;
         g_system->FillRect(450 + 4 * i, 460, 454 + 4 * i, 470, 0xff000000u | green);
     }
-    if (s_fault) {
-        DrawFault(*s_fault);
-    } else if (s_step <= INTRO_COMPLETE_WORLD) {
+    if (m_fault) {
+        DrawFault(*m_fault);
+    } else if (m_step <= INTRO_COMPLETE_WORLD) {
         g_system->DrawText((BAR_LEFT + BAR_RIGHT) / 2, BAR_BOTTOM + 2, ALIGN_CENTRE, MESSAGE_COLOUR,
-                           g_game->m_fontTiny.get(), "%s", s_message);
+                           g_game->m_fontTiny.get(), "%s", m_message);
     }
 }
 
@@ -144,7 +134,7 @@ void CIntroScreen::Leave() {
 }
 
 void CIntroScreen::UnloadTextures() {
-    for (CSprite* sprite : {s_logo, s_waiting}) {
+    for (CSprite* sprite : {mp_logo, mp_waiting}) {
         if (sprite) sprite->Release();
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "shell/Screen.h"
 #include "world/DatabaseChecks.h"
 
 namespace ravel {
@@ -24,25 +25,38 @@ inline constexpr int INTRO_LOGO_TICKS = 150;
 // The tick counter once loading has started by time.
 inline constexpr int INTRO_COUNTER_STOPPED = -100;
 
-class CIntroScreen {
+// Keeps nothing between visits: every visit starts at the waiting picture.
+class CIntroScreen : public CScreen {
 public:
-    static void Enter();
-    static void Update();
-    static void Tick();
-    static void Render();
-    static void Leave();
-    static void UnloadTextures();
-    static void LoadTextures();
+    void Enter() override;
+    void Update() override;
+    void Tick() override;
+    void Render() override;
+    void Leave() override;
+    void UnloadTextures() override;
+    void LoadTextures() override;
 
-    static int32_t s_step;
-    static int32_t s_tickCounter;
-    static int32_t s_percent;
-    static const char* s_message;  // the table that loads next
+    int32_t Step() const { return m_step; }
+    int32_t Percent() const { return m_percent; }
+    const char* Message() const { return m_message; }
     // What made the world unplayable; loading stops there and the screen
     // says so until the player closes the game.
-    static std::optional<DatabaseFault> s_fault;
-    static CSprite* s_logo;
-    static CSprite* s_waiting;
+    const std::optional<DatabaseFault>& Fault() const { return m_fault; }
+    const CSprite* Waiting() const { return mp_waiting; }
+
+private:
+    int32_t m_step = INTRO_LOGO;
+    int32_t m_tickCounter = 0;
+    int32_t m_percent = 0;
+    const char* m_message = "";  // the table that loads next
+    std::optional<DatabaseFault> m_fault;
+    bool mb_leftWasDown = false;
+    // Loaded by Enter, freed by Leave.
+    CSprite* mp_logo = nullptr;
+    CSprite* mp_waiting = nullptr;
+
+    void LoadPictures();
+    void FreePictures();
 };
 
 }  // namespace ravel

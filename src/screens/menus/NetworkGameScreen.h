@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "net/CommClient.h"
+#include "net/CommServer.h"
+#include "screens/menus/ScreenControls.h"
+#include "shell/LogFile.h"
+#include "shell/Screen.h"
+
 namespace ravel {
 
 class CButton;
 class CEditBox;
-class cCommClient;
-class cCommServer;
 
 enum NetworkMode : int {
     NETWORK_IDLE = 0,
@@ -25,41 +29,83 @@ inline constexpr char NETWORK_LOGIN_NAME[] = "Tester";
 inline constexpr char NETWORK_PASSWORD[] = "brisel42";
 inline constexpr char NETWORK_LOG_NAME[] = "test.txt";
 
-struct CNetworkGameScreen {
-    static void Enter();
-    static void Update();
-    static void Tick();
-    static void Render();
-    static void Leave();
+// The link writes through this into one of the game's log files.
+class CLogFileLink : public cCommLog {
+public:
+    explicit CLogFileLink(CLogFile& file) : m_file(file) {}
+    void Print(const char* text) override { m_file.Printf("%s", text); }
+    void Error(const char* text) override { m_file.Error("%s", text); }
 
-    static void HostGame();
-    static void ConnectGame();
-    // The connection failed or closed: idle, the title says which.
-    static void LinkDown();
-    // The title for the present mode.
-    static std::string Title();
+private:
+    CLogFile& m_file;
+};
+
+// The game's millisecond clock, which the headless runs drive.
+class CGameCommClock : public cCommClock {
+public:
+    uint32_t Milliseconds() const override;
+};
+
+// Owns the link's server and client. A host goes on hosting between visits;
+// leaving closes the client, and Reset closes both.
+class CNetworkGameScreen : public CScreen {
+public:
+    CNetworkGameScreen();
+
+    void Enter() override;
+    void Update() override;
+    void Tick() override;
+    void Render() override;
+    void Leave() override;
     // Back to the start of the run: the link closed, idle, the usual port.
-    static void Reset();
+    void Reset() override;
 
-    static cCommServer& Server();
-    static cCommClient& Client();
+    void HostGame();
+    void ConnectGame();
+    // The title for the present mode.
+    std::string Title() const;
 
-    // Survives Leave: a host goes on hosting when the screen is reopened.
-    static int s_mode;
+    int Mode() const { return m_kept.mode; }
     // Both sides use it; 0 hosts on a port the system picks.
-    static uint16_t s_port;
-    static int s_frames;
-    static uint32_t s_lastTick;
-    // Shown in the title after hosting or connecting failed, or after the
-    // connection closed.
-    static std::string s_linkError;
-    // The address a connect was asked for, and whether it was reached.
-    static std::string s_target;
-    static bool sb_reached;
-    static CButton* s_btnBack;
-    static CButton* s_btnHost;
-    static CButton* s_btnConnect;
-    static CEditBox* s_editAddress;
+    uint16_t Port() const { return m_kept.port; }
+    void SetPort(uint16_t port) { m_kept.port = port; }
+    cCommServer& Server() { return m_server; }
+    cCommClient& Client() { return m_client; }
+
+    // Made by Enter, freed by Leave.
+    CButton* m_btnBack = nullptr;
+    CButton* m_btnHost = nullptr;
+    CButton* m_btnConnect = nullptr;
+    CEditBox* m_editAddress = nullptr;
+
+private:
+    // Kept between visits: the link's mode survives Leave, with what its
+    // title and the next tick need.
+    struct Kept {
+        int mode = NETWORK_IDLE;
+        uint16_t port = NET_PORT;
+        // Shown in the title after hosting or connecting failed, or after the
+        // connection closed.
+        std::string linkError;
+        // The address a connect was asked for, and whether it was reached.
+        std::string target;
+        bool reached = false;
+        uint32_t lastTick = 0;
+    } m_kept;
+    int m_frames = 0;
+
+    CGameCommClock m_clock;
+    cCommServer m_server;
+    cCommClient m_client;
+    CLogFile m_testLog;
+    CLogFileLink m_clientLog;
+    CLogFileLink m_serverLog;
+    ScreenControls m_controls;
+
+    // The connection failed or closed: idle, the title says which.
+    void LinkDown();
+    void EnableModeButtons(bool enabled);
+    std::string LoggedInTitle() const;
 };
 
 }  // namespace ravel

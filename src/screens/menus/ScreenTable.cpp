@@ -87,7 +87,7 @@ struct CScreenTable {
     CMatchViewScreen matchView;
     CTeamScreen team;
     CMainMenuScreen startMenu;
-    CStaticScreen<CIntroScreen> intro;
+    CIntroScreen intro;
     CSetupGameScreen newGame;
     CNewsScreen news;
     CStaticScreen<CPlayerDetailsScreen> player;
@@ -110,7 +110,7 @@ struct CScreenTable {
     CCustomTourScreen customTour;
     CCustomLeagueTableScreen customLeagueTable;
     CMatchPlayerScreen matchPlayer;
-    CStaticScreen<CNetworkGameScreen> network;
+    CNetworkGameScreen network;
 
     struct Row {
         int32_t id;
@@ -243,6 +243,8 @@ RAVEL_THE_SCREEN(CNewsScreen, news)
 RAVEL_THE_SCREEN(CCompetitionScreen, competition)
 RAVEL_THE_SCREEN(CRecordsScreen, records)
 RAVEL_THE_SCREEN(CSeriesOverviewScreen, series)
+RAVEL_THE_SCREEN(CIntroScreen, intro)
+RAVEL_THE_SCREEN(CNetworkGameScreen, network)
 #undef RAVEL_THE_SCREEN
 
 void CGameScreens::InitOnce() {

@@ -14,7 +14,7 @@ class GroundViewTest : public MatchViewTest {
 protected:
     void SetUp() override {
         MatchViewTest::SetUp();
-        g_groundView.Reset();
+        Playback().m_view.Reset();
         mv_list.assign(1, BallAnimScript{});
     }
     void TearDown() override {
@@ -26,13 +26,13 @@ protected:
     // where its snapshot puts them.
     void Start() {
         StartBallAnimation(BallSource{-1, &mv_list, 0});
-        g_groundView.PlaceFigures(Script());
+        Playback().m_view.PlaceFigures(Script());
     }
     // Steps until the step at tick t has run.
     void StepThrough(int t) {
         while (Script().mi_clock <= t) StepFigures();
     }
-    GroundFigure& Figure(int f) { return g_groundView.m_figures[f]; }
+    GroundFigure& Figure(int f) { return Playback().m_view.m_figures[f]; }
 
     std::vector<BallAnimScript> mv_list;
 };
@@ -173,10 +173,10 @@ TEST_F(GroundViewTest, MarkersAndTheScoreBeforeAndAfterTheBall) {
     s.AddMarker(-7, 3);
     s.AddMarker(300, 3);
     Start();
-    EXPECT_EQ(g_groundView.mi_stumpsEnd2, STUMPS_END2_INTACT);
+    EXPECT_EQ(Playback().m_view.mi_stumpsEnd2, STUMPS_END2_INTACT);
     StepThrough(7);
-    EXPECT_EQ(g_groundView.mi_stumpsEnd2, ANIM_STUMPS_END2);
-    EXPECT_EQ(g_groundView.mi_stumpsEnd1, STUMPS_END1_INTACT);
+    EXPECT_EQ(Playback().m_view.mi_stumpsEnd2, ANIM_STUMPS_END2);
+    EXPECT_EQ(Playback().m_view.mi_stumpsEnd1, STUMPS_END1_INTACT);
     ShownScore before = GroundViewScore(s);
     EXPECT_EQ(before.runs, 116);
     EXPECT_EQ(before.wickets, 3);

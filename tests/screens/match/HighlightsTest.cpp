@@ -109,7 +109,7 @@ TEST_F(HighlightsTest, ABallFromStartToEnd) {
     EXPECT_FALSE(Visible(MatchView().m_ui.aggressionUp[0]));
     EXPECT_EQ(s.mi_clock, -2);
     EXPECT_EQ(g_captionLine, 1);
-    EXPECT_EQ(g_groundView.m_figures[FIG_UMPIRE_SQUARE].mf_x, UMPIRE_SQUARE_LEG.x)
+    EXPECT_EQ(Playback().m_view.m_figures[FIG_UMPIRE_SQUARE].mf_x, UMPIRE_SQUARE_LEG.x)
         << "the figures take their places";
 
     int steps = 0;
@@ -295,7 +295,7 @@ TEST_F(HighlightsTest, ScreenshotsMidBall) {
         Shot("highlights_speed" + std::to_string(speed) + ".png");
         const BallAnimScript& s = match.mv_animScripts[index];
         EXPECT_TRUE(Visible(g_highlightsWindow)) << "still mid-ball at speed " << speed;
-        EXPECT_EQ(g_groundView.mb_scoreAfter, s.mi_clock > 225) << speed;
+        EXPECT_EQ(Playback().m_view.mb_scoreAfter, s.mi_clock > 225) << speed;
         EndBallAnimation();
     }
 }

@@ -1,6 +1,7 @@
 // The match screens as objects of the screen table: each left with a subject,
 // a card, a toss or a filter in one career, and entered again in the next,
 // shows nothing of the first.
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -143,6 +144,44 @@ TEST_F(MatchScreensStateTest, NoScreenKeepsAnythingOfTheCareerBefore) {
             c.fresh();
             Leave();
         }
+    }
+}
+
+// The highlights a career collected, half played on a ground view with its
+// stumps broken: the next career finds the list empty and the view as at
+// start-up.
+TEST_F(MatchScreensStateTest, ANewCareerEmptiesTheHighlightsAndTheGroundView) {
+    HighlightsPlayback& playback = Playback();
+    playback.m_list.mv_scripts.assign(2, BallAnimScript{});
+    playback.m_list.mi_currentClip = 1;
+    playback.m_list.mi_totalTicks = 500;
+    playback.m_list.mi_elapsedTicks = 40;
+    std::snprintf(playback.m_list.mc_title, sizeof playback.m_list.mc_title, "Day one");
+    playback.mb_prepared = 1;
+    playback.m_view.mi_stumpsEnd1 = ANIM_STUMPS_END1;
+    playback.m_view.mb_scoreAfter = 1;
+    for (GroundFigure& f : playback.m_view.m_figures) {
+        f.mi_player = 7;
+        f.mf_x = 120.0f;
+        f.mi_pose = 2;
+    }
+
+    NewCareer();
+    const HighlightsPlayback& fresh = Playback();
+    EXPECT_TRUE(fresh.m_list.mv_scripts.empty());
+    EXPECT_EQ(fresh.m_list.mi_currentClip, 0);
+    EXPECT_EQ(fresh.m_list.mi_totalTicks, 0);
+    EXPECT_EQ(fresh.m_list.mi_elapsedTicks, 0);
+    EXPECT_STREQ(fresh.m_list.mc_title, "");
+    EXPECT_EQ(fresh.mb_prepared, 0);
+    EXPECT_EQ(fresh.m_view.mi_stumpsEnd1, STUMPS_END1_INTACT);
+    EXPECT_EQ(fresh.m_view.mb_scoreAfter, 0);
+    for (int f = 0; f < GROUND_FIGURES; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(fresh.m_view.m_figures[f].mi_id, f);
+        EXPECT_EQ(fresh.m_view.m_figures[f].mi_player, -1);
+        EXPECT_EQ(fresh.m_view.m_figures[f].mf_x, 0.0f);
+        EXPECT_EQ(fresh.m_view.m_figures[f].mi_pose, 0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "screens/match/ScorecardScreen.h"
 #include "screens/match/TodaysScreens.h"
 #include "screens/menus/ScreenControls.h"
+#include "screens/menus/ScreenTable.h"
 #include "season/DayMachine.h"
 #include "season/TodaysLists.h"
 #include "shell/Settings.h"
@@ -31,13 +32,13 @@ protected:
         m_folder = std::filesystem::temp_directory_path() / ("ravel_out_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_folder.string().c_str());
-        ResetHighlights();
+        TheScreen<CMatchPlayerScreen>().Reset();
     }
     void TearDown() override {
         if (m_game->m_screenId != SCREEN_COMPETITION) m_game->ChangeScreen(SCREEN_COMPETITION);
         std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_savedOutput);
         std::filesystem::remove_all(m_folder);
-        ResetHighlights();
+        TheScreen<CMatchPlayerScreen>().Reset();
         MatchViewTest::TearDown();
     }
     // A one-day match between the two clubs, played to its end.
@@ -244,10 +245,10 @@ TEST_F(MatchScreensTest, TheScoreboardListsTheDayAndKeepsItsHighlights) {
     Frame();
     EXPECT_EQ(g_todaysLists.mv_scoreRows.size(), 2u) << "both leagues list the user's club first";
     EXPECT_EQ(TextAt(10, 30), "22:45");
-    ASSERT_FALSE(g_highlightsList.mv_scripts.empty());
-    for (const BallAnimScript& s : g_highlightsList.mv_scripts)
+    ASSERT_FALSE(Playback().m_list.mv_scripts.empty());
+    for (const BallAnimScript& s : Playback().m_list.mv_scripts)
         EXPECT_TRUE(BallIsShown(s, g_highlightFilters)) << "only balls the filters pass";
-    EXPECT_LT(g_highlightsList.mv_scripts.size(), match.mv_animScripts.size());
+    EXPECT_LT(Playback().m_list.mv_scripts.size(), match.mv_animScripts.size());
     Shot("scoreboard_1.png");
 
     // A row opens the match's scorecard.
@@ -258,7 +259,7 @@ TEST_F(MatchScreensTest, TheScoreboardListsTheDayAndKeepsItsHighlights) {
 
     // F3 writes the day's highlights; F2 once per press prepares them.
     m_game->ChangeScreen(SCREEN_TODAYS_SCOREBOARD);
-    const size_t clips = g_highlightsList.mv_scripts.size();
+    const size_t clips = Playback().m_list.mv_scripts.size();
     PressKey(DIK_F3);
     const std::filesystem::path written = m_folder / "test.tv";
     ASSERT_TRUE(std::filesystem::exists(written));
@@ -266,30 +267,30 @@ TEST_F(MatchScreensTest, TheScoreboardListsTheDayAndKeepsItsHighlights) {
     Idle(3);
     m_system->HeadlessInput()->ReleaseKey(DIK_F2);
     Idle();
-    EXPECT_EQ(g_highlightsPrepared, 1);
+    EXPECT_EQ(Playback().mb_prepared, 1);
     int32_t total = 0;
-    for (const BallAnimScript& s : g_highlightsList.mv_scripts) total += s.mi_length;
-    EXPECT_EQ(g_highlightsList.mi_totalTicks, total) << "prepared once for a held key";
+    for (const BallAnimScript& s : Playback().m_list.mv_scripts) total += s.mi_length;
+    EXPECT_EQ(Playback().m_list.mi_totalTicks, total) << "prepared once for a held key";
 
     // The match player plays the copied file: Space ends a clip, Return stops.
-    ResetHighlights();
+    TheScreen<CMatchPlayerScreen>().Reset();
     std::filesystem::copy_file(written, m_folder / PLAYER_FILE);
     m_game->ChangeScreen(SCREEN_MATCH_PLAYER);
-    ASSERT_EQ(g_highlightsList.mv_scripts.size(), clips);
+    ASSERT_EQ(Playback().m_list.mv_scripts.size(), clips);
     Idle(30);
     Frame();
     EXPECT_TRUE(g_highlightsWindow->mb_visible);
     EXPECT_EQ(TextAt(512, 65), "0 of " + std::to_string(clips));
-    EXPECT_GT(g_highlightsList.mi_elapsedTicks, 0);
+    EXPECT_GT(Playback().m_list.mi_elapsedTicks, 0);
     Shot("player_1.png");
     if (clips > 1) {
         PressKey(DIK_SPACE);
         Idle(2);
-        EXPECT_EQ(g_highlightsList.mi_currentClip, 1);
+        EXPECT_EQ(Playback().m_list.mi_currentClip, 1);
     }
     PressKey(DIK_RETURN);
-    EXPECT_EQ(g_highlightsPrepared, 0);
-    EXPECT_EQ(g_highlightsList.mi_currentClip, 0);
+    EXPECT_EQ(Playback().mb_prepared, 0);
+    EXPECT_EQ(Playback().m_list.mi_currentClip, 0);
     Tap(TheScreen<CMatchPlayerScreen>().m_exit);
     EXPECT_FALSE(m_game->m_running);
 }
@@ -300,7 +301,7 @@ TEST_F(MatchScreensTest, TheMatchPlayerWithoutAFileReadsNoClips) {
     Frame();
     EXPECT_EQ(TextAt(512, 65), "0 of 0");
     EXPECT_EQ(TextAt(512, 80), "0 of 0");
-    EXPECT_EQ(g_highlightsPrepared, 0);
+    EXPECT_EQ(Playback().mb_prepared, 0);
     EXPECT_EQ(CurrentScript(), nullptr);
     for (const char* caption : {"||", "<<", "|>", ">>", "Exit"})
         EXPECT_NE(ListedOf<CButton>(caption), nullptr);

@@ -12,7 +12,9 @@ namespace ravel {
 
 namespace {
 
-using IS = CIntroScreen;
+const CIntroScreen& Intro() {
+    return TheScreen<CIntroScreen>();
+}
 
 constexpr uint32_t BAR_GREY = 0xff6f6f6fu;
 
@@ -59,6 +61,14 @@ protected:
         WriteSmallestWorld();
         ASSERT_EQ(m_game->m_screenId, SCREEN_INTRO);
     }
+    // Loading starts on a click and runs until the checks refuse the world
+    // without the given table.
+    void LoadWithout(int table) {
+        std::filesystem::remove(DatabaseFilePath(table));
+        TickWith(600, 600, true);
+        while (Intro().Step() < INTRO_CHECK_WORLD) Idle();
+        Idle(2);
+    }
     static uint32_t Segment(int i) { return 0xff000000u | static_cast<uint32_t>(i + 30) << 8; }
 
     std::filesystem::path m_empty;
@@ -73,11 +83,11 @@ TEST_F(IntroTest, LoadingStartsOnTheClickOrOnTheHundredAndFiftyFirstTick) {
         m_game->ChangeScreen(SCREEN_INTRO);
         for (int tick = 1; tick < c.startTick; ++tick) {
             TickWith(600, 600, tick == c.clickTick);
-            ASSERT_EQ(IS::s_step, INTRO_LOGO) << "click " << c.clickTick << ", tick " << tick;
+            ASSERT_EQ(Intro().Step(), INTRO_LOGO) << "click " << c.clickTick << ", tick " << tick;
         }
         TickWith(600, 600, c.startTick == c.clickTick);
-        EXPECT_EQ(IS::s_step, 1) << "click " << c.clickTick;
-        EXPECT_EQ(IS::s_percent, 10);
+        EXPECT_EQ(Intro().Step(), 1) << "click " << c.clickTick;
+        EXPECT_EQ(Intro().Percent(), 10);
     }
 }
 
@@ -85,7 +95,7 @@ TEST_F(IntroTest, ClickWhileLoadingChangesNothingAndTheMenuOpensThirtyTicksOn) {
     TickWith(600, 600, true);  // loading starts: step 0 runs in this tick
     for (int tick = 2; tick <= 29; ++tick) {
         TickWith(600, 600, tick % 2 == 0);
-        ASSERT_EQ(IS::s_step, tick) << "a click does not restart or skip";
+        ASSERT_EQ(Intro().Step(), tick) << "a click does not restart or skip";
         ASSERT_EQ(m_game->m_screenId, SCREEN_INTRO);
     }
     TickWith(600, 600, false);
@@ -105,19 +115,19 @@ TEST_F(IntroTest, BarHoldsOneSegmentPerPercent) {
     EXPECT_EQ(Pixel(450 + 4 * 10 + 2, 465), BAR_GREY);
     EXPECT_EQ(Pixel(849, 469), BAR_GREY);
 
-    while (IS::s_step <= 14) Idle();
+    while (Intro().Step() <= 14) Idle();
     Frame("intro_full_bar.png");
-    EXPECT_EQ(IS::s_percent, 100);
+    EXPECT_EQ(Intro().Percent(), 100);
     EXPECT_EQ(Pixel(452, 465), Segment(0));
     EXPECT_EQ(Pixel(849, 469), Segment(99));
 }
 
 TEST_F(IntroTest, MessageNamesTheTableThatLoadsNext) {
-    EXPECT_STREQ(IS::s_message, "Loading... players database");
+    EXPECT_STREQ(Intro().Message(), "Loading... players database");
     TickWith(600, 600, true);
-    EXPECT_STREQ(IS::s_message, "Loading... teams database");
-    while (IS::s_step <= INTRO_COMPLETE_WORLD) Idle();
-    EXPECT_STREQ(IS::s_message, "Loading... initialising game data");
+    EXPECT_STREQ(Intro().Message(), "Loading... teams database");
+    while (Intro().Step() <= INTRO_COMPLETE_WORLD) Idle();
+    EXPECT_STREQ(Intro().Message(), "Loading... initialising game data");
 }
 
 TEST_F(IntroTest, PicturesComeBackAfterALostDevice) {
@@ -126,8 +136,8 @@ TEST_F(IntroTest, PicturesComeBackAfterALostDevice) {
     ASSERT_GT((ball >> 16) & 0xff, 0x80u) << "the waiting picture's red ball";
     m_system->HeadlessInput()->LoseDevice();
     Idle(3);
-    ASSERT_NE(IS::s_waiting, nullptr);
-    EXPECT_TRUE(IS::s_waiting->Loaded());
+    ASSERT_NE(Intro().Waiting(), nullptr);
+    EXPECT_TRUE(Intro().Waiting()->Loaded());
     Frame();
     EXPECT_EQ(Pixel(512, 345), ball);
 }
@@ -140,10 +150,10 @@ TEST_F(IntroTest, BrokenWorldIsRefusedOnTheLoadingScreen) {
     TickWith(600, 600, true);
     for (int tick = 0; tick < 60; ++tick) Idle();
     EXPECT_EQ(m_game->m_screenId, SCREEN_INTRO) << "no start menu";
-    EXPECT_EQ(IS::s_step, INTRO_CHECK_WORLD);
-    ASSERT_TRUE(IS::s_fault.has_value());
-    EXPECT_EQ(IS::s_fault->m_file, "db010170.dbj");
-    EXPECT_EQ(IS::s_fault->m_problem, "season 362 has no roll-over event");
+    EXPECT_EQ(Intro().Step(), INTRO_CHECK_WORLD);
+    ASSERT_TRUE(Intro().Fault().has_value());
+    EXPECT_EQ(Intro().Fault()->m_file, "db010170.dbj");
+    EXPECT_EQ(Intro().Fault()->m_problem, "season 362 has no roll-over event");
     Frame("intro_refused.png");
     EXPECT_GT(CountNear(300, 490, 724, 560, 0xffff6060u), 100) << "the refusal is written under the bar";
 
@@ -153,15 +163,37 @@ TEST_F(IntroTest, BrokenWorldIsRefusedOnTheLoadingScreen) {
 }
 
 TEST_F(IntroTest, EscapeAlsoClosesARefusedWorld) {
-    std::filesystem::remove(DatabaseFilePath(DB_COMPETITIONS));
-    TickWith(600, 600, true);
-    while (IS::s_step < INTRO_CHECK_WORLD) Idle();
-    Idle(2);
-    ASSERT_TRUE(IS::s_fault.has_value());
-    EXPECT_EQ(IS::s_fault->Where(), "db090358.dbj");
+    LoadWithout(DB_COMPETITIONS);
+    ASSERT_TRUE(Intro().Fault().has_value());
+    EXPECT_EQ(Intro().Fault()->Where(), "db090358.dbj");
     EXPECT_TRUE(m_game->m_running) << "the click that started the loading is long released";
     PressKey(DIK_ESCAPE);
     EXPECT_FALSE(m_game->m_running);
+}
+
+// A visit that ended on a refused world, left for the start menu, then a new
+// career: the next visit starts at the waiting picture and loads the mended
+// world to the end.
+TEST_F(IntroTest, AVisitInTheNextCareerStartsAtTheWaitingPicture) {
+    LoadWithout(DB_EVENTS);
+    ASSERT_TRUE(Intro().Fault().has_value());
+    m_game->ChangeScreen(SCREEN_START_MENU);
+    EXPECT_EQ(Intro().Waiting(), nullptr) << "its pictures go when it is left";
+
+    ResetGameState();
+    WriteSmallestWorld();
+    m_game->ChangeScreen(SCREEN_INTRO);
+    EXPECT_EQ(Intro().Step(), INTRO_LOGO);
+    EXPECT_EQ(Intro().Percent(), 0);
+    EXPECT_STREQ(Intro().Message(), "Loading... players database");
+    EXPECT_FALSE(Intro().Fault().has_value());
+    Frame("intro_second_visit.png");
+    EXPECT_NE(Pixel(500, 465), BAR_GREY) << "no bar before loading";
+    EXPECT_EQ(CountNear(300, 490, 724, 560, 0xffff6060u), 0) << "no refusal";
+
+    TickWith(600, 600, true);
+    while (m_game->m_screenId == SCREEN_INTRO && !Intro().Fault()) Idle();
+    EXPECT_EQ(m_game->m_screenId, SCREEN_START_MENU);
 }
 
 // The whole load from the built database, the world completed for play.

@@ -226,7 +226,7 @@ protected:
         ASSERT_EQ(m_game->m_screenId, SCREEN_TODAYS_SCOREBOARD);
         Idle(2);
         Frame("match_12_scoreboard.png");
-        EXPECT_FALSE(g_highlightsList.mv_scripts.empty()) << "his day's highlights";
+        EXPECT_FALSE(Playback().m_list.mv_scripts.empty()) << "his day's highlights";
         // Continue on: the next morning dawns without his finished match.
         for (int clicks = 0; clicks < 6 && g_cricket.m_date.m_dayOfSeason == today; ++clicks)
             Tap(CSideBar::s_btnContinue);

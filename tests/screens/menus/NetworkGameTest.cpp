@@ -17,14 +17,16 @@ namespace ravel {
 
 namespace {
 
-using NS = CNetworkGameScreen;
+CNetworkGameScreen& Network() {
+    return TheScreen<CNetworkGameScreen>();
+}
 
 class NetworkGameTest : public LaunchTest {
 protected:
     void SetUp() override {
         LaunchTest::SetUp();
-        NS::Reset();
-        NS::s_port = 0;  // never the game's own port: other runs may hold it
+        Network().Reset();
+        Network().SetPort(0);  // never the game's own port: other runs may hold it
         m_output = std::filesystem::path(testing::TempDir()) / "ravel_network_output";
         std::filesystem::create_directories(m_output);
         std::snprintf(m_savedOutput, sizeof m_savedOutput, "%s", s_outputFolder);
@@ -33,7 +35,7 @@ protected:
         Idle();
     }
     void TearDown() override {
-        NS::Reset();
+        Network().Reset();
         std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_savedOutput);
         LaunchTest::TearDown();
     }
@@ -55,7 +57,7 @@ protected:
     // A server of the test's own holds the screen's port; the screen opens.
     void OpenWithServerOnPort(cCommServer& server, cCommTextLog& log) {
         ASSERT_EQ(server.Start(0, &log), 0);
-        NS::s_port = server.Port();
+        Network().SetPort(server.Port());
         Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
         ASSERT_EQ(m_game->m_screenId, SCREEN_NETWORK);
     }
@@ -77,80 +79,81 @@ TEST_F(NetworkGameTest, TheStartMenuOpensItAndBackReturns) {
     Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
     ASSERT_EQ(m_game->m_screenId, SCREEN_NETWORK);
     EXPECT_EQ(m_game->m_screenMode, SCREEN_MODE_FRAMED);
-    EXPECT_EQ(NS::Title(), "Setup Network Game");
-    EXPECT_STREQ(NS::s_editAddress->m_caption, NETWORK_DEFAULT_HOST);
-    EXPECT_FALSE(NS::s_btnHost->mb_disabled);
-    EXPECT_FALSE(NS::s_btnConnect->mb_disabled);
+    EXPECT_EQ(Network().Title(), "Setup Network Game");
+    EXPECT_STREQ(Network().m_editAddress->m_caption, NETWORK_DEFAULT_HOST);
+    EXPECT_FALSE(Network().m_btnHost->mb_disabled);
+    EXPECT_FALSE(Network().m_btnConnect->mb_disabled);
     Frame("network_idle.png");
     EXPECT_GT(CountNear(300, 15, 724, 50, 0xffffffffu), 100) << "the title";
 
-    Click(NS::s_btnBack);
+    Click(Network().m_btnBack);
     EXPECT_EQ(m_game->m_screenId, SCREEN_START_MENU);
     EXPECT_TRUE(m_game->mv_backHistory.empty()) << "Back in a career never leads here";
 }
 
 TEST_F(NetworkGameTest, HostingCountsAClientThatLogsIn) {
     Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
-    Click(NS::s_btnHost);
-    ASSERT_EQ(NS::s_mode, NETWORK_HOSTING) << NS::Title();
-    EXPECT_TRUE(NS::s_btnHost->mb_disabled);
-    EXPECT_TRUE(NS::s_btnConnect->mb_disabled);
-    const std::string address = NS::Server().DottedAddress();
-    EXPECT_EQ(NS::Title(), "Server running.... 0 clients " + address + " ip");
+    Click(Network().m_btnHost);
+    ASSERT_EQ(Network().Mode(), NETWORK_HOSTING) << Network().Title();
+    EXPECT_TRUE(Network().m_btnHost->mb_disabled);
+    EXPECT_TRUE(Network().m_btnConnect->mb_disabled);
+    const std::string address = Network().Server().DottedAddress();
+    EXPECT_EQ(Network().Title(), "Server running.... 0 clients " + address + " ip");
 
     cCommTextLog log;
     cCommClient client;
     client.Init(&log);
     client.SetLogin("Visitor", NETWORK_PASSWORD);
-    ASSERT_TRUE(client.Connect("127.0.0.1", NS::Server().Port()));
+    ASSERT_TRUE(client.Connect("127.0.0.1", Network().Server().Port()));
     ASSERT_TRUE(Until([&] { return client.PlayerCount() == 1; }, &client)) << log.m_text;
-    EXPECT_EQ(NS::Title(), "Server running.... 1 clients " + address + " ip");
+    EXPECT_EQ(Network().Title(), "Server running.... 1 clients " + address + " ip");
     Frame("network_host_one_client.png");
 
     // Leaving keeps the host; coming back shows it still running.
-    Click(NS::s_btnBack);
+    Click(Network().m_btnBack);
     Idle();
     Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
-    EXPECT_EQ(NS::s_mode, NETWORK_HOSTING);
-    EXPECT_TRUE(NS::s_btnHost->mb_disabled);
+    EXPECT_EQ(Network().Mode(), NETWORK_HOSTING);
+    EXPECT_TRUE(Network().m_btnHost->mb_disabled);
     client.Disconnect();
-    ASSERT_TRUE(Until([&] { return NS::Server().ClientCount() == 0; }, &client));
-    EXPECT_EQ(NS::Title(), "Server running.... 0 clients " + address + " ip");
+    ASSERT_TRUE(Until([&] { return Network().Server().ClientCount() == 0; }, &client));
+    EXPECT_EQ(Network().Title(), "Server running.... 0 clients " + address + " ip");
 }
 
 TEST_F(NetworkGameTest, ConnectingLogsInAndWritesTheTestLog) {
     cCommTextLog serverLog;
     cCommServer server;
     ASSERT_NO_FATAL_FAILURE(OpenWithServerOnPort(server, serverLog));
-    Click(NS::s_btnConnect);
-    ASSERT_EQ(NS::s_mode, NETWORK_CONNECTING);
+    Click(Network().m_btnConnect);
+    ASSERT_EQ(Network().Mode(), NETWORK_CONNECTING);
     // The host has not answered yet: the title says where it is connecting.
-    EXPECT_EQ(NS::Title(), "Connecting to remote PC... 127.0.0.1");
-    ASSERT_TRUE(Until([&] { return NS::Client().PlayerCount() == 1; }, nullptr, &server));
+    EXPECT_EQ(Network().Title(), "Connecting to remote PC... 127.0.0.1");
+    ASSERT_TRUE(Until([&] { return Network().Client().PlayerCount() == 1; }, nullptr, &server));
     EXPECT_EQ(server.PlayerCount(), 1);
     EXPECT_STREQ(server.Peers().front().m_name, NETWORK_LOGIN_NAME);
     // Once in, it says so, and names the others as the host tells of them.
-    EXPECT_EQ(NS::Title(), std::string("Logged in to 127.0.0.1 as ") + NETWORK_LOGIN_NAME);
+    EXPECT_EQ(Network().Title(), std::string("Logged in to 127.0.0.1 as ") + NETWORK_LOGIN_NAME);
     cCommTextLog visitorLog;
     cCommClient visitor;
     visitor.Init(&visitorLog);
     visitor.SetLogin("Visitor", NETWORK_PASSWORD);
     ASSERT_TRUE(visitor.Connect("127.0.0.1", server.Port()));
-    ASSERT_TRUE(Until([&] { return NS::Client().PlayerCount() == 2; }, &visitor, &server));
-    EXPECT_EQ(NS::Title(), std::string("Logged in to 127.0.0.1 as ") + NETWORK_LOGIN_NAME + " with Visitor");
+    ASSERT_TRUE(Until([&] { return Network().Client().PlayerCount() == 2; }, &visitor, &server));
+    EXPECT_EQ(Network().Title(),
+              std::string("Logged in to 127.0.0.1 as ") + NETWORK_LOGIN_NAME + " with Visitor");
     Frame("network_logged_in.png");
     EXPECT_GT(CountNear(100, 15, 924, 50, 0xffffffffu), 100) << "the title";
     visitor.Disconnect();
-    ASSERT_TRUE(Until([&] { return NS::Client().PlayerCount() == 1; }, &visitor, &server));
-    EXPECT_EQ(NS::Title(), std::string("Logged in to 127.0.0.1 as ") + NETWORK_LOGIN_NAME);
+    ASSERT_TRUE(Until([&] { return Network().Client().PlayerCount() == 1; }, &visitor, &server));
+    EXPECT_EQ(Network().Title(), std::string("Logged in to 127.0.0.1 as ") + NETWORK_LOGIN_NAME);
 
     // A second press starts again: the first connection closes, a new log begins.
-    Click(NS::s_btnConnect);
-    ASSERT_TRUE(Until([&] { return NS::Client().PlayerCount() == 1 && server.ClientCount() == 1; }, nullptr,
-                      &server));
-    EXPECT_EQ(NS::Client().PlayerId(), 3) << "the visitor was 2";
+    Click(Network().m_btnConnect);
+    ASSERT_TRUE(Until([&] { return Network().Client().PlayerCount() == 1 && server.ClientCount() == 1; },
+                      nullptr, &server));
+    EXPECT_EQ(Network().Client().PlayerId(), 3) << "the visitor was 2";
 
-    Click(NS::s_btnBack);  // ends the log
+    Click(Network().m_btnBack);  // ends the log
     // The file starts with what the log held before it began, as every log
     // file does; this session follows its begin line.
     const std::string log = TestLog();
@@ -169,7 +172,7 @@ TEST_F(NetworkGameTest, AConnectionThatFailsOrClosesSaysSoAndTheScreenIsIdleAgai
     cCommTextLog serverLog;
     cCommServer server;
     ASSERT_NO_FATAL_FAILURE(OpenWithServerOnPort(server, serverLog));
-    const uint16_t port = NS::s_port;
+    const uint16_t port = Network().Port();
     server.Shutdown();  // nobody listens on the port now
     const struct {
         const char* m_address;
@@ -177,35 +180,86 @@ TEST_F(NetworkGameTest, AConnectionThatFailsOrClosesSaysSoAndTheScreenIsIdleAgai
     } cases[] = {{"", "Could not connect to "}, {"127.0.0.1", "Could not connect to 127.0.0.1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_address);
-        NS::s_editAddress->SetCaption(c.m_address);
-        Click(NS::s_btnConnect);
-        ASSERT_TRUE(Until([] { return NS::s_mode == NETWORK_IDLE; }));
-        EXPECT_EQ(NS::Title(), c.m_title);
-        EXPECT_FALSE(NS::s_btnConnect->mb_disabled);
+        Network().m_editAddress->SetCaption(c.m_address);
+        Click(Network().m_btnConnect);
+        ASSERT_TRUE(Until([] { return Network().Mode() == NETWORK_IDLE; }));
+        EXPECT_EQ(Network().Title(), c.m_title);
+        EXPECT_FALSE(Network().m_btnConnect->mb_disabled);
     }
     Frame("network_connect_failed.png");
 
     // Reached, then the host goes away.
     ASSERT_EQ(server.Start(port, &serverLog), 0);
-    Click(NS::s_btnConnect);
-    ASSERT_TRUE(Until([&] { return NS::Client().PlayerCount() == 1; }, nullptr, &server));
-    EXPECT_EQ(NS::s_mode, NETWORK_CONNECTING);
+    Click(Network().m_btnConnect);
+    ASSERT_TRUE(Until([&] { return Network().Client().PlayerCount() == 1; }, nullptr, &server));
+    EXPECT_EQ(Network().Mode(), NETWORK_CONNECTING);
     server.Shutdown();
-    ASSERT_TRUE(Until([] { return NS::s_mode == NETWORK_IDLE; }));
-    EXPECT_EQ(NS::Title(), "Connection to 127.0.0.1 closed");
+    ASSERT_TRUE(Until([] { return Network().Mode() == NETWORK_IDLE; }));
+    EXPECT_EQ(Network().Title(), "Connection to 127.0.0.1 closed");
 }
 
 TEST_F(NetworkGameTest, ABusyPortIsReportedAndTheScreenStaysIdle) {
     cCommTextLog log;
     cCommServer holder;
     ASSERT_NO_FATAL_FAILURE(OpenWithServerOnPort(holder, log));
-    Click(NS::s_btnHost);
-    EXPECT_EQ(NS::s_mode, NETWORK_IDLE);
-    EXPECT_EQ(NS::Title(), "Cannot host: port " + std::to_string(holder.Port()) + " is in use");
+    Click(Network().m_btnHost);
+    EXPECT_EQ(Network().Mode(), NETWORK_IDLE);
+    EXPECT_EQ(Network().Title(), "Cannot host: port " + std::to_string(holder.Port()) + " is in use");
     EXPECT_NE(std::string(g_logFile.Tail()).find("ERROR: Cannot host a game on port"), std::string::npos);
-    EXPECT_FALSE(NS::s_btnHost->mb_disabled);
-    EXPECT_FALSE(NS::s_btnConnect->mb_disabled);
+    EXPECT_FALSE(Network().m_btnHost->mb_disabled);
+    EXPECT_FALSE(Network().m_btnConnect->mb_disabled);
     Frame("network_host_failed.png");
+}
+
+// A failed connect, then a host left running with a player logged in, in one
+// career: the next career closes the link, and the screen opens idle with the
+// usual title as at the start of the run.
+TEST_F(NetworkGameTest, ANewCareerClosesTheLinkAndOpensTheScreenIdle) {
+    for (int career = 0; career < 2; ++career) {
+        SCOPED_TRACE(career);
+        Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
+        ASSERT_EQ(m_game->m_screenId, SCREEN_NETWORK);
+        EXPECT_EQ(Network().Mode(), NETWORK_IDLE);
+        EXPECT_EQ(Network().Title(), "Setup Network Game");
+        EXPECT_FALSE(Network().m_btnHost->mb_disabled);
+        EXPECT_EQ(Network().Server().State(), cComm::IDLE);
+        EXPECT_EQ(Network().Client().State(), cComm::IDLE);
+
+        // A connect that fails leaves its words in the title.
+        cCommTextLog goneLog;
+        cCommServer gone;
+        ASSERT_EQ(gone.Start(0, &goneLog), 0);
+        Network().SetPort(gone.Port());
+        gone.Shutdown();
+        Click(Network().m_btnConnect);
+        ASSERT_TRUE(Until([] { return Network().Mode() == NETWORK_IDLE; }));
+        ASSERT_EQ(Network().Title(), "Could not connect to 127.0.0.1");
+
+        Network().SetPort(0);
+        Click(Network().m_btnHost);
+        ASSERT_EQ(Network().Mode(), NETWORK_HOSTING) << Network().Title();
+        const uint16_t port = Network().Server().Port();
+        cCommTextLog log;
+        cCommClient visitor;
+        visitor.Init(&log);
+        visitor.SetLogin("Visitor", NETWORK_PASSWORD);
+        ASSERT_TRUE(visitor.Connect("127.0.0.1", port));
+        ASSERT_TRUE(Until([&] { return visitor.PlayerCount() == 1; }, &visitor)) << log.m_text;
+        Click(Network().m_btnBack);
+        ASSERT_EQ(m_game->m_screenId, SCREEN_START_MENU);
+        EXPECT_EQ(Network().Server().ClientCount(), 1) << "the host outlives a visit";
+
+        ResetGameState();  // the next career
+        Network().SetPort(0);
+        EXPECT_EQ(Network().Mode(), NETWORK_IDLE);
+        EXPECT_EQ(Network().Server().State(), cComm::IDLE);
+        // The host's sockets are closed: the visitor is dropped and the port
+        // is free for another server.
+        ASSERT_TRUE(Until([&] { return visitor.State() == cComm::IDLE; }, &visitor)) << log.m_text;
+        cCommTextLog holderLog;
+        cCommServer holder;
+        EXPECT_EQ(holder.Start(port, &holderLog), 0) << holderLog.m_text;
+    }
 }
 
 }  // namespace
