@@ -1,5 +1,6 @@
 #include "shell/gui/Control.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "shell/Game.h"
@@ -104,19 +105,30 @@ void CControl::DrawSkin(int index, int x, int y) const {
     if (const CSprite* sprite = Skin(index); sprite && sprite->Loaded()) sprite->Draw(x, y);
 }
 
+TooltipPlace PlaceTooltip(const CControl& control, int pointerX, int pointerY, int width, int height) {
+    constexpr int GAP_X = 12, GAP_Y = 20, MARGIN = 5;
+    TooltipPlace place{pointerX + GAP_X, std::max(pointerY + GAP_Y, control.m_y + control.m_height + MARGIN)};
+    if (place.x + width > SCREEN_WIDTH - MARGIN) place.x = pointerX - GAP_X - width;
+    place.x = std::max(place.x, MARGIN);
+    if (place.y + height > SCREEN_HEIGHT - MARGIN) {
+        place.y = std::min(pointerY - GAP_Y, control.m_y - MARGIN) - height;
+    }
+    // A control taller than the screen leaves no room: the box goes beside the pointer.
+    if (place.y < MARGIN) place.y = std::clamp(pointerY + GAP_Y, MARGIN, SCREEN_HEIGHT - MARGIN - height);
+    return place;
+}
+
 void CControl::DrawTooltip() {
     if (!mb_visible || mb_disabled || m_hoverStart == NO_HOVER) return;
     if (g_system->m_presentTime - static_cast<int64_t>(m_hoverStart) <= HoverDelay()) return;
     if (std::strlen(m_tooltip) <= 2) return;
-    int tx = m_x - 11;
-    if (tx + m_tooltipWidth + 20 > SCREEN_WIDTH) {
-        tx = SCREEN_WIDTH - 20 - m_tooltipWidth;
-    } else if (tx < 5) {
-        tx = 5;
-    }
-    g_system->FillRect(tx, m_y - 11, tx + m_tooltipWidth + 12, m_y + 11, 0xff000000);
-    g_system->FillRect(tx + 1, m_y - 10, tx + m_tooltipWidth + 11, m_y + 10, 0xff5d61f7);
-    g_system->DrawText(tx + 6, m_y - 8, ALIGN_LEFT, 0xffffffff, g_game->m_fontTooltip.get(), "%s", m_tooltip);
+    const int width = m_tooltipWidth + 12;
+    const TooltipPlace at =
+        PlaceTooltip(*this, g_system->m_mouseX, g_system->m_mouseY, width, TOOLTIP_HEIGHT);
+    g_system->FillRect(at.x, at.y, at.x + width, at.y + TOOLTIP_HEIGHT, 0xff000000);
+    g_system->FillRect(at.x + 1, at.y + 1, at.x + width - 1, at.y + TOOLTIP_HEIGHT - 1, 0xff5d61f7);
+    g_system->DrawText(at.x + 6, at.y + 3, ALIGN_LEFT, 0xffffffff, g_game->m_fontTooltip.get(), "%s",
+                       m_tooltip);
 }
 
 void ControlList::AddControl(CControl* control) {
@@ -143,6 +155,9 @@ void ControlList::Draw() {
         if (control != open) control->Draw();
     }
     if (open) open->Draw();
+    // An open list, menu or dialog lies over the controls; their tips would
+    // cover it, or linger under a question about something else.
+    if (open || (mp_overlay && mp_overlay->OpenControl())) return;
     for (CControl* control : mv_controls) {
         if (!control->mb_noTooltip) control->DrawTooltip();
     }

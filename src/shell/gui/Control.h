@@ -114,6 +114,15 @@ public:
     CSprite* mp_skin = nullptr;  // first of the skin's sprites
 };
 
+inline constexpr int TOOLTIP_HEIGHT = 22;
+struct TooltipPlace {
+    int x, y;
+};
+// Top-left of a tooltip box for the pointer at (x, y) over the control: below
+// and right of the pointer, below the control so that neither it nor the
+// value beside it is covered; flipped left or above at the screen's edges.
+TooltipPlace PlaceTooltip(const CControl& control, int pointerX, int pointerY, int width, int height);
+
 // Shift code of this tick's keyboard.
 int ShiftCode();
 // The first key of the dispatch table that is down, or NO_KEY.

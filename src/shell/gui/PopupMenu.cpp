@@ -9,6 +9,7 @@ namespace ravel {
 
 namespace {
 constexpr int MENU_LIMIT = 685;  // the lowest line a menu reaches
+constexpr int MENU_TOP = 2;      // the highest line, clear of its border
 constexpr uint32_t MENU_BACKGROUND = 0xff051419;
 constexpr uint32_t STRIP_COLOUR = 0xff235473;
 constexpr uint32_t HIGHLIGHT = 0xffffff00;
@@ -26,7 +27,6 @@ void CPopupMenu::FitHeight() {
 }
 
 void CPopupMenu::Open(int x, int y) {
-    int items = ItemCount();
     m_homeX = x;
     m_homeY = y;
     m_x = x;
@@ -38,14 +38,40 @@ void CPopupMenu::Open(int x, int y) {
     mb_expanded = 1;
     m_first = 0;
     m_arrowState = ARROW_NONE;
-    if (ITEM_HEIGHT * items + y < MENU_LIMIT + 1) {
-        mb_scrolling = 0;
-        m_visibleCount = items;
-    } else {
-        mb_scrolling = 1;
-        m_visibleCount = std::min(std::max((MENU_LIMIT - y) / ITEM_HEIGHT, 1), items);
+    PlaceVertically(y);
+}
+
+// Below the point when the menu fits there, else upwards with its foot at the
+// point; a menu too tall for either side scrolls on the roomier one.
+void CPopupMenu::PlaceVertically(int y) {
+    int items = ItemCount();
+    int full = ITEM_HEIGHT * items;
+    int roomBelow = MENU_LIMIT - y;
+    int roomAbove = y - MENU_TOP;
+    bool upwards = full > roomBelow && (full <= roomAbove || roomAbove > roomBelow);
+    mb_scrolling = full > (upwards ? roomAbove : roomBelow) ? 1 : 0;
+    m_visibleCount = items;
+    if (mb_scrolling) {
+        int room = (upwards ? roomAbove : roomBelow) - (upwards ? 2 * SCROLL_STRIP : 0);
+        m_visibleCount = std::min(std::max(room / ITEM_HEIGHT, 1), items);
     }
     FitHeight();
+    if (upwards) m_y = std::max(y - m_height, MENU_TOP);
+}
+
+// While the menu is open the wheel is its own: it scrolls the menu and never
+// reaches the page behind.
+void CPopupMenu::TakeWheel() {
+    if (m_menuState != MENU_OPEN || g_system->m_wheel == 0) return;
+    if (mb_scrolling) {
+        int bottom = m_y + m_height;
+        m_first += g_system->m_wheel < 0 ? -1 : 1;
+        ClampWindow(m_first, m_visibleCount);
+        FitHeight();
+        // A menu that opened upwards keeps its foot in place.
+        if (m_y < m_homeY) m_y = std::max(bottom - m_height, MENU_TOP);
+    }
+    g_system->m_wheel = 0;
 }
 
 void CPopupMenu::Close() {
@@ -69,6 +95,7 @@ int CPopupMenu::GetChosenValue() const {
 int CPopupMenu::HandleMouse(int x, int y, uint8_t leftDown, uint8_t) {
     // Only an open menu is drawn, so only an open menu takes the mouse.
     if (!mb_visible || m_menuState != MENU_OPEN) return 0;
+    TakeWheel();
     if (!leftDown) mb_pressLatch = 0;
     bool fresh = leftDown && !mb_pressLatch;
     if (!(m_x < x && x < m_x + m_width && m_y < y && y < m_y + m_height)) return 0;
@@ -112,6 +139,7 @@ int CPopupMenu::HandleMouse(int x, int y, uint8_t leftDown, uint8_t) {
 }
 
 void CPopupMenu::MouseOutside(uint8_t leftDown, uint8_t) {
+    TakeWheel();
     if (!leftDown) return;
     // The press that closes the menu is used up: it must not go on to
     // whatever lies below the menu.

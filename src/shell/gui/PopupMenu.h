@@ -40,6 +40,8 @@ public:
 
 private:
     void FitHeight();
+    void PlaceVertically(int y);
+    void TakeWheel();
 };
 
 }  // namespace ravel

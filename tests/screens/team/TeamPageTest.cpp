@@ -189,6 +189,56 @@ TEST_F(TeamPageTest, TacticsPlacesPlayersAndRoles) {
     Shot("team_tactics.png");
 }
 
+// A right click low on the squad list opens the position menu upwards with
+// all its rows; while it is open the wheel leaves the squad list alone.
+TEST_F(TeamPageTest, PositionMenuLowOnThePageOpensUpwardsAndOwnsTheWheel) {
+    PickEleven();
+    OpenPage();
+    Tap(TeamPage().m_btnTactics);
+    ASSERT_FALSE(TeamPage().m_scroll->mb_disabled);
+    TickWheel(-120);
+    ASSERT_EQ(TeamPage().m_scroll->m_position, 1) << "the wheel scrolls the list";
+    TickWheel(120);
+    ASSERT_EQ(TeamPage().m_scroll->m_position, 0);
+
+    const int32_t newcomer = TeamPage().mv_squad[20];
+    RightClickAt(300, RowY(20) + 10);
+    const CPopupMenu& menu = *TeamPage().m_menuPosition;
+    ASSERT_EQ(menu.m_menuState, MENU_OPEN);
+    EXPECT_FALSE(menu.mb_scrolling);
+    EXPECT_EQ(menu.m_visibleCount, 13);
+    EXPECT_EQ(menu.m_y + menu.m_height, RowY(20)) << "its foot at the row clicked";
+    TickWheel(-120);
+    EXPECT_EQ(TeamPage().m_scroll->m_position, 0);
+    EXPECT_EQ(menu.m_menuState, MENU_OPEN);
+    Shot("team_position_menu_low.png");
+    ChooseFromMenu(&menu, 11);  // the last slot, above Cancel
+    EXPECT_EQ(TeamById(CLUB_A)->m_xi[10], newcomer);
+}
+
+// A tab's tooltip leaves the row of tab captions clear, and Continue's
+// leaves Continue clear.
+TEST_F(TeamPageTest, TooltipsLeaveTheirControlsClear) {
+    OpenPage();
+    const CControl* const controls[] = {TeamPage().m_btnTactics, CSideBar::s_btnContinue};
+    for (const CControl* control : controls) {
+        SCOPED_TRACE(control->m_tooltip);
+        for (int tick = 0; tick < 60; ++tick) TickWith(control->m_x + 40, control->m_y + 12, false);
+        Frame();
+        int top = SCREEN_HEIGHT, bottom = -1;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+            for (int x = 0; x < SCREEN_WIDTH; ++x) {
+                if (m_system->Screen().Pixel(x, y) != 0xff5d61f7u) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_GE(bottom, 0) << "no tooltip";
+        EXPECT_TRUE(bottom < control->m_y || top > control->m_y + control->m_height) << top << " " << bottom;
+    }
+    Shot("team_continue_tooltip.png");
+}
+
 TEST_F(TeamPageTest, AutoSelectionFillsTheElevenAndItsRoles) {
     OpenPage();
     Tap(TeamPage().m_btnTactics);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -163,48 +164,118 @@ TEST_F(ControlListTest, ListWithoutSkinDrawsNothing) {
     EXPECT_TRUE(drawn.empty());
 }
 
-TEST_F(ControlListTest, TooltipPlacementAndDelay) {
-    constexpr uint32_t FILL = 0xff5d61f7;
-    struct Case {
-        int x;
-        const char* tooltip;
-        int expectedLeft;  // -1: no tooltip
-    };
-    const Case cases[] = {
-        {300, "Allow time to pass", 289},
-        {2, "Main menu", 5},
-        {1000, "A long tooltip near the right edge", -2},  // 1004 - width
-        {300, "OK", -1},
-        {300, "", -1},
-    };
-    for (const Case& c : cases) {
-        CButton button;
-        button.SetRect(c.x, 300, 20, 30);
-        button.SetTooltip(c.tooltip);
-        m_list.mv_controls.clear();
-        m_list.AddControl(&button);
+struct Box {
+    int left = SCREEN_WIDTH, top = SCREEN_HEIGHT, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+    bool Meets(int l, int t, int r, int b) const { return left < r && l < right && top < b && t < bottom; }
+};
+
+// The pixels of the tooltip fill now on the screen.
+Box TooltipFill(CSystem& system) {
+    Box box;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            if (system.Screen().Pixel(x, y) != 0xff5d61f7u) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                   std::max(box.bottom, y + 1)};
+        }
+    }
+    return box;
+}
+
+class TooltipTest : public GuiTest {
+protected:
+    // The pointer rests on the button long enough for its tooltip.
+    void Hover(CButton& button, int x, int y) {
         QueryPerformanceCounter(&m_system->m_presentTime);  // the frame before the hover
-        Tick(c.x + 5, 310, false);
+        Tick(x, y, false);
         AdvanceClock(100000);  // not yet long enough
         QueryPerformanceCounter(&m_system->m_presentTime);
         m_system->Clear(0xff000000);
         m_list.Draw();
-        EXPECT_NE(m_system->Screen().Pixel(std::max(c.x - 9, 7), 300), FILL) << c.tooltip;
+        EXPECT_TRUE(TooltipFill(*m_system).Empty()) << button.m_tooltip;
         AdvanceClock(400000);
         QueryPerformanceCounter(&m_system->m_presentTime);
-        m_list.Draw();
-        if (c.expectedLeft == -1) {
-            for (int x = 0; x < SCREEN_WIDTH; ++x) {
-                ASSERT_NE(m_system->Screen().Pixel(x, 300), FILL) << c.tooltip;
-            }
-            continue;
-        }
-        int left = c.expectedLeft == -2 ? SCREEN_WIDTH - 20 - button.m_tooltipWidth : c.expectedLeft;
-        EXPECT_EQ(m_system->Screen().Pixel(left, 300), 0xff000000u) << c.tooltip;
-        EXPECT_EQ(m_system->Screen().Pixel(left + 1, 300), FILL) << c.tooltip;
-        EXPECT_EQ(m_system->Screen().Pixel(left + button.m_tooltipWidth + 10, 300), FILL);
-        EXPECT_EQ(m_system->Screen().Pixel(left + button.m_tooltipWidth + 11, 300), 0xff000000u);
     }
+    Box Shown() {
+        m_system->Clear(0xff000000);
+        m_list.Draw();
+        return TooltipFill(*m_system);
+    }
+};
+
+// The box lies below or above the control's rows, so it covers neither the
+// control nor a value beside it, and stays on the screen.
+TEST_F(TooltipTest, PlacedClearOfTheControlAndItsRow) {
+    struct Case {
+        int x, y;  // the button, 60 x 30; the pointer rests 5, 10 inside
+        const char* tooltip;
+        bool belowRight;  // else flipped at an edge
+    };
+    const Case cases[] = {
+        {300, 300, "Decrease basic wage", true},
+        {2, 300, "Main menu", true},
+        {960, 300, "A long tooltip near the right edge", false},
+        {300, 730, "Allow time to pass", false},
+        {0, 0, "Top left", true},
+    };
+    for (const Case& c : cases) {
+        CButton button;
+        button.SetRect(c.x, c.y, 60, 30);
+        button.SetTooltip(c.tooltip);
+        m_list.mv_controls.clear();
+        m_list.AddControl(&button);
+        const int px = c.x + 5, py = c.y + 10;
+        Hover(button, px, py);
+        const Box box = Shown();
+        ASSERT_FALSE(box.Empty()) << c.tooltip;
+        EXPECT_EQ(box.right - box.left, button.m_tooltipWidth + 10) << c.tooltip;
+        EXPECT_FALSE(box.Meets(0, c.y, SCREEN_WIDTH, c.y + 30)) << c.tooltip;
+        EXPECT_GE(box.left, 5) << c.tooltip;
+        EXPECT_GE(box.top, 5) << c.tooltip;
+        EXPECT_LE(box.right, SCREEN_WIDTH - 5) << c.tooltip;
+        EXPECT_LE(box.bottom, SCREEN_HEIGHT - 5) << c.tooltip;
+        if (c.belowRight) {
+            EXPECT_GT(box.left, px) << c.tooltip;
+            EXPECT_GT(box.top, py) << c.tooltip;
+        }
+    }
+}
+
+TEST_F(TooltipTest, ShortTextsShowNone) {
+    for (const char* tooltip : {"OK", ""}) {
+        CButton button;
+        button.SetRect(300, 300, 20, 30);
+        button.SetTooltip(tooltip);
+        m_list.mv_controls.clear();
+        m_list.AddControl(&button);
+        Hover(button, 305, 310);
+        EXPECT_TRUE(Shown().Empty()) << tooltip;
+    }
+}
+
+// A dialog of the side bar (the exit question) or an open control of the
+// list itself hides the tooltip of the control last under the pointer.
+TEST_F(TooltipTest, GoesWhileSomethingIsOpen) {
+    ControlList overlay;
+    overlay.mb_isOverlay = 1;
+    overlay.mp_skin = m_list.mp_skin;
+    m_list.mp_overlay = &overlay;
+    CButton button;
+    button.SetRect(300, 300, 60, 30);
+    button.SetTooltip("Allow time to pass");
+    m_list.AddControl(&button);
+    Hover(button, 305, 310);
+    ASSERT_FALSE(Shown().Empty());
+    for (ControlList* owner : {&overlay, &m_list}) {
+        Probe dialog;
+        dialog.mb_expanded = 1;
+        owner->AddControl(&dialog);
+        EXPECT_TRUE(Shown().Empty());
+        owner->mv_controls.pop_back();
+        EXPECT_FALSE(Shown().Empty());
+    }
+    m_list.mp_overlay = nullptr;
 }
 
 TEST(CopyTextTest, CutsAndTerminates) {

@@ -198,25 +198,67 @@ protected:
     CPopupMenu m_menu;
 };
 
+// A menu without room below opens upwards, its foot at the point, and keeps
+// all its rows; only a menu too tall for either side scrolls, on the roomier.
 TEST_F(PopupMenuTest, OpeningNearTheBottom) {
     struct Case {
         int y, items;
         uint8_t scrolling;
-        int visible, height;
+        int visible, height, top;
     };
     const Case cases[] = {
-        {100, 5, 0, 5, 100},
-        {600, 5, 1, 4, 120},  // 700 passes 685: (685 - 600) / 20 items
-        {680, 3, 1, 1, 60},   // at least one item
+        {100, 5, 0, 5, 100, 100},   {600, 5, 0, 5, 100, 500},  // 700 passes 685
+        {680, 3, 0, 3, 60, 620},                               //
+        {100, 40, 1, 29, 620, 100},                            // (685 - 100) / 20 items below
+        {600, 40, 1, 27, 580, 20},                             // the strips fit above too
     };
     for (const Case& c : cases) {
         Make(c.y, c.items);
         EXPECT_EQ(m_menu.mb_scrolling, c.scrolling) << c.y;
         EXPECT_EQ(m_menu.m_visibleCount, c.visible) << c.y;
         EXPECT_EQ(m_menu.m_height, c.height) << c.y;
+        EXPECT_EQ(m_menu.m_y, c.top) << c.y;
         EXPECT_EQ(m_menu.m_chosen, -1);
         m_menu.Draw();
     }
+}
+
+TEST_F(PopupMenuTest, UpwardsMenuChoosesTheRowUnderThePointer) {
+    Make(600, 5);
+    Tick(150, 500 + 45, false);
+    EXPECT_EQ(m_menu.m_chosen, 2);
+    m_menu.Close();
+    EXPECT_EQ(m_menu.m_y, 600);
+}
+
+// While the menu is open the wheel scrolls it and never the page behind; a
+// closed menu leaves the wheel alone.
+TEST_F(PopupMenuTest, WheelBelongsToTheOpenMenu) {
+    struct Step {
+        int wheel;
+        int first;
+    };
+    Make(600, 40);
+    for (Step s : {Step{120, 1}, Step{120, 2}, Step{-120, 1}}) {
+        Wheel(s.wheel);
+        Tick(150, 300, false);
+        EXPECT_EQ(m_menu.m_first, s.first) << s.wheel;
+        EXPECT_EQ(m_menu.m_y, 20) << s.wheel;
+        EXPECT_EQ(m_system->m_wheel, 0) << s.wheel;
+    }
+    Wheel(120);
+    Tick(900, 300, false);  // outside the menu
+    EXPECT_EQ(m_menu.m_first, 2);
+    EXPECT_EQ(m_system->m_wheel, 0);
+
+    Make(100, 5);
+    Wheel(120);
+    Tick(150, 130, false);
+    EXPECT_EQ(m_system->m_wheel, 0);
+    m_menu.Close();
+    Wheel(120);
+    Tick(150, 130, false);
+    EXPECT_EQ(m_system->m_wheel, 120);
 }
 
 TEST_F(PopupMenuTest, ChoosingAnItem) {
@@ -260,14 +302,15 @@ TEST_F(PopupMenuTest, GreyedItemsAndSeparatorsCannotBeChosen) {
 }
 
 TEST_F(PopupMenuTest, ScrollStrips) {
-    Make(600, 6);
-    Click(150, 600 + 20 + 80 + 5);  // the down strip
+    Make(100, 31);
+    const int downStrip = 100 + 20 + 29 * 20 + 5;
+    Click(150, downStrip);
     EXPECT_EQ(m_menu.m_first, 1);
-    Click(150, 600 + 20 + 80 + 5);
-    Click(150, 600 + 20 + 80 + 5);  // stops at items - shown
+    Click(150, downStrip);
+    Click(150, downStrip);  // stops at items - shown
     EXPECT_EQ(m_menu.m_first, 2);
     EXPECT_EQ(m_menu.m_menuState, MENU_OPEN);
-    Tick(150, 600 + 25, true);
+    Tick(150, 100 + 25, true);
     EXPECT_EQ(m_menu.GetChosenValue(), 3);
 }
 
