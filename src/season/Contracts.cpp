@@ -253,19 +253,27 @@ int ReleaseFromContract(int playerId, int hemisphere) {
     return RELEASE_DONE;
 }
 
+std::vector<int32_t> LastSeasonPlayers(const Team& team) {
+    std::vector<int32_t> ids;
+    for (int32_t id : team.m_squad) {
+        const Player* p = id > 0 ? PlayerById(id) : nullptr;
+        if (p && SeasonsIn(*p, HemisphereOf(team)) <= 1) ids.push_back(id);
+    }
+    return ids;
+}
+
 void ReviewExpiringContracts(int hemisphere) {
     for (Team& team : g_world.mv_teams) {
         if (HemisphereOf(team) != hemisphere) continue;
-        int expiring = 0;
-        for (int32_t id : team.m_squad) {
-            Player* p = id > 0 ? PlayerById(id) : nullptr;
-            if (!p || SeasonsIn(*p, hemisphere) > 1) continue;
-            ++expiring;
-            if (team.m_human || !KeepsPlayer(team, *p) || FindOffer(id, team.m_id)) continue;
+        const std::vector<int32_t> expiring = LastSeasonPlayers(team);
+        for (int32_t id : expiring) {
+            const Player& p = *PlayerById(id);
+            if (team.m_human || !KeepsPlayer(team, p) || FindOffer(id, team.m_id)) continue;
             g_contractOffers.push_back(MakeOffer(id, team, true));
         }
-        if (team.m_human && expiring > 0)
-            PostToSideCoach(team.m_id, NEWS_CONTRACTS_EXPIRING, expiring, {SideLink(team.m_id)});
+        if (team.m_human && !expiring.empty())
+            PostToSideCoach(team.m_id, NEWS_CONTRACTS_EXPIRING, static_cast<int>(expiring.size()),
+                            {SideLink(team.m_id)});
     }
 }
 

@@ -94,6 +94,8 @@ enum ReleaseResult : int {
 // The user's club lets a player go (hemisphere 1 northern, 2 southern).
 int ReleaseFromContract(int playerId, int hemisphere);
 
+// The club's squad players in the last season of their contracts, in squad order.
+std::vector<int32_t> LastSeasonPlayers(const Team& team);
 // Renewal offers of computer clubs for players whose contract runs out this
 // window; the user hears how many of his players are in their last season.
 void ReviewExpiringContracts(int hemisphere);

@@ -327,6 +327,7 @@ void PostRecordNews() {
 }
 
 void EndOfDay() {
+    const GameDate played = g_cricket.m_date;
     g_cricket.m_date.NextDay();
     SetClock(DAY_START_HOUR, DAY_START_MINUTE);
     for (size_t i = 0; i < g_currentMatches.size(); ++i) {
@@ -341,7 +342,7 @@ void EndOfDay() {
             RouteResult(m);
             PayGateMoney(m);
             FinishMatch(position);
-            PostMatchResultNews(m);
+            PostMatchResultNews(m, played);
         }
     }
     RetireFinishedMatches();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "season/News.h"
+#include "season/Selection.h"
 #include "season/Squads.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -23,6 +24,17 @@ constexpr int RESTING_MORALE = 60;
 int SideOf(const Player& p, int month) {
     if (p.m_intlDuty) return p.m_country;
     return p.CurrentClubIn(month);
+}
+
+// The coach of the side he plays for hears, and so does his country's coach
+// when one of its squads lists him while he is away with his club.
+void TellCoaches(const Player& p, int side, int code, int figure) {
+    PostToSideCoach(side, code, figure, {{LINK_PLAYER, p.m_id}, SideLink(side)});
+    const Country* country = CountryById(p.m_country);
+    if (!country || country->m_id == side) return;
+    if (!IsIdInList(country->mv_testSquad, p.m_id) && !IsIdInList(country->mv_oneDaySquad, p.m_id)) return;
+    if (UserCoachOfSide(country->m_id) == UserCoachOfSide(side)) return;
+    PostToSideCoach(country->m_id, code, figure, {{LINK_PLAYER, p.m_id}, SideLink(country->m_id)});
 }
 
 // Whether each side id plays today, up to the largest that does. A side is
@@ -64,7 +76,7 @@ void UpdatePlayerFitnessAndInjuries() {
                 p.m_injured = 0;
                 p.m_daysOut = 0;
                 p.m_condition = std::max(p.m_condition, FIT_AGAIN_CONDITION);
-                PostToSideCoach(side, NEWS_RECOVERED, 0, {{LINK_PLAYER, p.m_id}, SideLink(side)});
+                TellCoaches(p, side, NEWS_RECOVERED, 0);
             }
         } else {
             const int side = SideOf(p, month);
@@ -77,7 +89,7 @@ void UpdatePlayerFitnessAndInjuries() {
                 p.m_injuryType = type.m_id;
                 p.m_daysOut = std::max(1, type.m_days - spread / 2 + Rand() % (spread + 1));
                 p.m_condition = std::min(p.m_condition, INJURED_CONDITION);
-                PostToSideCoach(side, NEWS_INJURY, p.m_daysOut, {{LINK_PLAYER, p.m_id}, SideLink(side)});
+                TellCoaches(p, side, NEWS_INJURY, p.m_daysOut);
             }
         }
         if (!p.m_injured) p.m_condition = std::min(100.0f, p.m_condition + DAILY_RECOVERY);

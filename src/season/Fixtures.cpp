@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "match/Match.h"
+#include "match/MatchLists.h"
 #include "season/Standings.h"
 #include "world/Services.h"
 #include "world/Text.h"
@@ -29,6 +31,10 @@ int FindNextFixture(int sideA, int sideB) {
     for (size_t i = 0; i < g_world.mv_fixtures.size(); ++i) {
         const Fixture& f = g_world.mv_fixtures[i];
         if (f.m_home <= 0 || f.m_away <= 0 || f.m_state == FIXTURE_PLAYED) continue;
+        // Until the day's end marks it played, a finished match's fixture reads in progress.
+        if (const Match* m = f.m_match >= 0 ? MatchById(f.m_match) : nullptr;
+            m && m->mi_playState == PLAY_MATCH_OVER)
+            continue;
         if (!involves(f, sideA) && !involves(f, sideB)) continue;
         const int days = DaysBetween(today, f.m_date);
         if (days < 0 || (best >= 0 && days >= bestDays)) continue;

@@ -36,13 +36,36 @@ const char* CompetitionName(int id) {
 
 // "Surrey", "Surrey and Kent", "Surrey, Kent and Essex"; with others to
 // follow, "Surrey, Kent, Essex".
-std::string ListOfSides(const std::vector<int>& sides, bool othersFollow) {
+std::string ListOfNames(const std::vector<std::string>& names, bool othersFollow) {
     std::string text;
-    for (size_t i = 0; i < sides.size(); ++i) {
-        if (i > 0) text += i + 1 == sides.size() && !othersFollow ? " and " : ", ";
-        text += SideName(sides[i]);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() && !othersFollow ? " and " : ", ";
+        text += names[i];
     }
     return text;
+}
+
+std::string ListOfSides(const std::vector<int>& sides, bool othersFollow) {
+    std::vector<std::string> names;
+    for (int side : sides) names.emplace_back(SideName(side));
+    return ListOfNames(names, othersFollow);
+}
+
+// Who is in his last season, as the squad stands when the news arrives.
+void WriteContractsExpiring(const PendingNewsItem& item, InboxMessage& m) {
+    const int f = item.m_figure;
+    m.m_headline = f == 1 ? std::string("1 contract runs out this window")
+                          : Format("%d contracts run out this window", f);
+    const Team* team = TeamById(item.LinkValue(LINK_CLUB));
+    std::vector<std::string> names;
+    if (team)
+        for (int32_t id : LastSeasonPlayers(*team)) names.push_back(PlayerName(id));
+    const std::string who = names.empty() ? Format("%d of your players", f) : ListOfNames(names, false);
+    m.m_body = Format(
+        "%s %s in the last season of %s. Offer new contracts from their pages to the ones you want to "
+        "keep; the others leave when the transfer window shuts.",
+        who.c_str(), names.size() == 1 ? "is" : "are",
+        names.size() == 1 ? "his contract" : "their contracts");
 }
 
 void WriteApproach(const PendingNewsItem& item, InboxMessage& m, const std::string& player) {
@@ -230,13 +253,7 @@ InboxMessage WriteNewsItem(const PendingNewsItem& item) {
                               side.c_str(), coach.c_str());
             break;
         case NEWS_CONTRACTS_EXPIRING:
-            m.m_headline = f == 1 ? std::string("1 contract runs out this window")
-                                  : Format("%d contracts run out this window", f);
-            m.m_body = Format(
-                "%d of your players are in the last season of their contracts. Offer new contracts "
-                "from their pages to the ones you want to keep; the others leave when the "
-                "transfer window shuts.",
-                f);
+            WriteContractsExpiring(item, m);
             break;
         case NEWS_WINDOW_OPEN:
             m.m_headline = "Transfer window open";

@@ -38,7 +38,7 @@ bool FeedsAnother(const Competition& c) {
 
 }  // namespace
 
-void PostMatchResultNews(const Match& m) {
+void PostMatchResultNews(const Match& m, const GameDate& ended) {
     const GameDate& today = g_cricket.m_date;
     for (const int side : {m.mi_team1, m.mi_team2}) {
         UserCoach* coach = UserCoachOfSide(side);
@@ -47,7 +47,7 @@ void PostMatchResultNews(const Match& m) {
         PendingNewsItem item;
         item.m_code = NEWS_MATCH_RESULT;
         item.m_figure = OutcomeFor(m, side);
-        item.m_date = today;
+        item.m_date = ended;
         for (const NewsLink& l : {SideLink(side), SideLink(opponent)}) item.AddLink(l.m_kind, l.m_value);
         item.AddLink(LINK_COMPETITION, m.mi_competition);
         item.AddLink(LINK_SCORECARD, m.mi_id);

@@ -11,9 +11,8 @@ namespace ravel {
 
 class Match;
 
-// The coaches of the match's sides, at once: a finished match is news the
-// evening it ends.
-void PostMatchResultNews(const Match& match);
+// The coaches of the match's sides, at once, dated the day the match ended.
+void PostMatchResultNews(const Match& match, const GameDate& ended);
 // The coaches of the competition's sides, when it closes.
 void PostChampionsNews(const Competition& competition, const HistoryEntry& entry);
 // Every coach, when the final is won.

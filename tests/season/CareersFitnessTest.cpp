@@ -1,6 +1,8 @@
 // Injuries picked up and healed, and the day's condition and form.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CareersWorld.h"
 #include "season/Fitness.h"
 
@@ -39,6 +41,36 @@ TEST_F(FitnessTest, InjuryRunsDownAndTheCoachHearsHeIsFit) {
     EXPECT_GE(g_world.mv_players[id].m_condition, 80.0f);
     ASSERT_EQ(g_userCoaches[0].mv_pending.size(), 1u);
     EXPECT_EQ(g_userCoaches[0].mv_pending[0].m_code, NEWS_RECOVERED);
+}
+
+TEST_F(FitnessTest, ANationalCoachHearsOfHisSquadPlayersAwayWithTheirClubs) {
+    UserCoach& national = AddHumanCoach(60);
+    national.m_staff.m_nationalJob = NORTH;
+    CountryById(NORTH)->m_coach = 60;
+    struct Case {
+        const char* name;
+        bool listed;
+        size_t nationalNews;
+    };
+    const Case cases[] = {{"not in a squad", false, 0}, {"in the Test squad", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (UserCoach& coach : g_userCoaches) coach.mv_pending.clear();
+        Player& p = AddCricketer(NORTH, 1300, 2);
+        p.m_injured = 1;
+        p.m_daysOut = 1;
+        const int id = p.m_id;
+        CountryById(NORTH)->mv_testSquad = c.listed ? std::vector<int32_t>{id} : std::vector<int32_t>{};
+        UpdatePlayerFitnessAndInjuries();
+        ASSERT_EQ(g_userCoaches[0].mv_pending.size(), 1u) << "his club's coach hears";
+        ASSERT_EQ(g_userCoaches[1].mv_pending.size(), c.nationalNews);
+        if (c.nationalNews > 0) {
+            const PendingNewsItem& item = g_userCoaches[1].mv_pending[0];
+            EXPECT_EQ(item.m_code, NEWS_RECOVERED);
+            EXPECT_EQ(item.LinkValue(LINK_PLAYER), id);
+            EXPECT_EQ(item.LinkValue(LINK_CLUB), NORTH) << "the link is to the country";
+        }
+    }
 }
 
 TEST_F(FitnessTest, PlayersOfSidesPlayingTodayGetInjuredFromTheTypes) {

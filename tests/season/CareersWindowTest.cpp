@@ -112,6 +112,22 @@ TEST_F(WindowTest, EveryClubKeepsSixteenContractedPlayersAndACoach) {
     EXPECT_TRUE(shut);
 }
 
+TEST_F(WindowTest, TheContractsNewsNamesEveryPlayerInHisLastSeason) {
+    const std::vector<int32_t> expiring = LastSeasonPlayers(*TeamById(1300));
+    ASSERT_EQ(expiring.size(), 6u);
+    SetDay(362, 0);
+    while (g_cricket.m_date.m_dayOfSeason <= 3) RunDay();
+    const InboxMessage* news = nullptr;
+    for (const InboxMessage& m : g_userCoaches[0].mv_inbox)
+        if (m.m_code == NEWS_CONTRACTS_EXPIRING) news = &m;
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->m_headline, "6 contracts run out this window");
+    for (int32_t id : expiring) EXPECT_NE(news->m_body.find(PlayerName(id)), std::string::npos) << id;
+    EXPECT_NE(news->m_body.find(" and " + PlayerName(expiring.back()) + " are in the last season"),
+              std::string::npos)
+        << news->m_body;
+}
+
 TEST_F(WindowTest, ApproachesNameEveryBidderAndWaitForTheUsersAnswer) {
     SetDay(362, 0);
     while (g_cricket.m_date.m_dayOfSeason <= 14) RunDay();  // the clubs approach on day 14

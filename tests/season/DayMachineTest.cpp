@@ -235,6 +235,24 @@ TEST_F(DayMachine, RecordEventsBecomeNewsForCoachZero) {
     EXPECT_EQ(inbox[1].m_day, g_cricket.m_date.m_day) << "dated the new day";
 }
 
+TEST_F(DayMachine, AResultIsNewsOfTheDayTheMatchEnded) {
+    AddTeam(1003);
+    AddTeam(1004);
+    g_userCoaches.resize(1);
+    g_userCoaches[0].m_staff.m_clubJob = 1003;
+    AddMatch(FORMAT_LIST_A, 1003, 1004, SIDES_CLUBS, PLAY_MATCH_OVER).mi_resultKind = RESULT_DRAW;
+    const GameDate played = g_cricket.m_date;
+    g_cricket.m_dayPhase = DAY_PHASE_END;
+    AdvanceDay();
+    ASSERT_FALSE(g_cricket.m_date.SameDay(played));
+    const auto& inbox = g_userCoaches[0].mv_inbox;
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(inbox[0].m_code, NEWS_MATCH_RESULT);
+    EXPECT_EQ(inbox[0].m_day, played.m_day);
+    EXPECT_EQ(inbox[0].m_month, played.m_month);
+    EXPECT_EQ(inbox[0].m_year, played.m_year);
+}
+
 TEST_F(DayMachine, ComputerSelectorsReplaceInjuredSquadPlayers) {
     Country& c = AddCountry(4, "Selectors");
     c.m_nationalSide = 1;

@@ -1,6 +1,9 @@
+#include <memory>
 #include <string>
 
 #include "SeasonWorld.h"
+#include "match/Match.h"
+#include "match/MatchLists.h"
 #include "season/Fixtures.h"
 
 namespace ravel {
@@ -59,6 +62,40 @@ TEST_F(FixtureTable, NextFixtureIsTheEarliestUnplayedByCalendarDate) {
     const int national = at(3, 4, 175, 363);
     EXPECT_EQ(FindNextFixture(1004, 3), national);
     EXPECT_EQ(FindNextFixture(0, 0), -1);
+}
+
+TEST_F(FixtureTable, AMatchFinishedTodayIsNotTheNextFixture) {
+    // At the close of play a finished match's fixture still reads in
+    // progress: the day's end marks it played.
+    struct Case {
+        const char* name;
+        bool completedList;
+        int playState;
+        int next;
+    };
+    const Case cases[] = {{"still being played", false, PLAY_CLOSE, 0},
+                          {"over, not yet retired", false, PLAY_MATCH_OVER, 1},
+                          {"over and retired", true, PLAY_MATCH_OVER, 1}};
+    g_cricket.m_date = GameDate::FromSeasonDay(40, 364);
+    Fixture today = Between(1001, 1002);
+    today.m_date = g_cricket.m_date;
+    today.m_state = FIXTURE_IN_PROGRESS;
+    today.m_match = 42;
+    g_world.mv_fixtures.push_back(today);
+    Fixture later = Between(1003, 1001);
+    later.m_date = GameDate::FromSeasonDay(44, 364);
+    g_world.mv_fixtures.push_back(later);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = std::make_unique<Match>();
+        m->mi_id = 42;
+        m->mi_playState = c.playState;
+        auto& list = c.completedList ? g_completedMatches : g_currentMatches;
+        list.push_back(std::move(m));
+        EXPECT_EQ(FindNextFixture(1001), c.next);
+        EXPECT_EQ(FindNextMatch(1001, 0).m_fixture, c.next);
+        list.clear();
+    }
 }
 
 TEST_F(FixtureTable, ANationalSidesNextMatchComesFromItsItineraryUntilItsFixturesAreMade) {

@@ -207,7 +207,7 @@ void SaveScorecardHtml() {
         ShowMessage("The scorecard could not be saved there.", MSG_OK);
         return;
     }
-    ShowMessage("Scorecard has been saved", MSG_OK);
+    ShowMessage(("Scorecard has been saved to " + NativePath(path)).c_str(), MSG_OK);
 }
 
 void SC::Enter() {

@@ -20,6 +20,7 @@
 #include "shell/gui/Button.h"
 #include "shell/gui/ScrollBar.h"
 #include "shell/gui/SideBar.h"
+#include "shell/platform/System.h"
 #include "world/Services.h"
 #include "world/World.h"
 
@@ -53,9 +54,12 @@ bool IsTournament(int id) {
 void UpdateSideBarForCoach(const StaffMember* coach) {
     using SB = CSideBar;
     char text[CAPTION_SIZE];
-    if (SB::s_btnMain) {
+    if (CButton* main = SB::s_btnMain) {
         std::snprintf(text, sizeof text, "%s's News", coach ? coach->m_firstName : "");
-        SB::s_btnMain->SetCaption(text);
+        // A long first name would run past the button's ends.
+        if (CSystem::TextWidth(g_game->m_fontCaption.get(), text) > main->m_width - 2 * BUTTON_END_WIDTH)
+            std::snprintf(text, sizeof text, "%s", "News");
+        main->SetCaption(text);
     }
     UpdateSquadButton();
     for (CButton* b : {SB::s_btnExit, SB::s_btnContinue, SB::s_btnOptions, SB::s_btnMain,

@@ -60,12 +60,16 @@ void Heading(int y, const char* text) {
     g_system->FillRect(210, y + 20, 980, y + 22, TEXT_WHITE);
 }
 
+const char* DaysWord(int days) {
+    return days == 1 ? "day" : "days";
+}
+
 void DrawTimeAtClub(int y, const char* label, int days, int club) {
     Label(LABEL_X, y, label);
     if (club < 1)
         Value(VALUE_X, y, "-");
     else
-        Value(VALUE_X, y, "%d days (%s)", days, ClubName(club));
+        Value(VALUE_X, y, "%d %s (%s)", days, DaysWord(days), ClubName(club));
 }
 
 }  // namespace
@@ -200,7 +204,7 @@ void CCoachProfileScreen::Render() {
         Value(VALUE_X, c.y, "%d", c.value);
     }
     Label(LABEL_X, 480, "Current time at club");
-    Value(VALUE_X, 480, "%d days", s->m_daysAtClub);
+    Value(VALUE_X, 480, "%d %s", s->m_daysAtClub, DaysWord(s->m_daysAtClub));
     DrawTimeAtClub(500, "Shortest time at club", s->m_shortestDays, s->m_shortestClub);
     DrawTimeAtClub(520, "Longest time at club", s->m_longestDays, s->m_longestClub);
     if (g_system->mp_controlList) g_system->mp_controlList->Draw();

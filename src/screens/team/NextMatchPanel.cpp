@@ -1,5 +1,7 @@
 #include "screens/team/NextMatchPanel.h"
 
+#include <algorithm>
+
 #include "match/Conditions.h"
 #include "screens/menus/FixtureRows.h"
 #include "screens/team/TeamDraw.h"
@@ -13,6 +15,8 @@ namespace ravel {
 namespace {
 
 constexpr uint32_t GREY = 0xffcdcdcd;
+constexpr int LABEL_X = 960;
+constexpr int PANEL_RIGHT = 1018;
 
 const char* NameOr(const char* name) {
     return name && *name ? name : "-";
@@ -22,6 +26,13 @@ const char* NameOr(const char* name) {
 // label; Tests, one-day internationals and tour matches do not.
 bool LabelledCompetition(int id) {
     return id < COMP_TEST_CHAMPIONSHIP || (id >= COMP_FIRST_TOURNAMENT && id <= COMP_LAST_TOURNAMENT);
+}
+
+// The label starts at its column, or further left when a long one would
+// run off the page.
+void DrawCompetitionLabel(const char* label) {
+    const int width = CSystem::TextWidth(g_game->m_fontTable.get(), label);
+    TableText(std::min(LABEL_X, PANEL_RIGHT - width), 507, TEXT_YELLOW, "%s", label);
 }
 
 void DrawDateLine(const GameDate& d, int daysAway) {
@@ -78,7 +89,7 @@ void DrawNextMatchPanel(int sideId, const NextMatch& next) {
     DrawDateLine(next.m_date, daysAway);
     if (LabelledCompetition(next.m_competition)) {
         const Competition* c = CompetitionById(next.m_competition);
-        TableText(960, 507, TEXT_YELLOW, "%s", c ? NameOr(c->m_shortName) : "-");
+        DrawCompetitionLabel(c ? NameOr(c->m_shortName) : "-");
     }
     const Ground* ground =
         fixture ? GroundById(g_world.mv_fixtures[static_cast<size_t>(next.m_fixture)].m_ground) : nullptr;

@@ -46,8 +46,9 @@ void CButton::Draw() {
     if (m_state != STATE_NORMAL && m_state != STATE_HOVER && m_state != STATE_PRESSED) return;
     int first = (m_style == 1 ? SKIN_BUTTON2_LEFT : SKIN_BUTTON_LEFT) + 3 * (m_state - STATE_NORMAL);
     DrawSkin(first, m_x, m_y);
-    for (int i = 0; i < m_width - 20; i += 5) DrawSkin(first + 1, m_x + 10 + i, m_y);
-    DrawSkin(first + 2, m_x + m_width - 10, m_y);
+    for (int i = 0; i < m_width - 2 * BUTTON_END_WIDTH; i += 5)
+        DrawSkin(first + 1, m_x + BUTTON_END_WIDTH + i, m_y);
+    DrawSkin(first + 2, m_x + m_width - BUTTON_END_WIDTH, m_y);
 
     uint32_t colour = mb_disabled ? BUTTON_CAPTION_GREY : BUTTON_CAPTION;
     int x = m_x + m_width / 2;

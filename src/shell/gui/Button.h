@@ -10,6 +10,8 @@ inline constexpr uint32_t BUTTON_CAPTION = 0xffffffff;
 inline constexpr uint32_t BUTTON_CAPTION_HOVER = 0xffffff00;
 inline constexpr uint32_t BUTTON_CAPTION_GREY = 0xff9b9b9b;
 inline constexpr uint32_t BUTTON_CAPTION_PRESSED = 0xff9b9b00;
+// Width of each of a button's two end pieces; the caption fits between them.
+inline constexpr int BUTTON_END_WIDTH = 10;
 
 class CButton : public CControl {
 public:

@@ -20,6 +20,7 @@
 #include "shell/gui/FileDialog.h"
 #include "shell/gui/MessageBox.h"
 #include "shell/platform/Keys.h"
+#include "world/Paths.h"
 
 namespace ravel {
 namespace {
@@ -200,7 +201,8 @@ TEST_F(MatchScreensTest, SavingTheHtmlScorecard) {
     std::ifstream in(file);
     const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(html.find("<table class=\"batting\">"), std::string::npos);
-    EXPECT_NE(Said().find("Scorecard has been saved"), std::string::npos);
+    EXPECT_NE(Said().find("Scorecard has been saved to " + NativePath(file.string())), std::string::npos)
+        << "the message says where";
 
     struct Case {
         const char* name;

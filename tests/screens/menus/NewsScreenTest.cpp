@@ -38,6 +38,27 @@ TEST_F(NewsScreenTest, EmptyInboxOffersNothingToBrowse) {
     Shot("news_empty.png");
 }
 
+TEST_F(NewsScreenTest, TheNewsButtonNamesTheCoachWhenHisNameFits) {
+    struct Case {
+        const char* first;
+        const char* caption;
+    };
+    const Case cases[] = {{"Ann", "Ann's News"}, {"Maximiliano", "News"}};
+    Appoint(CLUB_A);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::snprintf(g_userCoaches[0].m_staff.m_firstName, sizeof g_userCoaches[0].m_staff.m_firstName, "%s",
+                      c.first);
+        Open();
+        const CButton& main = *CSideBar::s_btnMain;
+        EXPECT_STREQ(main.m_caption, c.caption);
+        EXPECT_LE(CSystem::TextWidth(m_game->m_fontCaption.get(), main.m_caption),
+                  main.m_width - 2 * BUTTON_END_WIDTH);
+        Shot(std::string("news_button_") + c.first + ".png");
+        m_game->ChangeScreen(SCREEN_JOBS);
+    }
+}
+
 TEST_F(NewsScreenTest, LongCompetitionNamesStayInsideTheEventsPanel) {
     Competition& league = g_world.mv_competitions.back();
     std::snprintf(league.m_name, sizeof league.m_name, "Twenty20 Cup Midlands/West/Wales Group");

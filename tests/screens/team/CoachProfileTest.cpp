@@ -142,6 +142,14 @@ TEST_F(CoachProfileTest, AComputerCoachShowsHisDetailsAndWordsWithNoButtons) {
     EXPECT_EQ(TextAt(400, 500), "120 days (Saltmarsh)");
     EXPECT_EQ(TextAt(400, 520), "900 days (Northfield)");
     EXPECT_TRUE(CP().m_btnResign->mb_disabled);
+    // One day is a day, for the current stay and for the records alike.
+    tom.m_daysAtClub = 1;
+    tom.m_shortestDays = 1;
+    Open(1);
+    EXPECT_EQ(TextAt(400, 480), "1 day");
+    EXPECT_EQ(TextAt(400, 500), "1 day (Saltmarsh)");
+    tom.m_shortestDays = 120;
+    Open(1);
     EXPECT_TRUE(CP().m_btnHoliday->mb_disabled);
     Shot("coach_computer.png");
     Click(CP().m_btnResign);

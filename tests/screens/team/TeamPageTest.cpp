@@ -319,6 +319,30 @@ TEST_F(TeamPageTest, NextMatchPanelByDaysAway) {
     }
 }
 
+TEST_F(TeamPageTest, NextMatchLabelStaysOnThePage) {
+    // Short labels keep their column; long ones move left to end inside the page.
+    const char* labels[] = {"CL", "C&G North", "World Cup"};
+    AddFixture(CLUB_B, CLUB_A, g_cricket.m_date.m_dayOfSeason + 3, FIRST_SEASON);
+    PickEleven();
+    for (const char* label : labels) {
+        SCOPED_TRACE(label);
+        Competition& league = *CompetitionById(LEAGUE);
+        std::snprintf(league.m_shortName, sizeof league.m_shortName, "%s", label);
+        OpenPage();
+        Tap(TeamPage().m_btnTactics);
+        Frame();
+        const DrawnText* shown = FindText(label);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->y, 507);
+        if (std::string(label) == "CL") {
+            EXPECT_EQ(shown->x, 960) << "a short label keeps its column";
+        }
+        EXPECT_LE(shown->x + CSystem::TextWidth(m_game->m_fontTable.get(), label), 1018);
+        if (std::string(label) == "World Cup") Shot("team_next_match_label.png");
+        m_game->ChangeScreen(SCREEN_NEWS);
+    }
+}
+
 TEST_F(TeamPageTest, FixturesNewestSeasonFirstAndRowsLeadOn) {
     AddFixture(CLUB_A, CLUB_B, 20, 362);                 // home, to come
     AddFixture(CLUB_B, CLUB_A, 5, 362, FIXTURE_PLAYED);  // played away
