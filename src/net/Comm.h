@@ -66,6 +66,10 @@ struct cCommPeer {
     uint32_t m_packets = 0;     // client packets heard since login
     uint32_t m_lastPacket = 0;  // the number of the latest
     bool mb_dropped = false;    // to be closed by the server
+    // Server: when it logged in and when it was dropped, in the order of
+    // both (0: not yet). A player hears of a leaver only if it was told of him.
+    uint64_t m_loginTurn = 0;
+    uint64_t m_dropTurn = 0;
 
     size_t Unsent() const;
     // Appends a message to the outgoing queue; false when the unsent data

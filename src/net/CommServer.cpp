@@ -253,6 +253,7 @@ void cCommServer::HandleLogin(cCommPeer& peer, const LoginRequest& request) {
 
     CopyName(peer.m_name, request.m_name);
     peer.mb_loggedIn = true;
+    peer.m_loginTurn = ++m_turn;
     for (cCommPeer& other : mv_peers) {
         if (&other == &peer || !Player(other)) continue;
         ConnectNotice playing;
@@ -286,16 +287,17 @@ void cCommServer::ReapDroppedPeers() {
         if (it == mv_peers.end()) return;
         const bool left = it->mb_loggedIn;
         const int32_t id = it->m_playerId;
+        const uint64_t dropTurn = it->m_dropTurn;
         CloseSocket(it->m_socket);
         mv_peers.erase(it);
         if (!left) continue;
         // Telling the others may drop one that cannot keep up; it is reaped
-        // in turn.
+        // in turn. One who logged in after the drop was never told of him.
         ConnectNotice notice;
         notice.m_kind = NOTICE_LEFT;
         notice.m_playerId = uint32_t(id);
         for (cCommPeer& other : mv_peers) {
-            if (Player(other)) Send(other, Encode(notice));
+            if (Player(other) && other.m_loginTurn < dropTurn) Send(other, Encode(notice));
         }
     }
 }
@@ -311,6 +313,7 @@ void cCommServer::Send(cCommPeer& peer, std::vector<uint8_t> message) {
 
 void cCommServer::Drop(cCommPeer& peer, const char* reason) {
     if (reason) ErrorLog("Closed the connection of client %d: %s.\n", peer.m_playerId, reason);
+    if (!peer.mb_dropped) peer.m_dropTurn = ++m_turn;
     peer.mb_dropped = true;
 }
 

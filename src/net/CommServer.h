@@ -74,6 +74,7 @@ private:
     bool mb_crowded = false;        // logged once until a waiting place is free
     uint32_t m_packetCounter = 0;
     int32_t m_nextPlayerId = 1;
+    uint64_t m_turn = 0;  // counts logins and drops
 };
 
 }  // namespace ravel

@@ -117,6 +117,33 @@ TEST_F(CommServerTest, PlayersHearOfEachOtherComingAndGoing) {
     EXPECT_FALSE(waiting.m_ended);
 }
 
+// A copy that logs in again closes its old connection just before: when the
+// server hears both at once, the newcomer must not be told that a player it
+// never heard of has left, while those who knew him are.
+TEST_F(CommServerTest, ANewcomerHearsOnlyOfPlayersHeWasToldOf) {
+    RawPeer& first = AddRaw();
+    ASSERT_EQ(RawLogin(first, Login("Ann")).d_success, LOGIN_OK);
+    TestClient& bob = Join("Bob");
+    first.Close();
+    RawPeer& again = AddRaw();
+    EXPECT_EQ(RawLogin(again, Login("Ann")).d_success, LOGIN_OK);
+    ASSERT_TRUE(Until([&] {
+        return bob.Has("Player Ann (1) has left.\n") && bob.Has("Player Ann (3) had entered.\n");
+    })) << bob.m_log.m_text;
+    // Ann's notices went out in the poll that told Bob.
+    again.Read();
+    std::vector<ConnectNotice> notices;
+    for (size_t at = 0; at + CONNECT_NOTICE_SIZE <= again.m_received.size(); at += CONNECT_NOTICE_SIZE) {
+        ConnectNotice notice;
+        EXPECT_TRUE(Decode(again.m_received.data() + at, CONNECT_NOTICE_SIZE, notice));
+        notices.push_back(notice);
+    }
+    EXPECT_EQ(again.m_received.size(), notices.size() * CONNECT_NOTICE_SIZE);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].m_kind, NOTICE_ALREADY_PLAYING);
+    EXPECT_EQ(notices[0].m_playerId, 2u);
+}
+
 TEST_F(CommServerTest, MessagesAreFramedHoweverTheyArrive) {
     // Byte by byte, with the server looking in between.
     RawPeer& dribble = AddRaw();

@@ -226,6 +226,32 @@ bool ParseCommandLine(const char* commandLine) {
     return std::strcmp(word, "window") == 0;
 }
 
+CanvasView FitCanvas(int windowW, int windowH, int canvasW, int canvasH) {
+    if (windowW <= 0 || windowH <= 0 || canvasW <= 0 || canvasH <= 0) return {0, 0, canvasW, canvasH};
+    // The narrower side fills the window; the other keeps the canvas's shape.
+    CanvasView view{0, 0, windowW, windowH};
+    if (int64_t(windowW) * canvasH > int64_t(windowH) * canvasW)
+        view.w = int(int64_t(windowH) * canvasW / canvasH);
+    else
+        view.h = int(int64_t(windowW) * canvasH / canvasW);
+    view.x = (windowW - view.w) / 2;
+    view.y = (windowH - view.h) / 2;
+    return view;
+}
+
+void WindowToCanvas(int windowW, int windowH, int canvasW, int canvasH, int* x, int* y) {
+    const CanvasView view = FitCanvas(windowW, windowH, canvasW, canvasH);
+    if (view.w <= 0 || view.h <= 0) return;
+    auto map = [](int at, int start, int shown, int size) {
+        const int64_t offset = int64_t(at) - start;
+        // Rounded down on both sides of the picture's edge.
+        const int64_t scaled = offset * size;
+        return int(scaled >= 0 ? scaled / shown : -((-scaled + shown - 1) / shown));
+    };
+    *x = map(*x, view.x, view.w, canvasW);
+    *y = map(*y, view.y, view.h, canvasH);
+}
+
 CSystem::CSystem() {
     if (!g_system) g_system = this;
 }
@@ -297,9 +323,13 @@ bool CSystem::Setup_System(int /*showCommand*/, int width, int height, bool wind
     }
 
     mp_window = std::make_unique<Window>();
+    // Full screen opens a window as large as the desktop: without a window
+    // manager nobody grows a smaller one, yet SDL would draw as if it had.
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height};
+    if (!mb_windowed && SDL_GetDisplayBounds(0, &place) != 0)
+        place = {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height};
     const Uint32 flags = mb_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    mp_window->window =
-        SDL_CreateWindow("Ravelstone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    mp_window->window = SDL_CreateWindow("Ravelstone", place.x, place.y, place.w, place.h, flags);
     if (!mp_window->window) {
         SystemMessageBox("Error: Unable to create window.", START_CAPTION, BOX_ERROR);
         mp_window.reset();
@@ -309,8 +339,6 @@ bool CSystem::Setup_System(int /*showCommand*/, int width, int height, bool wind
     mp_window->renderer = SDL_CreateRenderer(mp_window->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!mp_window->renderer) mp_window->renderer = SDL_CreateRenderer(mp_window->window, -1, 0);
     if (mp_window->renderer) {
-        // The 1024 x 768 picture is scaled to the window, keeping its shape.
-        SDL_RenderSetLogicalSize(mp_window->renderer, width, height);
         mp_window->texture = SDL_CreateTexture(mp_window->renderer, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STREAMING, width, height);
     }
@@ -343,6 +371,7 @@ bool CSystem::Setup_System(int /*showCommand*/, int width, int height, bool wind
     if (mb_windowed) {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
+        MapPointer(&x, &y);
         m_mouseX = std::clamp(x, 0, width);
         m_mouseY = std::clamp(y, 0, height);
     } else {
@@ -432,6 +461,12 @@ void CSystem::PumpPlatformEvents() {
     if (mp_window) PumpWindowEvents();
 }
 
+void CSystem::MapPointer(int* x, int* y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(mp_window->window, &w, &h);
+    WindowToCanvas(w, h, m_screenWidth, m_screenHeight, x, y);
+}
+
 void CSystem::PumpWindowEvents() {
     Window& w = *mp_window;
     SDL_Event e;
@@ -461,9 +496,12 @@ void CSystem::PumpWindowEvents() {
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                     mb_showAgain = true;
                 break;
-            case SDL_MOUSEMOTION:
-                m_input.push_back({InputEvent::MOVE_TO, false, 0, e.motion.x, e.motion.y});
+            case SDL_MOUSEMOTION: {
+                int x = e.motion.x, y = e.motion.y;
+                MapPointer(&x, &y);
+                m_input.push_back({InputEvent::MOVE_TO, false, 0, x, y});
                 break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const int button = e.button.button == SDL_BUTTON_LEFT     ? MOUSE_LEFT
@@ -471,7 +509,9 @@ void CSystem::PumpWindowEvents() {
                                    : e.button.button == SDL_BUTTON_MIDDLE ? MOUSE_MIDDLE
                                                                           : -1;
                 if (button < 0) break;
-                m_input.push_back({InputEvent::MOVE_TO, false, 0, e.button.x, e.button.y});
+                int x = e.button.x, y = e.button.y;
+                MapPointer(&x, &y);
+                m_input.push_back({InputEvent::MOVE_TO, false, 0, x, y});
                 m_input.push_back({InputEvent::BUTTON, e.type == SDL_MOUSEBUTTONDOWN, button, 0, 0,
                                    std::max<int>(1, e.button.clicks)});
                 break;
@@ -731,7 +771,12 @@ void CSystem::Present() {
                       width * int(sizeof(uint32_t)));
     SDL_SetRenderDrawColor(mp_window->renderer, 0, 0, 0, 255);
     SDL_RenderClear(mp_window->renderer);
-    SDL_RenderCopy(mp_window->renderer, mp_window->texture, nullptr, nullptr);
+    // The picture is scaled to the window, keeping its shape.
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(mp_window->renderer, &outW, &outH) != 0) outW = outH = 0;
+    const CanvasView view = FitCanvas(outW, outH, width, m_screen.Height());
+    const SDL_Rect shown{view.x, view.y, view.w, view.h};
+    SDL_RenderCopy(mp_window->renderer, mp_window->texture, nullptr, &shown);
     SDL_RenderPresent(mp_window->renderer);
 }
 

@@ -123,6 +123,15 @@ inline constexpr int WHEEL_NOTCH = 120;
 // True when the command line's first word is exactly "window".
 bool ParseCommandLine(const char* commandLine);
 
+// Where the canvas shows in a window of windowW x windowH: scaled whole,
+// keeping its shape, centred between black bars.
+struct CanvasView {
+    int x, y, w, h;
+};
+CanvasView FitCanvas(int windowW, int windowH, int canvasW, int canvasH);
+// The canvas point under window point (x, y); the bars lie off the canvas.
+void WindowToCanvas(int windowW, int windowH, int canvasW, int canvasH, int* x, int* y);
+
 class CSystem {
 public:
     CSystem();
@@ -230,6 +239,8 @@ private:
     struct Window;
     void PumpPlatformEvents();
     void PumpWindowEvents();
+    // A pointer position in the window to the canvas the window shows.
+    void MapPointer(int* x, int* y) const;
     void TakeTickInput();
     void TakeInputEvent(const InputEvent& e);
     // True when a button event belongs to a double click dropped by SceneChanged.

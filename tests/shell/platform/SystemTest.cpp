@@ -189,6 +189,44 @@ TEST(FullScreenMouse, AClickAfterAJumpLandsWhereThePointerWent) {
     system.CloseSystem();
 }
 
+// A full screen shows the canvas scaled whole in the middle of the desktop;
+// a click must land on what is drawn under it.
+TEST(FullScreenMouse, WindowPointsMapToTheCanvasUnderThem) {
+    struct Case {
+        int windowW, windowH;
+        CanvasView view;
+        int inX, inY;
+        int x, y;
+    } cases[] = {
+        {1024, 768, {0, 0, 1024, 768}, 1023, 767, 1023, 767},  // unscaled
+        {1920, 1080, {240, 0, 1440, 1080}, 240, 0, 0, 0},      // bars left and right
+        {1920, 1080, {240, 0, 1440, 1080}, 960, 540, 512, 384},
+        {1920, 1080, {240, 0, 1440, 1080}, 1679, 1079, 1023, 767},  // the picture's far corner
+        {1920, 1080, {240, 0, 1440, 1080}, 295, 150, 39, 106},      // on the side bar
+        {1920, 1080, {240, 0, 1440, 1080}, 100, 500, -100, 355},    // on the left bar
+        {1280, 1024, {0, 32, 1280, 960}, 640, 32, 512, 0},          // bars above and below
+        {1280, 1024, {0, 32, 1280, 960}, 0, 1000, 0, 774},
+        {2048, 1536, {0, 0, 2048, 1536}, 2047, 1535, 1023, 767},  // doubled
+        {800, 600, {0, 0, 800, 600}, 400, 300, 512, 384},         // shrunk
+    };
+    for (const Case& c : cases) {
+        const CanvasView view = FitCanvas(c.windowW, c.windowH, SCREEN_WIDTH, SCREEN_HEIGHT);
+        EXPECT_EQ(view.x, c.view.x) << c.windowW << "x" << c.windowH;
+        EXPECT_EQ(view.y, c.view.y) << c.windowW << "x" << c.windowH;
+        EXPECT_EQ(view.w, c.view.w) << c.windowW << "x" << c.windowH;
+        EXPECT_EQ(view.h, c.view.h) << c.windowW << "x" << c.windowH;
+        int x = c.inX, y = c.inY;
+        WindowToCanvas(c.windowW, c.windowH, SCREEN_WIDTH, SCREEN_HEIGHT, &x, &y);
+        EXPECT_EQ(x, c.x) << c.windowW << "x" << c.windowH << " at " << c.inX << "," << c.inY;
+        EXPECT_EQ(y, c.y) << c.windowW << "x" << c.windowH << " at " << c.inX << "," << c.inY;
+    }
+    // A window not yet sized leaves the point as it is.
+    int x = 30, y = 40;
+    WindowToCanvas(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, &x, &y);
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 40);
+}
+
 TEST_F(WindowTest, KeyboardStateByKeyCode) {
     m_system->HeadlessInput()->PressKey(DIK_SPACE);
     m_system->HeadlessInput()->PressKey(DIK_LSHIFT);
