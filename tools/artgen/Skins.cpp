@@ -219,7 +219,6 @@ void Frame(const Style& s) {
         return p;
     };
     Picture side = sidePanel(417);
-    side.Text("MENU", 14, 700, false, 92, 2, WithAlpha(CREAM, 0.55f));
     Save(side, SkinPath(s, "sidebar"));
     Picture sideBottom = sidePanel(184);
     sideBottom.Rect(12, 0, 170, 1, WithAlpha(s.accent, 0.5f));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "match/Match.h"
@@ -36,6 +37,8 @@ constexpr uint32_t CONFIDENCE_LIT = 0xff00c800u;
 constexpr uint32_t CONFIDENCE_UNLIT = 0xff640000u;
 constexpr int BLOCK_STEP = 204;  // the second player's block lies this far below the first
 constexpr int CONFIDENCE_BOXES = 5;
+constexpr int CONFIDENCE_LEFT = 140;
+constexpr int COUNTER_GAP = 4;  // between a line's text and the counter or boxes after it
 
 // The line above each row of buttons; the second sits a little lower, clear
 // of the first row's buttons.
@@ -72,10 +75,12 @@ void BatsmanAgainst(const MatchPlayer& batsman, int bowlerSlot, int32_t bowlerId
     const int lineTop = LineTop(row, dy);
     CSystem& s = *g_system;
     s.FillRect(5, lineTop, 180, lineTop + 12, VS_LINE);
-    s.DrawText(10, lineTop - 1, ALIGN_LEFT, MV_WHITE, Font14Bold(), "vs %s", PlayerSurname(bowlerId));
+    const std::string against = std::string("vs ") + PlayerSurname(bowlerId);
+    s.DrawText(10, lineTop - 1, ALIGN_LEFT, MV_WHITE, Font14Bold(), "%s",
+               CutToWidth(Font14Bold(), against.c_str(), CONFIDENCE_LEFT - COUNTER_GAP - 10).c_str());
     const float confidence = batsman.mf_eye[static_cast<size_t>(Slot(bowlerSlot))];
     for (int k = 0; k < CONFIDENCE_BOXES; ++k) {
-        const int left = 140 + 10 * k;
+        const int left = CONFIDENCE_LEFT + 10 * k;
         s.FillRect(left, lineTop + 1, left + 5, lineTop + 11,
                    ConfidenceBoxLit(confidence, k) ? CONFIDENCE_LIT : CONFIDENCE_UNLIT);
     }
@@ -125,16 +130,19 @@ void DrawBowlerBlock(const Match& match, int bowlerSlot, int dy) {
         const int lineTop = LineTop(k, dy);
         const int position = Slot(crease[k]);
         s.FillRect(5, lineTop, 180, lineTop + 12, PLAN_LINE);
-        s.DrawText(10, lineTop - 1, ALIGN_LEFT, MV_WHITE, Font14Bold(), "Bowl plan to %s",
-                   PlayerSurname(in.m_batsmen[static_cast<size_t>(position)].mi_player));
         const int plan = bowler.mi_bowlPlan[static_cast<size_t>(position)];
         const int count = static_cast<int>(plans.size());
         const bool inTable = plan >= 0 && plan < count;
         char counter[32];
         std::snprintf(counter, sizeof counter, "%d/%d", inTable ? plan + 1 : 0, count);
         const int half = CSystem::TextWidth(Font14Bold(), counter) / 2;
-        s.DrawText(std::min(175, 178 - half), lineTop - 1, ALIGN_CENTRE, MV_WHITE, Font14Bold(), "%s",
-                   counter);
+        const int counterX = std::min(175, 178 - half);
+        const std::string target = std::string("Bowl plan to ") +
+                                   PlayerSurname(in.m_batsmen[static_cast<size_t>(position)].mi_player);
+        // A long surname is cut short of the counter.
+        s.DrawText(10, lineTop - 1, ALIGN_LEFT, MV_WHITE, Font14Bold(), "%s",
+                   CutToWidth(Font14Bold(), target.c_str(), counterX - half - COUNTER_GAP - 10).c_str());
+        s.DrawText(counterX, lineTop - 1, ALIGN_CENTRE, MV_WHITE, Font14Bold(), "%s", counter);
         if (inTable)
             s.DrawText(95, 211 + 40 * k + dy, ALIGN_CENTRE, MV_WHITE, Font14Bold(), "%s",
                        plans[static_cast<size_t>(plan)].m_name);

@@ -1,6 +1,7 @@
 // The drawing of a bowler's tactics: the field editor and the small field
 // diagram, the bowl plan editor and the summary of a plan's balls.
 #include <algorithm>
+#include <vector>
 
 #include "match/Tactics.h"
 #include "screens/match/MatchViewScreen.h"
@@ -8,6 +9,7 @@
 #include "shell/Game.h"
 #include "shell/Resources.h"
 #include "shell/gui/Dialog.h"
+#include "shell/platform/Font.h"
 #include "shell/platform/System.h"
 #include "world/World.h"
 
@@ -98,6 +100,32 @@ struct Box {
     uint32_t colour;
 };
 
+// The names under the fielders. A name that would lie over one already drawn
+// goes down a line until it is clear: the slips stand a few pixels apart.
+class FielderNames {
+public:
+    explicit FielderNames(CFont* font) : mp_font(font) {}
+    void Draw(int centreX, int y, const char* name) {
+        const int width = CSystem::TextWidth(mp_font, name);
+        Box box{centreX - width / 2, y, centreX - width / 2 + width, y + mp_font->Height(), 0};
+        while (Taken(box)) {
+            box.top += mp_font->Height();
+            box.bottom += mp_font->Height();
+        }
+        mv_taken.push_back(box);
+        g_system->DrawText(centreX, box.top, ALIGN_CENTRE, WHITE, mp_font, "%s", name);
+    }
+
+private:
+    bool Taken(const Box& box) const {
+        return std::any_of(mv_taken.begin(), mv_taken.end(), [&box](const Box& b) {
+            return b.left < box.right && box.left < b.right && b.top < box.bottom && box.top < b.bottom;
+        });
+    }
+    CFont* mp_font;
+    std::vector<Box> mv_taken;
+};
+
 }  // namespace
 
 void DrawFieldDiagram(int32_t fieldId, int x, int y) {
@@ -120,10 +148,14 @@ void DrawFieldEditor() {
     const int x = window->m_x, y = window->m_y;
     CFont* font = g_game->m_fontTiny.get();
     g_game->m_pitch.Draw(x + 203, y + 128);
-    g_system->FillRectBlended(x + 203, y + 103, x + 1018, y + 123, BLACK);
-    g_system->DrawText(x + 208, y + 108, ALIGN_LEFT, WHITE, font,
-                       "Right-click on a player you wish to move and select a new position from the popup "
-                       "menu. Only 2 players are allowed behind square on the legside");
+    // The hint is wider than the ground: a sentence a line, the bar grown up
+    // into the free space above it.
+    g_system->FillRectBlended(x + 203, y + 85, x + 1018, y + 123, BLACK);
+    g_system->DrawText(
+        x + 208, y + 89, ALIGN_LEFT, WHITE, font,
+        "Right-click on a player you wish to move and select a new position from the popup menu.");
+    g_system->DrawText(x + 208, y + 106, ALIGN_LEFT, WHITE, font,
+                       "Only 2 players are allowed behind square on the legside");
     g_system->DrawText(x + 253, y + 613, ALIGN_LEFT, WHITE, font, "Field name");
     const FieldSetup& field = MatchView().mv_editor.m_field;
     const bool choosing = MatchView().mv_editor.mb_fielderMenuOpen != 0;
@@ -135,14 +167,17 @@ void DrawFieldEditor() {
             if (fielder) fielder->Draw(x + 195 + px, y + 95 + py);
         } else if (choosing) {
             DrawTile(TILE_FREE_POSITION, x + 195 + px, y + 95 + py);
-            g_system->DrawText(x + 195 + px, y + 113 + py, ALIGN_CENTRE, WHITE, font, "%s",
-                               positions[p].m_name);
         }
     }
+    // The fielders' names first, so that theirs keep their places.
+    FielderNames names(font);
     for (int32_t p : field.m_positions) {
         if (p < 0 || p >= static_cast<int>(positions.size())) continue;
-        g_system->DrawText(x + 195 + positions[p].m_x, y + 113 + positions[p].m_y, ALIGN_CENTRE, WHITE, font,
-                           "%s", PositionName(p));
+        names.Draw(x + 195 + positions[p].m_x, y + 113 + positions[p].m_y, PositionName(p));
+    }
+    for (int p = 0; choosing && p < static_cast<int>(positions.size()); ++p) {
+        if (!InField(field, p))
+            names.Draw(x + 195 + positions[p].m_x, y + 113 + positions[p].m_y, positions[p].m_name);
     }
 }
 

@@ -1,5 +1,6 @@
 // What today's fixtures and today's scoreboard share: the filter drop-down,
 // competition headings, ground texts and the sides' innings lines.
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -93,6 +94,20 @@ void DrawGroundWeather(int32_t groundId, int x, int y) {
     if (const CSprite* sprite = g_game->Tile(WeatherIcon(*ground, outlook, true))) sprite->Draw(x, y);
 }
 
+namespace {
+
+// Lines of side k (0 bats first): one per started innings, at least one.
+int SideLines(const Match& match, int k) {
+    const int started = (match.m_innings[k].mb_started ? 1 : 0) + (match.m_innings[k + 2].mb_started ? 1 : 0);
+    return std::max(started, 1);
+}
+
+}  // namespace
+
+int InningsLinesHeight(const Match& match) {
+    return 20 * (SideLines(match, 0) + SideLines(match, 1)) + 20;
+}
+
 // The side batting first shows innings 1 and 3, the other 2 and 4.
 int DrawInningsLines(const Match& match, int y) {
     const bool oneInnings = IsLimitedOversFormat(match.mi_matchType);
@@ -113,7 +128,7 @@ int DrawInningsLines(const Match& match, int y) {
             DrawPerformers(innings, lineY);
             ++lines;
         }
-        y += 20 * (lines > 0 ? lines : 1) + 10;
+        y += 20 * SideLines(match, k) + 10;
     }
     return y;
 }

@@ -37,6 +37,7 @@ constexpr int SHOWN_BLOCKS = 6;
 constexpr int SCROLL_ROWS = 5;
 constexpr int BLOCK_LIMIT = 660;
 constexpr int LIST_BOTTOM = 695;
+constexpr int BLOCK_HEIGHT = 50;  // a block's line of sides above its innings lines
 constexpr char SCOREBOARD_FILE[] = "test.tv";
 
 }  // namespace
@@ -85,12 +86,21 @@ int DrawBlock(const Match& m, int y) {
     if (!IsLimitedOversFormat(m.mi_matchType))
         TodaysText(630, y + 20, PALE_YELLOW, table, "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
     TodaysText(800, y + 20, PALE_YELLOW, table, "%s", GroundShortText(m.mi_ground));
-    y = DrawInningsLines(m, y + 50);
+    y = DrawInningsLines(m, y + BLOCK_HEIGHT);
     TodaysText(230, y, YELLOW, table, "%s", m.ResultText().c_str());
     return y;
 }
 
 }  // namespace
+
+// The scroll bar goes one further than the first shown block while one is
+// left out for want of room.
+void TS::KeepInReach(int first) {
+    if (!m_scroll || m_scroll->m_max > first) return;
+    m_scroll->m_max = first + 1;
+    m_scroll->mb_visible = 1;
+    m_scroll->mb_disabled = 0;
+}
 
 void TS::DrawBlocks(int first) {
     const std::vector<int32_t>& rows = g_todaysLists.mv_scoreRows;
@@ -102,10 +112,15 @@ void TS::DrawBlocks(int first) {
         const size_t at = static_cast<size_t>(rows[static_cast<size_t>(r)]);
         if (at >= g_currentMatches.size() || !g_currentMatches[at]) continue;
         const Match& m = *g_currentMatches[at];
-        if (m.mi_competition != previous) {
+        // A block whose result line would pass the list's bottom waits for the scroll bar.
+        const int heading = m.mi_competition != previous ? 45 : 0;
+        if (y + heading + BLOCK_HEIGHT + InningsLinesHeight(m) + g_game->m_fontTable->LineHeight() >
+            LIST_BOTTOM)
+            return KeepInReach(first);
+        if (heading) {
             TodaysText(230, y + 40, YELLOW, g_game->m_fontText.get(), "%s",
                        CompetitionHeading(m.mi_competition).c_str());
-            y += 45;
+            y += heading;
             previous = m.mi_competition;
         }
         const int top = y + 20;

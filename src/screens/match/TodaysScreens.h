@@ -69,6 +69,7 @@ private:
     void HighlightKeys();
     void PlaceRow(int position, int top, int bottom, bool cut);
     void DrawBlocks(int first);
+    void KeepInReach(int first);
     void ChooseFilter();
 };
 
@@ -87,6 +88,8 @@ std::string CompetitionHeading(int32_t competition);
 const char* GroundShortText(int32_t groundId);
 // The sides' innings lines of a match from y; the y after them.
 int DrawInningsLines(const Match& match, int y);
+// How far DrawInningsLines moves y down for the match.
+int InningsLinesHeight(const Match& match);
 // The weather icon of a ground for today.
 void DrawGroundWeather(int32_t groundId, int x, int y);
 // The panels, frame bars at the clock, coach's name, title and today's date.

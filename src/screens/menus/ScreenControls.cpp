@@ -142,6 +142,7 @@ void DrawFrameBars(const char* clockText) {
     CGame& game = *g_game;
     game.m_topBarMatch.Draw(0, 0);
     game.m_sideBar.Draw(0, 103);
+    DrawSideBarLabel();
     game.m_sideBarBottom.Draw(0, 520);
     game.m_bottomBar.Draw(0, 704);
     if (!game.mb_screenFrame) return;

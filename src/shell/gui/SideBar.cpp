@@ -55,6 +55,9 @@ using SB = CSideBar;
 constexpr int BUTTON_HEIGHT = 30;
 constexpr int RECORDS_ICON_TILE = 35;  // the bat
 constexpr uint32_t LABEL_COLOUR = 0xffffffff;
+// "MENU" over the buttons, centred at the top of the side bar picture.
+constexpr int MENU_LABEL_X = 92, MENU_LABEL_Y = 105;
+constexpr uint32_t MENU_LABEL_COLOUR = 0xffa8a294u;
 constexpr const char* DEFAULT_SKIN = "std";
 constexpr int32_t SQUAD_COUNTRY_LIMIT = 1000;  // Squad takes a side id up to this as a country
 constexpr const char* EXIT_QUESTION = "Are you sure you wish to exit?";
@@ -602,6 +605,12 @@ void ShowSideBarButtons() {
     for (const ButtonDef& def : BUTTONS) {
         if (*def.button) (*def.button)->mb_visible = 1;
     }
+}
+
+void DrawSideBarLabel() {
+    if (!SB::s_btnMain || !SB::s_btnMain->mb_visible || !g_game) return;
+    g_system->DrawText(MENU_LABEL_X, MENU_LABEL_Y, ALIGN_CENTRE, MENU_LABEL_COLOUR, g_game->m_fontTiny.get(),
+                       "MENU");
 }
 
 void DrawOptionsLabels() {

@@ -80,5 +80,8 @@ void ConfirmExit();
 void HideSideBarButtons();
 void ShowSideBarButtons();  // the options dialog stays hidden
 void DrawOptionsLabels();
+// "MENU" over the side bar's buttons while they show; a screen that hides
+// them (the live match view) has the panel's top to itself.
+void DrawSideBarLabel();
 
 }  // namespace ravel

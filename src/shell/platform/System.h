@@ -269,13 +269,20 @@ private:
 extern CSystem* g_system;
 
 // A text as the frame drew it: x is the left end, or the centre of centred
-// text; a wrapped text keeps its rectangle's left and top.
+// text; a wrapped text keeps its rectangle's left and top. left, width and
+// height are where it lies: one line's width and the font's cell height, or a
+// wrapped text's rectangle width and the height of its lines.
 struct DrawnText {
     int x = 0;
     int y = 0;
     int alignment = ALIGN_LEFT;
     uint32_t colour = 0;
     std::string text;
+    int left = 0;
+    int width = 0;
+    int height = 0;
+    int Right() const { return left + width; }
+    int Bottom() const { return y + height; }
 };
 
 // Scripted input for headless runs. Everything is queued as the platform

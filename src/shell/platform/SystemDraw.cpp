@@ -9,13 +9,14 @@ namespace {
 
 constexpr int TEXT_BUFFER = 1024;  // longer texts are cut to 1,023 characters
 
-void DrawBoxed(CCanvas& screen, CFont* font, const char* text, TextRect box, unsigned flags, uint32_t colour,
-               bool shadow) {
+// Returns the height of the drawn text.
+int DrawBoxed(CCanvas& screen, CFont* font, const char* text, TextRect box, unsigned flags, uint32_t colour,
+              bool shadow) {
     if (shadow) {
         const TextRect moved{box.left + 1, box.top + 1, box.right + 1, box.bottom + 1};
         font->DrawText(screen, text, moved, flags, SHADOW_COLOUR);
     }
-    font->DrawText(screen, text, box, flags, colour);
+    return font->DrawText(screen, text, box, flags, colour);
 }
 
 }  // namespace
@@ -67,7 +68,10 @@ void CSystem::DrawTextV(int x, int y, int alignment, uint32_t colour, CFont* fon
         return;
     }
     DrawBoxed(m_screen, font, text, box, flags, colour, colour != SHADOW_COLOUR);
-    if (mp_headless) mp_headless->mv_texts.push_back({x, y, alignment, colour, text});
+    if (!mp_headless) return;
+    const int width = font->TextWidth(text);
+    const int left = alignment == ALIGN_CENTRE ? x - width / 2 : x;
+    mp_headless->mv_texts.push_back({x, y, alignment, colour, text, left, width, font->Height()});
 }
 
 void CSystem::DrawTextInRect(int left, int top, int right, int bottom, int alignment, uint32_t colour,
@@ -83,8 +87,10 @@ void CSystem::DrawTextInRect(int left, int top, int right, int bottom, int align
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    DrawBoxed(m_screen, font, text, TextRect{left, top, right, bottom}, flags, colour, true);
-    if (mp_headless) mp_headless->mv_texts.push_back({left, top, alignment, colour, text});
+    const int height =
+        DrawBoxed(m_screen, font, text, TextRect{left, top, right, bottom}, flags, colour, true);
+    if (mp_headless)
+        mp_headless->mv_texts.push_back({left, top, alignment, colour, text, left, right - left, height});
 }
 
 int CSystem::TextWidth(CFont* font, const char* text) {

@@ -9,6 +9,7 @@
 
 #include "MatchViewFixture.h"
 #include "match/HighlightsFile.h"
+#include "screens/TextBoxes.h"
 #include "screens/match/MatchPlayerScreen.h"
 #include "screens/match/ScorecardScreen.h"
 #include "screens/match/TodaysScreens.h"
@@ -307,6 +308,35 @@ TEST_F(MatchScreensTest, TheMatchPlayerWithoutAFileReadsNoClips) {
     EXPECT_EQ(CurrentScript(), nullptr);
     for (const char* caption : {"||", "<<", "|>", ">>", "Exit"})
         EXPECT_NE(ListedOf<CButton>(caption), nullptr);
+}
+
+// A tall first-class block low in the list does not run over the bottom bar:
+// it waits for the scroll bar, which reaches it.
+TEST_F(MatchScreensTest, TheScoreboardKeepsItsBlocksAboveTheBottomBar) {
+    g_userCoaches.resize(1);
+    g_userCoaches[0].m_staff.m_clubJob = test::HOME;
+    g_cricket.m_coachIndex = 0;
+    for (int k = 0; k < 3; ++k) test::StartComputerMatch(test::COMP_ONE_DAY);
+    for (Innings& innings : test::StartComputerMatch(test::COMP_FC).m_innings) innings.mb_started = 1;
+    for (Competition& c : g_world.mv_competitions) c.mv_teams = {test::HOME, test::AWAY};
+    SetScoreboardDate(g_cricket.m_date);
+    m_game->ChangeScreen(SCREEN_TODAYS_SCOREBOARD);
+    Idle(2);
+    Frame();
+    ASSERT_EQ(g_todaysLists.mv_scoreRows.size(), 4u);
+    Shot("scoreboard_tall_block.png");
+    // The bottom bar left of Back, Forward and Continue.
+    const test::Box bar{183, 695, 650, 768};
+    EXPECT_EQ(test::TextsOver(m_system->HeadlessInput()->mv_texts, bar), "");
+    CScrollBar* scroll = TheScreen<CTodaysScoreboardScreen>().m_scroll;
+    ASSERT_TRUE(scroll->mb_visible);
+    scroll->m_position = scroll->m_max;
+    Frame();
+    Shot("scoreboard_tall_block_scrolled.png");
+    EXPECT_EQ(test::TextsOver(m_system->HeadlessInput()->mv_texts, bar), "");
+    bool secondInnings = false;
+    for (const DrawnText& t : m_system->HeadlessInput()->mv_texts) secondInnings |= t.text == "2nd inn";
+    EXPECT_TRUE(secondInnings) << "the tall block shows";
 }
 
 TEST_F(MatchScreensTest, TodaysFixturesStartInProgressWhenNothingStartsToday) {

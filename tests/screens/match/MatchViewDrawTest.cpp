@@ -8,6 +8,7 @@
 
 #include "MatchViewFixture.h"
 #include "match/MatchLists.h"
+#include "screens/TextBoxes.h"
 #include "screens/match/MatchViewDraw.h"
 #include "season/Fixtures.h"
 #include "shell/gui/Button.h"
@@ -463,6 +464,40 @@ TEST_F(MatchViewDrawTest, TheBallsScoreOnTheBoardKeepsClearOfTheName) {
         EXPECT_LT(name->x + CSystem::TextWidth(Font21(), c.shown), score->x);
         EndBallAnimation();
     }
+}
+
+// The side panel's texts stay in the panel and off each other and off the
+// boxes after them, in both modes and with surnames longer than a line holds;
+// the side bar's "MENU" label is not shown between the panel's heads.
+TEST_F(MatchViewDrawTest, SidePanelTextsKeepToTheirPlaces) {
+    Match& match = MakeUserMatch(test::COMP_ONE_DAY, false);
+    Fill(match, 0, 30, 0, 20);
+    for (Player& p : g_world.mv_players)
+        std::snprintf(p.m_surname, sizeof p.m_surname, "%s", "Wickramasinghearachchi");
+    Show(0);
+    const test::Box panel{0, 103, 185, 520};
+    for (const int32_t mode : {PANEL_BATTING, PANEL_BOWLING}) {
+        SCOPED_TRACE(mode);
+        MatchView().m_kept.mv_panelMode = mode;
+        const std::vector<DrawnText> texts = Drawn();
+        Shot(mode == PANEL_BATTING ? "side_panel_batting.png" : "side_panel_bowling.png");
+        ASSERT_NE(TextAt(texts, 10, 191), "");
+        EXPECT_EQ(test::TextsLeaving(texts, panel), "");
+        EXPECT_EQ(test::OverlappingTexts(texts, panel), "");
+        // The first "vs" line's confidence boxes, from x 140.
+        if (mode == PANEL_BATTING) {
+            EXPECT_EQ(test::TextsOver(texts, {140, 191, 185, 205}), "");
+        }
+        EXPECT_EQ(Find(texts, "MENU"), nullptr);
+        // Between "Batsman" and "Runs" the side bar picture shows plain: its
+        // shading repeats every seven rows.
+        int marked = 0;
+        for (int y = 104; y < 119; ++y)
+            for (int x = 75; x < 135; ++x) marked += Pixel(x, y) != Pixel(x, y + 7);
+        EXPECT_EQ(marked, 0);
+    }
+    m_game->ChangeScreen(SCREEN_COMPETITION);
+    EXPECT_NE(Find(Drawn(), "MENU"), nullptr) << "over the side bar's buttons";
 }
 
 }  // namespace

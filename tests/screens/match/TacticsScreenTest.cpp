@@ -4,6 +4,7 @@
 // the field editor with its position menu, and a batsman's window.
 #include "MatchViewFixture.h"
 #include "match/TacticsWorld.h"
+#include "screens/TextBoxes.h"
 #include "screens/match/TacticsEditors.h"
 #include "shell/gui/EditBox.h"
 #include "shell/gui/PopupMenu.h"
@@ -191,6 +192,48 @@ TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     EXPECT_STREQ(g_world.mv_pacePlans[plan].m_name, "Short and wide");
     EXPECT_EQ(g_world.mv_pacePlans[plan].mv_balls[0].m_field, static_cast<int32_t>(fields));
     EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman1], 1);
+}
+
+// The field editor's names keep off each other, with three slips a few
+// pixels apart and while the position menu names every free place, and its
+// hint stays on the screen.
+TEST_F(TacticsScreenTest, FieldEditorTextsKeepApartAndOnTheScreen) {
+    Match& match = BowlingMatch();
+    const char* const slips[] = {"First Slip", "Second Slip", "Third Slip"};
+    for (int k = 0; k < 3; ++k) {
+        FieldPosition& slip = g_world.mv_fieldPositions[static_cast<size_t>(k)];
+        std::snprintf(slip.m_name, sizeof slip.m_name, "%s", slips[k]);
+        slip.m_x = 330 - 12 * k;
+        slip.m_y = 250 + k;
+    }
+    Bowler1(match).mi_bowlPlan.fill(1);
+    Tap(MatchView().m_ui.planNames[1]);
+    const auto& f = MatchView().m_ui.fieldEditor;
+    TapIn(MatchView().m_ui.planEditor.window, MatchView().m_ui.planEditor.fieldEditor);
+    ASSERT_TRUE(Visible(f.window));
+    const test::Box screen{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    for (const bool choosing : {false, true}) {
+        SCOPED_TRACE(choosing ? "choosing" : "the field");
+        if (choosing) {
+            const ScreenPoint at = FielderPoint(MatchView().mv_editor.m_field.m_positions[4]);
+            Idle(2);
+            RightClickAt(at.x, at.y);
+            ASSERT_EQ(f.positions->m_menuState, MENU_OPEN);
+        }
+        Frame();
+        Shot(choosing ? "field_editor_slips_choosing.png" : "field_editor_slips.png");
+        const std::vector<DrawnText>& texts = m_system->HeadlessInput()->mv_texts;
+        for (const char* slip : slips) EXPECT_TRUE(Drawn(slip)) << slip;
+        const CDialog* window = f.window;
+        const CPopupMenu* menu = f.positions;
+        const int menuTop = window->m_y + window->m_titleHeight + menu->m_y;
+        const test::Box open{window->m_x + menu->m_x, menuTop, window->m_x + menu->m_x + menu->m_width,
+                             menuTop + menu->m_height};
+        EXPECT_EQ(test::OverlappingTexts(texts, screen, choosing ? open : test::Box{}), "");
+        EXPECT_EQ(test::TextsLeaving(texts, screen), "");
+        // The hint's bar across the top of the ground.
+        EXPECT_EQ(test::TextsLeaving(texts, {203, 80, 1018, 123}), "");
+    }
 }
 
 // Create New and then Cancel: the new plan stays in the table, the bowler

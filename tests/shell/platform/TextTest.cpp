@@ -185,6 +185,14 @@ TEST_F(TextTest, HeadlessFrameKeepsItsDrawnTexts) {
     EXPECT_EQ(texts[1].text, "Forecast");
     EXPECT_EQ(texts[1].x, 650);
     EXPECT_EQ(texts[1].y, 580);
+    // Where each lies: a centred line about its x, a wrapped text across its rectangle.
+    const int width = m_font->TextWidth("57 runs");
+    EXPECT_EQ(texts[0].width, width);
+    EXPECT_EQ(texts[0].left, 512 - width / 2);
+    EXPECT_EQ(texts[0].height, m_font->Height());
+    EXPECT_EQ(texts[1].left, 650);
+    EXPECT_EQ(texts[1].Right(), 1018);
+    EXPECT_GT(texts[1].height, 0);
     // The next frame starts with none.
     m_system->Clear(BACKGROUND);
     EXPECT_TRUE(texts.empty());
