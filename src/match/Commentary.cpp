@@ -60,27 +60,27 @@ const StrokeLines STROKE_TABLE[] = {
       "Mishit leg glance by %s"}},
     {STROKE_PULL,
      {"%s plays the pull shot", "%s pulls the ball away", "%s pulls", "Pull shot by %s"},
-     {"%s pulls, he miss hit it", "%s pulls unsuccesfully", "%s pulls but didn't get hold of it",
+     {"%s pulls, he mishit it", "%s pulls unsuccessfully", "%s pulls but didn't get hold of it",
       "Mishit pull shot by %s"}},
     {STROKE_HOOK,
      {"%s plays the hook shot", "%s hooks the ball", "%s hooks", "Aggressive hook shot by %s"},
      {"%s gets a top edge", "%s misjudges the hook", "%s hooks, but gets an edge", "Mishit hook by %s"}},
     {STROKE_SWEEP,
      {"%s sweeps", "%s plays the sweep", "Classy sweep by %s", "Sweep shot by %s"},
-     {"%s mishits the sweep", "%s sweeps unsuccesfully", "%s sweeps but didn't get hold of it",
+     {"%s mishits the sweep", "%s sweeps unsuccessfully", "%s sweeps but didn't get hold of it",
       "Mishit sweep by %s"}},
 };
 
 const char* const STRAIGHT_TO_BOWLER[STROKE_LINES] = {
-    "%s chips straight back to the bowler!", "%s completely miss times that!", "%s gets a leading edge!",
+    "%s chips straight back to the bowler!", "%s completely mistimes that!", "%s gets a leading edge!",
     "Mishit straight drive, straight to bowler!"};
 const char* const CUT_FINE[STROKE_LINES] = {"%s gets a top edge", "%s cuts fine", "Oh top edge by %s",
-                                            "%s cuts but completely miss hit it"};
+                                            "%s cuts but completely mishit it"};
 
 const char* const MISSES[] = {"%s plays and misses", "%s edges it"};
 const char* const BOWLED[] = {"He completely missed the ball there", "He played all around it",
                               "The stumps are all over the place"};
-const char* const LBW_APPEALS[] = {"The ball thumps into the batsmans pads!", "Howzaaat!!!?",
+const char* const LBW_APPEALS[] = {"The ball thumps into the batsman's pads!", "Howzaaat!!!?",
                                    "Big appeal for lbw", "How is thaaaat???"};
 const char* const FOURS[] = {"FOUR! %s finds the gap", "FOUR! Races away to the boundary",
                              "FOUR! Beautifully timed by %s", "FOUR! No stopping that one"};

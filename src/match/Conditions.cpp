@@ -98,6 +98,11 @@ int32_t PitchTurnIcon(float value) {
     return 128 + Band(value);
 }
 
+PitchReport GroundPitchReport(const Ground& ground) {
+    return {PitchBounceText(ground.m_bounce), PitchTurnText(ground.m_turn), PitchBounceIcon(ground.m_bounce),
+            PitchTurnIcon(ground.m_turn)};
+}
+
 int32_t RainIcon(float rainLevel) {
     if (rainLevel < 15.0f) return 111;
     return rainLevel > 60.0f ? 113 : 112;

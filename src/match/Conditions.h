@@ -41,6 +41,16 @@ const char* PitchBounceText(float value);
 const char* PitchTurnText(float value);
 int32_t PitchBounceIcon(float value);  // 123..127
 int32_t PitchTurnIcon(float value);    // 128..132
+// The match-day pitch report of a ground, which every page gives alike: read
+// from the ground's own figures, known before the match is made (its pitch is
+// then drawn about them).
+struct PitchReport {
+    const char* bounce;
+    const char* turn;
+    int32_t bounceIcon;
+    int32_t turnIcon;
+};
+PitchReport GroundPitchReport(const Ground& ground);
 // The rain pictures while play is held up: 111 light below 15, 112 up to
 // 60, 113 heavy above.
 int32_t RainIcon(float rainLevel);

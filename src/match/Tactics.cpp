@@ -112,9 +112,12 @@ void TacticsEditor::Open(const MatchPlayer& bowler, int battingPosition) {
     m_working = PlanBall{};
     mi_fielder = -1;
     mb_fielderMenuOpen = 0;
-    if (const BowlPlan* plan = BowlPlanAt(bowler, bowler.BowlPlanFor(battingPosition))) {
+    const int32_t index = bowler.BowlPlanFor(battingPosition);
+    if (const BowlPlan* plan = BowlPlanAt(bowler, index)) {
         m_plan = *plan;
+        mi_record = index;
     } else {
+        mi_record = -1;
         m_plan = BowlPlan{};
         m_plan.m_id = static_cast<int32_t>(BowlPlanTable(mb_spinTable).size());
         SetText(m_plan.m_name, NEW_PLAN);
@@ -134,8 +137,8 @@ void TacticsEditor::Done(const char* name, MatchPlayer& bowler, int battingPosit
     if (!m_plan.m_pace && !m_plan.m_spin) return;
     std::vector<BowlPlan>& table = BowlPlanTable(mb_spinTable);
     const auto length = static_cast<int32_t>(table.size());
-    if (m_plan.m_userCreated && m_plan.m_id >= 0 && m_plan.m_id < length) {
-        table[m_plan.m_id] = m_plan;
+    if (mi_record >= 0 && mi_record < length) {
+        table[mi_record] = m_plan;
         return;
     }
     SetText(m_plan.m_description, USER_CREATED);
@@ -155,6 +158,7 @@ void TacticsEditor::CreateNew() {
     DefaultWorking();
     m_plan.mv_balls.push_back(m_working);
     m_plan.m_id = static_cast<int32_t>(table.size());
+    mi_record = m_plan.m_id;
     table.push_back(m_plan);
     mi_ball = 0;
 }

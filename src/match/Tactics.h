@@ -44,6 +44,7 @@ struct TacticsEditor {
     BowlPlan m_plan;
     bool mb_spinTable = false;  // the bowler's table, where the plan is saved
     int32_t mi_ball = 0;        // the selected ball
+    int32_t mi_record = -1;     // the plan's place in its table, -1 for a plan not yet saved
     PlanBall m_working;         // the selected ball's fields as edited
     FieldSetup m_field;
     int32_t mi_fielder = -1;  // the fielder being moved
@@ -53,8 +54,8 @@ struct TacticsEditor {
     // table opens a new, unsaved plan.
     void Open(const MatchPlayer& bowler, int battingPosition);
     // Writes the working fields and the name into the plan and saves it: over
-    // its record when user-created, else as a new plan that the bowler then
-    // bowls to the batting position.
+    // the record it was opened from (or made by Create New), else as a new
+    // plan that the bowler then bowls to the batting position.
     void Done(const char* name, MatchPlayer& bowler, int battingPosition);
     // A new plan of one default ball, added to the table at once.
     void CreateNew();

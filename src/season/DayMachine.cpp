@@ -45,6 +45,19 @@ void SetClock(int hour, int minute) {
     g_cricket.m_date.m_minute = minute;
 }
 
+}  // namespace
+
+void MoveClockOn(int hour, int minute) {
+    const GameDate& now = g_cricket.m_date;
+    if (hour * 60 + minute > now.m_hour * 60 + now.m_minute) SetClock(hour, minute);
+}
+
+void FollowMatchClock(const GameDate& matchClock) {
+    MoveClockOn(matchClock.m_hour, matchClock.m_minute);
+}
+
+namespace {
+
 bool TeamIsHuman(int id) {
     const Team* t = TeamById(id);
     return t && t->m_human;
@@ -426,8 +439,7 @@ bool StartUsersMatch() {
         if (begun && m.mb_started) {
             m.mb_paused = 0;
             m.Step();
-            g_cricket.m_date.m_hour = m.m_clock.m_hour;
-            g_cricket.m_date.m_minute = m.m_clock.m_minute;
+            FollowMatchClock(m.m_clock);
             ShowPage(DayPage::MATCH_VIEW);
         } else {
             int hour = m.m_clock.m_hour;
@@ -436,7 +448,7 @@ bool StartUsersMatch() {
                 minute += 60;
                 --hour;
             }
-            SetClock(hour, minute);
+            MoveClockOn(hour, minute);
             ShowPage(DayPage::PRE_MATCH);
         }
         return true;

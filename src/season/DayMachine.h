@@ -105,6 +105,13 @@ extern std::vector<RecordEvent> g_recordEvents;
 
 void AdvanceDay();
 
+// The world's clock moves on to a time of today; an earlier time leaves it,
+// so it never runs back within a day.
+void MoveClockOn(int hour, int minute);
+// The world's clock follows the user's match as it is played (but not back
+// to the next morning's start once play has closed).
+void FollowMatchClock(const GameDate& matchClock);
+
 // The first inbox message of a human coach, in coach order then message
 // order, that needs an answer and has not been handled: its index in that
 // coach's inbox. False when there is none.

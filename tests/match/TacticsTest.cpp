@@ -60,11 +60,12 @@ TEST_F(TacticsTest, AnEmptyPlanOrAMissingOneOpensOnNewPlanDefaults) {
         bool emptySpinTable;
         const char* plan;
         int32_t movement;
+        int32_t savedAt;  // -1: appended as a new plan
     } cases[] = {
-        {"empty pace plan", false, 2, false, "Empty", MOVE_STRAIGHT},
-        {"index past the table", false, 7, false, "New Plan", MOVE_STRAIGHT},
-        {"no plan (-1)", false, -1, false, "New Plan", MOVE_STRAIGHT},
-        {"empty spin table", true, -1, true, "New Plan", MOVE_STRAIGHT_ONE},
+        {"empty pace plan", false, 2, false, "Empty", MOVE_STRAIGHT, 2},
+        {"index past the table", false, 7, false, "New Plan", MOVE_STRAIGHT, -1},
+        {"no plan (-1)", false, -1, false, "New Plan", MOVE_STRAIGHT, -1},
+        {"empty spin table", true, -1, true, "New Plan", MOVE_STRAIGHT_ONE, -1},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -83,13 +84,16 @@ TEST_F(TacticsTest, AnEmptyPlanOrAMissingOneOpensOnNewPlanDefaults) {
         m_editor.Down();
         m_editor.Remove();
         EXPECT_EQ(m_editor.BallCount(), 0) << c.name;
-        const size_t before = BowlPlanTable(c.spinner).size();
+        const auto before = static_cast<int32_t>(BowlPlanTable(c.spinner).size());
         m_editor.Done("Mine", bowler, 3);
-        ASSERT_EQ(BowlPlanTable(c.spinner).size(), before + 1) << c.name;
-        const BowlPlan& saved = BowlPlanTable(c.spinner).back();
+        const int32_t at = c.savedAt >= 0 ? c.savedAt : before;
+        ASSERT_EQ(static_cast<int32_t>(BowlPlanTable(c.spinner).size()), c.savedAt >= 0 ? before : before + 1)
+            << c.name;
+        const BowlPlan& saved = BowlPlanTable(c.spinner)[static_cast<size_t>(at)];
+        EXPECT_STREQ(saved.m_name, "Mine") << c.name;
         EXPECT_EQ(saved.mv_balls.size(), 1u) << c.name;
-        EXPECT_EQ(bowler.mi_bowlPlan[3], static_cast<int32_t>(before)) << c.name;
-        EXPECT_EQ(saved.m_id, static_cast<int32_t>(before)) << c.name;
+        EXPECT_EQ(bowler.mi_bowlPlan[3], at) << c.name;
+        EXPECT_EQ(saved.m_id, at) << c.name;
         EXPECT_FLOAT_EQ(saved.m_effortTotal, 5.0f) << c.name;
     }
 }
@@ -199,33 +203,31 @@ TEST_F(TacticsTest, SelectingABallKeepsTheEditsOfTheLast) {
     EXPECT_EQ(m_editor.mi_ball, 3);
 }
 
-// A database plan is never overwritten: the bowler gets an edited copy,
-// which later saves write over in place.
-TEST_F(TacticsTest, DoneSavesADatabasePlanAsNewAndAUserPlanInPlace) {
-    const BowlPlan original = g_world.mv_pacePlans[1];
+// Done saves the edit into the plan the bowler bowls: no second plan of the
+// same name, and the bowler stays on it.
+TEST_F(TacticsTest, DoneSavesTheEditIntoThePlanItOpened) {
+    auto& table = g_world.mv_pacePlans;
+    const size_t plans = table.size();
     m_editor.Open(m_pace, 4);
     m_editor.Step(PLAN_EFFORT, 1);
     m_editor.Done("My short stuff", m_pace, 4);
-    auto& table = g_world.mv_pacePlans;
-    ASSERT_EQ(table.size(), 4u);
-    EXPECT_EQ(table[1].mv_balls[0].m_effort, original.mv_balls[0].m_effort);
-    EXPECT_STREQ(table[1].m_name, original.m_name);
-    EXPECT_STREQ(table[3].m_name, "My short stuff");
-    EXPECT_STREQ(table[3].m_description, "User created");
-    EXPECT_EQ(table[3].m_userCreated, 1);
-    EXPECT_EQ(table[3].m_id, 3);
-    EXPECT_FLOAT_EQ(table[3].m_effortTotal, 4.0f + 9.0f + 7.0f);
-    EXPECT_EQ(table[3].m_manyInField, 0);
-    EXPECT_EQ(m_pace.mi_bowlPlan[4], 3);
-    EXPECT_EQ(m_pace.mi_bowlPlan[5], 1) << "only that batsman's plan";
+    ASSERT_EQ(table.size(), plans);
+    EXPECT_STREQ(table[1].m_name, "My short stuff");
+    EXPECT_EQ(table[1].mv_balls[0].m_effort, 4);
+    EXPECT_EQ(table[1].m_id, 1);
+    EXPECT_FLOAT_EQ(table[1].m_effortTotal, 4.0f + 9.0f + 7.0f);
+    EXPECT_EQ(table[1].m_manyInField, 0);
+    EXPECT_EQ(m_pace.mi_bowlPlan[4], 1);
+    EXPECT_EQ(m_pace.mi_bowlPlan[5], 1);
 
-    m_editor.Open(m_pace, 4);
+    m_editor.Open(m_pace, 5);
+    EXPECT_STREQ(m_editor.m_plan.m_name, "My short stuff") << "the other batsman's view of the same plan";
     m_editor.Step(PLAN_FIELD, -1);  // field 0: seven close fielders
-    m_editor.Done("Renamed", m_pace, 4);
-    ASSERT_EQ(table.size(), 4u);
-    EXPECT_STREQ(table[3].m_name, "Renamed");
-    EXPECT_EQ(table[3].m_manyInField, 1);
-    EXPECT_EQ(m_pace.mi_bowlPlan[4], 3);
+    m_editor.Done("Renamed", m_pace, 5);
+    ASSERT_EQ(table.size(), plans);
+    EXPECT_STREQ(table[1].m_name, "Renamed");
+    EXPECT_EQ(table[1].m_manyInField, 1);
+    EXPECT_EQ(m_pace.mi_bowlPlan[5], 1);
 }
 
 TEST_F(TacticsTest, CreateNewIsInTheTableAtOnceButNotTheBowlers) {

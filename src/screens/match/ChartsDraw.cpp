@@ -1,6 +1,6 @@
 // The three charts of the match view's info panel: runs per over
-// (Manhatten), the run rate ball by ball (Worm) and the runs ball by ball
-// (Culmative). The bars grow with the chart counter; the axes are long enough
+// (Manhattan), the run rate ball by ball (Worm) and the runs ball by ball
+// (Cumulative). The bars grow with the chart counter; the axes are long enough
 // for every innings drawn, so nothing leaves them.
 #include <algorithm>
 #include <cstdint>

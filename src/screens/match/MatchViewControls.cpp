@@ -20,8 +20,8 @@ using MV = CMatchViewScreen;
 const InfoTabRow INFO_TABS[] = {
     {1, TAB_RECENT_OVERS, "Recent Overs", true},      {2, TAB_RECENT_BALLS, "Recent Balls", true},
     {3, TAB_PITCH_ANALYSIS, "Pitch Analysis", false}, {4, TAB_PARTNERSHIP, "Partnership", false},
-    {31, TAB_MANHATTAN, "Manhatten", false},          {32, TAB_WORM, "Worm", false},
-    {33, TAB_CUMULATIVE, "Culmative", false},         {5, TAB_OTHER_SCORES, "Other Scores", true},
+    {31, TAB_MANHATTAN, "Manhattan", false},          {32, TAB_WORM, "Worm", false},
+    {33, TAB_CUMULATIVE, "Cumulative", false},        {5, TAB_OTHER_SCORES, "Other Scores", true},
 };
 const int INFO_TAB_COUNT = static_cast<int>(std::size(INFO_TABS));
 

@@ -9,6 +9,7 @@
 #include "screens/match/MatchViewControls.h"
 #include "screens/match/MatchViewPlay.h"
 #include "screens/match/MatchViewScreen.h"
+#include "season/DayMachine.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/Dialog.h"
 
@@ -206,6 +207,7 @@ void AdvanceMatches() {
     MatchView().mv_viewInnings = Match::InningsIndex(match->mi_currentInnings);
     g_sliceBudget = 0;
     StepUserMatch();
+    FollowMatchClock(match->m_clock);
     StepComputerMatches(MatchView().m_kept.mv_infoTab == TAB_OTHER_SCORES);
     if (match->mi_decision == DECISION_INFOBOX) match->mi_decision = DECISION_NONE;
 

@@ -208,7 +208,7 @@ void DrawPlanEditor() {
     g_system->DrawText(x + 316, y + 460, ALIGN_LEFT, WHITE, hint,
                        "- Use the ball ordering buttons to easily alter the order of the balls in the plan");
     g_system->DrawText(x + 316, y + 480, ALIGN_LEFT, WHITE, hint,
-                       "- The skill of a bowler will effect his ability to put in place the plan");
+                       "- The skill of a bowler will affect his ability to put in place the plan");
     const int balls = editor.BallCount();
     g_system->DrawText(x + 600, y + 10, ALIGN_LEFT, ORANGE, heading, "Editing Ball: %d of %d",
                        editor.mi_ball + 1, balls);

@@ -46,19 +46,10 @@ void Text(int x, int y, uint32_t colour, const char* format, const char* text) {
     g_system->DrawText(x, y, ALIGN_LEFT, colour, g_game->m_fontText.get(), format, text);
 }
 
-std::string ClockText() {
-    if (g_cricket.m_dayPhase == DAY_PHASE_SCOREBOARD) return "22:45";
-    if (g_cricket.m_dayPhase == DAY_PHASE_MATCH_PLAYING) {
-        for (const auto& m : g_currentMatches)
-            if (m && m->HasHumanSide()) return m->m_clock.ClockText();
-    }
-    return g_cricket.m_date.ClockText();
-}
-
 void DrawNewsFrame() {
     g_game->m_background.Draw(0, 0);
     for (const Panel& p : PANELS) g_system->ShadeRect(p.left, p.top, p.right, p.bottom);
-    DrawFrameBars(ClockText().c_str());
+    DrawFrameBars(g_cricket.m_date.ClockText().c_str());
 }
 
 // A competition's name in the events panel: the smaller face when the whole

@@ -51,12 +51,11 @@ void DrawPitch(const Ground* ground, bool matchDay) {
                                  matchDay ? "-" : "Pitch report available on day of match");
         return;
     }
-    DrawTile(PitchBounceIcon(ground->m_bounce), 600, 620);
-    g_system->DrawTextInRect(650, 620, 1018, 659, ALIGN_LEFT, TEXT_WHITE, font, "%s",
-                             PitchBounceText(ground->m_bounce));
-    DrawTile(PitchTurnIcon(ground->m_turn), 600, 660);
-    g_system->DrawTextInRect(650, 660, 1018, 699, ALIGN_LEFT, TEXT_WHITE, font, "%s",
-                             PitchTurnText(ground->m_turn));
+    const PitchReport report = GroundPitchReport(*ground);
+    DrawTile(report.bounceIcon, 600, 620);
+    g_system->DrawTextInRect(650, 620, 1018, 659, ALIGN_LEFT, TEXT_WHITE, font, "%s", report.bounce);
+    DrawTile(report.turnIcon, 600, 660);
+    g_system->DrawTextInRect(650, 660, 1018, 699, ALIGN_LEFT, TEXT_WHITE, font, "%s", report.turn);
 }
 
 void DrawForecast(const GameDate& day, const Ground* ground, int daysAway) {

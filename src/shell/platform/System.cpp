@@ -309,7 +309,7 @@ bool CSystem::Setup_System(int /*showCommand*/, int width, int height, bool wind
 
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
-        SystemMessageBox("Warning: Unable to get adapter display mode. Game may not funtion correctly",
+        SystemMessageBox("Warning: Unable to get adapter display mode. Game may not function correctly",
                          START_CAPTION, BOX_WARNING);
     } else if (mb_windowed && (desktop.w < width || desktop.h < height)) {
         char text[300];

@@ -238,6 +238,45 @@ TEST_F(MatchDayPlayTest, ContinueAtCloseOfPlayEndsTheUsersDay) {
     }
 }
 
+// The pages' header shows the world's time: it follows the user's match as
+// he plays (the side's page reads the match's time), and once play has closed
+// it stays at the close while the match's clock turns to the next morning.
+TEST_F(MatchDayPlayTest, TheWorldsClockFollowsHisMatchAndNeverRunsBack) {
+    g_cricket.m_gameMode = MODE_CAREER;
+    g_cricket.m_team = test::HOME;
+    g_cricket.m_date.m_hour = 9;
+    g_cricket.m_date.m_minute = 45;
+    Match& match = OpenOnMatch(test::COMP_ONE_DAY, true);
+    auto minutes = [&] { return match.m_clock.m_hour * 60 + match.m_clock.m_minute; };
+    const int start = minutes();
+    for (int k = 0; k < 200 && minutes() < start + 21; ++k) {
+        AdvanceMatches();
+        if (Visible(MatchView().m_ui.infobox.window)) CloseInfobox();
+    }
+    ASSERT_GE(minutes(), start + 21);
+    EXPECT_EQ(g_cricket.m_date.ClockText(), match.m_clock.ClockText());
+    Tap(MatchView().m_ui.mainScreen);
+    ASSERT_NE(m_game->m_screenId, SCREEN_MATCH_VIEW);
+    Frame();
+    EXPECT_EQ(TextAt(10, 30), match.m_clock.ClockText()) << "the side's page";
+    m_game->ChangeScreen(SCREEN_MATCH_VIEW);
+    Idle(2);
+
+    match.m_clock.m_hour = 18;
+    match.m_clock.m_minute = 30;
+    match.mi_playState = PLAY_CLOSE;
+    match.mi_decision = DECISION_INFOBOX;
+    AdvanceMatches();
+    match.m_clock.m_hour = 10;  // the engine's next morning
+    match.m_clock.m_minute = 45;
+    AdvanceMatches();
+    EXPECT_EQ(g_cricket.m_date.ClockText(), "18:30");
+    Tap(MatchView().m_ui.continueButton);
+    ASSERT_EQ(m_game->m_screenId, SCREEN_SCORECARD);
+    Frame();
+    EXPECT_EQ(TextAt(10, 30), "18:30") << "the scorecard";
+}
+
 TEST_F(MatchDayPlayTest, AutoplayPlaysToCloseOfPlayAndLeavesOnlyContinue) {
     Match& match = OpenOnMatch(test::COMP_FC, true);
     Tap(MatchView().m_ui.autoplay);

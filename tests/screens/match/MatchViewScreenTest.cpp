@@ -93,7 +93,7 @@ TEST_F(MatchViewScreenTest, ScreenControlsInTheirFirstState) {
     EXPECT_FALSE(ui.panelScroll->mb_horizontal);
     EXPECT_EQ(Items(ui.infoTab), (std::vector<std::string>{
                                      "Recent Overs=1", "Recent Balls=2", "Pitch Analysis=3", "Partnership=4",
-                                     "Manhatten=31", "Worm=32", "Culmative=33", "Other Scores=5"}));
+                                     "Manhattan=31", "Worm=32", "Cumulative=33", "Other Scores=5"}));
     EXPECT_FALSE(Visible(CSideBar::s_btnContinue)) << "the side bar's buttons hide";
     EXPECT_EQ(g_game->mb_screenFrame, 0);
 }

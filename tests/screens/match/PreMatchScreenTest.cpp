@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MatchViewFixture.h"
+#include "match/Conditions.h"
 #include "screens/match/PreMatchScreen.h"
 
 namespace ravel {
@@ -107,6 +108,39 @@ TEST_F(PreMatchScreenTest, ATossMadeStandsOnReturn) {
     EXPECT_EQ(match.CurrentInnings().mi_legalBalls, 4);
     Tap(PM().m_btnContinue);
     EXPECT_EQ(m_game->m_screenId, SCREEN_MATCH_VIEW);
+}
+
+// The pitch report is the one the side's page gave that morning from the
+// ground's figures, whatever the match then drew about them.
+TEST_F(PreMatchScreenTest, PitchReportIsTheGroundsOnEveryPage) {
+    struct Case {
+        float groundBounce, groundTurn, matchBounce, matchTurn;
+        const char *bounce, *turn, *notBounce, *notTurn;
+    };
+    const Case cases[] = {
+        {6.0f, 2.5f, 4.5f, 0.5f, "Bouncy", "Little turn", "Even", "No turn"},
+        {3.0f, 3.9f, 1.0f, 4.9f, "Low", "Little turn", "Very low", "Some turn"},
+    };
+    Ground* ground = GroundById(test::GROUND);
+    ASSERT_NE(ground, nullptr);
+    const Ground saved = *ground;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        ground->m_bounce = c.groundBounce;
+        ground->m_turn = c.groundTurn;
+        Match& match = MakeUntossedMatch(test::COMP_FC);
+        match.mf_bounce = c.matchBounce;
+        match.mf_turn = c.matchTurn;
+        OpenPreMatch();
+        const std::vector<DrawnText> texts = Drawn();
+        EXPECT_NE(Find(texts, c.bounce), nullptr);
+        EXPECT_NE(Find(texts, c.turn), nullptr);
+        EXPECT_EQ(Find(texts, c.notBounce), nullptr);
+        EXPECT_EQ(Find(texts, c.notTurn), nullptr);
+        EXPECT_STREQ(GroundPitchReport(*ground).turn, c.turn) << "the side's page reads the same report";
+        m_game->ChangeScreen(SCREEN_NEWS);
+    }
+    *ground = saved;
 }
 
 TEST_F(PreMatchScreenTest, TheElevensWithCaptainAndKeeperMarks) {
