@@ -575,20 +575,25 @@ const char* Match::TeamShortName(int32_t sideId) const {
     return SideShortName(sideId);
 }
 
-std::string MatchTitle(const Match& match) {
-    if (match.mi_stage >= STAGE_QUARTER_FINALS && match.mi_stage <= STAGE_FINAL) {
-        static const char* const ROUNDS[] = {"Quarter Final", "Semi Final", "Final"};
-        const char* name = "";
-        const InternationalTournament* t =
-            match.mi_competition >= 500 ? TournamentForCompetition(match.mi_competition) : nullptr;
-        const Competition* c = CompetitionById(match.mi_competition);
-        if (t && t->m_name[0]) {
-            name = t->m_name;
-        } else if (c) {
-            name = c->m_name;
-        }
-        if (name[0]) return Format("%s %s", name, ROUNDS[match.mi_stage - STAGE_QUARTER_FINALS]);
+std::string KnockoutTitle(const Match& match) {
+    if (match.mi_stage < STAGE_QUARTER_FINALS || match.mi_stage > STAGE_FINAL) return "";
+    static const char* const ROUNDS[] = {"Quarter Final", "Semi Final", "Final"};
+    const char* name = "";
+    const InternationalTournament* t =
+        match.mi_competition >= 500 ? TournamentForCompetition(match.mi_competition) : nullptr;
+    const Competition* c = CompetitionById(match.mi_competition);
+    if (t && t->m_name[0]) {
+        name = t->m_name;
+    } else if (c) {
+        name = c->m_name;
     }
+    if (!name[0]) return "";
+    return Format("%s %s", name, ROUNDS[match.mi_stage - STAGE_QUARTER_FINALS]);
+}
+
+std::string MatchTitle(const Match& match) {
+    std::string knockout = KnockoutTitle(match);
+    if (!knockout.empty()) return knockout;
     return Format("%s vs %s", match.TeamName(match.mi_team1), match.TeamName(match.mi_team2));
 }
 

@@ -472,6 +472,11 @@ public:
     void DecideLastDay();
     void DecideAbandonedLimitedOvers();
     void ComputeBonusPoints();
+    // The bonus points earned so far, laid out as mi_bonus.
+    std::array<int32_t, 4> BonusPoints() const;
+    // Runs and balls of each side for the net run rate, laid out as
+    // mi_runRateFigures.
+    std::array<int32_t, 4> RunRateFigures() const;
     void StoreRunRateFigures();
     void UpdatePlayerPoints();
     void UpdatePlayerRecords();
@@ -529,6 +534,12 @@ public:
     bool HasHumanSide() const { return mb_team1Human || mb_team2Human; }
     bool IsFirstClass() const { return IsFirstClassType(mi_matchType); }
     static int InningsIndex(int32_t innings) { return static_cast<uint32_t>(innings) < 4u ? innings : 0; }
+    // The slot of the innings played n-th (0..3): the follow-on (slot 3) is
+    // played before the chase (slot 2).
+    int PlayedSlot(int n) const {
+        const int slot = InningsIndex(n);
+        return mi_followOnState == INNINGS_FOLLOW_ON && slot >= 2 ? 5 - slot : slot;
+    }
 
     int32_t mi_competition = 0;
     int32_t mi_fixtureCode = 0;  // -84, -87 and -90 mark a match that must have a winner
@@ -715,6 +726,8 @@ int32_t AttackingPlanFor(const Player& bowler);
 // "Home vs Away", or for a knock-out round "<competition> Final",
 // "<competition> Semi Final", "<competition> Quarter Final".
 std::string MatchTitle(const Match& match);
+// "<competition> Final" and the like for a knock-out round; "" otherwise.
+std::string KnockoutTitle(const Match& match);
 
 // The computer's choice at the toss: 2 (bowl) where the climate's damp (its
 // last value) reaches its third weather threshold, else 1 (bat).

@@ -238,20 +238,25 @@ void Match::DecideAbandonedLimitedOvers() {
     SetResult(winner, Other(*this, winner), KindFor(*this, winner), MARGIN_RUN_RATE);
 }
 
-void Match::StoreRunRateFigures() {
-    mi_runRateFigures.fill(0);
+std::array<int32_t, 4> Match::RunRateFigures() const {
+    std::array<int32_t, 4> figures{};
     for (const Innings& innings : m_innings) {
         if (!innings.mb_started) continue;
         int k = innings.mi_battingTeam == mi_team1 ? 0 : 2;
-        mi_runRateFigures[k] += InningsTotal(innings);
-        mi_runRateFigures[k + 1] += RateBalls(*this, innings);
+        figures[k] += InningsTotal(innings);
+        figures[k + 1] += RateBalls(*this, innings);
     }
+    return figures;
 }
 
-void Match::ComputeBonusPoints() {
-    mi_bonus.fill(0);
+void Match::StoreRunRateFigures() {
+    mi_runRateFigures = RunRateFigures();
+}
+
+std::array<int32_t, 4> Match::BonusPoints() const {
+    std::array<int32_t, 4> bonus{};
     const Competition* competition = CompetitionById(mi_competition);
-    if (!competition) return;
+    if (!competition) return bonus;
     if (competition->m_bonusRule == BONUS_FIRST_CLASS && IsFirstClass()) {
         for (int inn = 0; inn < 2; ++inn) {
             const Innings& innings = m_innings[inn];
@@ -260,20 +265,23 @@ void Match::ComputeBonusPoints() {
             int32_t wickets = 0;
             ScoreAtBonusCut(innings, total, wickets);
             int bat = innings.mi_battingTeam == mi_team1 ? 0 : 1;
-            mi_bonus[bat] = std::clamp((total - 150) / 50, 0, 5);
-            mi_bonus[2 + (1 - bat)] = std::min(wickets / 3, 3);
+            bonus[bat] = std::clamp((total - 150) / 50, 0, 5);
+            bonus[2 + (1 - bat)] = std::min(wickets / 3, 3);
         }
     } else if (competition->m_bonusRule == BONUS_RUN_RATE && !IsFirstClass() &&
                (mi_resultKind == RESULT_WON_BATTING_LAST || mi_resultKind == RESULT_WON_BOWLING_LAST)) {
-        StoreRunRateFigures();
+        const std::array<int32_t, 4> figures = RunRateFigures();
         int w = mi_winner == mi_team1 ? 0 : 2;
         int l = 2 - w;
-        double winnerRate =
-            mi_runRateFigures[w + 1] > 0 ? double(mi_runRateFigures[w]) / mi_runRateFigures[w + 1] : 0.0;
-        double loserRate =
-            mi_runRateFigures[l + 1] > 0 ? double(mi_runRateFigures[l]) / mi_runRateFigures[l + 1] : 0.0;
-        if (winnerRate >= 1.25 * loserRate) mi_bonus[w / 2] = 1;
+        double winnerRate = figures[w + 1] > 0 ? double(figures[w]) / figures[w + 1] : 0.0;
+        double loserRate = figures[l + 1] > 0 ? double(figures[l]) / figures[l + 1] : 0.0;
+        if (winnerRate >= 1.25 * loserRate) bonus[w / 2] = 1;
     }
+    return bonus;
+}
+
+void Match::ComputeBonusPoints() {
+    mi_bonus = BonusPoints();
 }
 
 void Match::UpdatePlayerPoints() {

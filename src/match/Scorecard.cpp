@@ -108,7 +108,7 @@ void WriteInnings(std::string& html, const Match& m, const Innings& in, int numb
         "<td></td></tr>\n",
         in.mi_byes, in.mi_legByes, in.mi_wides, in.mi_noBalls, extras);
     int wickets = in.Wickets();
-    std::string status = wickets >= 10 ? "all out" : Format("%d wickets", wickets);
+    std::string status = wickets >= 10 ? "all out" : CountText(wickets, "wicket");
     if (in.mi_status == INNINGS_DECLARED) status += " declared";
     html += Format(
         "<tr class=\"total\"><td>Total</td><td>(%s, %s overs)</td><td>%d</td><td></td><td></td><td></td>"
@@ -155,12 +155,11 @@ std::string ScorecardHtml(const Match& m) {
                 (m.mi_tossChoice == 1 ? ", elected to bat" : ", elected to field") + "</p>\n";
     }
     html += "<p class=\"result\">" + HtmlEscape(m.ResultText().c_str()) + "</p>\n";
-    const int ORDER[2][4] = {{0, 1, 2, 3}, {0, 1, 3, 2}};
-    const int* order = ORDER[m.mi_followOnState == INNINGS_FOLLOW_ON ? 1 : 0];
     for (int i = 0; i < 4; ++i) {
-        const Innings& in = m.m_innings[order[i]];
+        const int slot = m.PlayedSlot(i);
+        const Innings& in = m.m_innings[slot];
         if (!in.mb_started) continue;
-        WriteInnings(html, m, in, order[i]);
+        WriteInnings(html, m, in, slot);
     }
     html += "</body>\n</html>\n";
     return html;

@@ -174,6 +174,21 @@ bool StartCustomTour(const CustomTourPlan& plan) {
     return StartNextCustomTourMatch() != nullptr;
 }
 
+TourSeries CustomTourSeries(int32_t competition) {
+    TourSeries series;
+    const SeriesScore* score = sb_started && competition > 0 ? ScoreOf(competition) : nullptr;
+    if (!score) return series;
+    series.m_id = competition;
+    series.m_competition = competition;
+    series.m_home = s_tour.m_host;
+    series.m_away = s_tour.m_touring;
+    series.m_homeWins = score->m_hostWins;
+    series.m_awayWins = score->m_touringWins;
+    series.m_draws = score->m_draws;
+    series.m_ties = score->m_ties;
+    return series;
+}
+
 const CustomTourState* CustomTour() {
     return sb_started ? &s_tour : nullptr;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "world/Competitions.h"
 #include "world/GameDate.h"
 
 namespace ravel {
@@ -78,6 +79,10 @@ bool CanStartCustomTour(const CustomTourPlan& plan);
 bool StartCustomTour(const CustomTourPlan& plan);
 // The tour in play; nullptr before one starts.
 const CustomTourState* CustomTour();
+// The custom tour's Test or one-day series of the competition id, as a
+// series between the host and the tourists with its score so far; a record
+// with id 0 when the tour has no such series.
+TourSeries CustomTourSeries(int32_t competition);
 // Creates the match of the next fixture with the squads and elevens of both
 // countries and makes it the user's match; nullptr when the tour is over.
 Match* StartNextCustomTourMatch();

@@ -33,6 +33,10 @@ std::string Ordinal(int n) {
     return std::to_string(n) + suffix;
 }
 
+std::string CountText(int n, const char* word) {
+    return Format("%d %s%s", n, word, n == 1 ? "" : "s");
+}
+
 std::string IntToString(int value) {
     std::ostringstream out;
     out << value;

@@ -23,10 +23,11 @@ constexpr int AXIS_LENGTH = 600;
 // A side's second innings in a lighter shade of its first.
 constexpr uint32_t SLOT_COLOURS[4] = {MV_RED, MV_GREEN, 0xffff8c8cu, 0xff8cff8cu};
 
-// The innings drawn: those that have begun, in slot order.
+// The innings drawn: those that have begun, in the order they were played.
 template <class F>
 void ForEachStarted(const Match& match, F f) {
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int n = 0; n < 4; ++n) {
+        const int slot = match.PlayedSlot(n);
         if (match.m_innings[slot].mb_started) f(slot, match.m_innings[slot]);
     }
 }

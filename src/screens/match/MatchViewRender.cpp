@@ -13,6 +13,7 @@
 #include "screens/match/MatchViewDraw.h"
 #include "screens/match/MatchViewScreen.h"
 #include "screens/menus/ScreenControls.h"
+#include "season/CustomTour.h"
 #include "season/Fixtures.h"
 #include "shell/Game.h"
 #include "shell/gui/Control.h"
@@ -97,7 +98,8 @@ void DrawScoreHeader(const Match& match) {
 }
 
 void DrawTitle(const Match& match) {
-    const std::string title = MatchTitle(match);
+    const std::string title =
+        Format("%s vs %s", match.TeamName(match.mi_team1), match.TeamName(match.mi_team2));
     CFont* font = Font32Italic();
     if (CSystem::TextWidth(font, title.c_str()) > TITLE_RIGHT - TITLE_LEFT) font = Font18Bold();
     g_system->DrawText(512, 15, ALIGN_CENTRE, MV_WHITE, font, "%s", title.c_str());
@@ -178,10 +180,13 @@ std::string PlayConditionText(const Match& match) {
 
 std::string CompetitionLineText(const Match& match) {
     const int32_t id = match.mi_competition;
+    const std::string knockout = KnockoutTitle(match);
+    if (!knockout.empty()) return knockout;
     if (id >= TOUR_MATCH_FIRST && id <= TOUR_MATCH_LAST) return "Tour Match";
     if (id >= FIRST_SERIES_ID) {
-        const TourSeries* series = TourSeriesById(id);
-        return series ? FixtureTitle(*series) : "";
+        if (const TourSeries* series = TourSeriesById(id)) return FixtureTitle(*series);
+        const TourSeries custom = CustomTourSeries(id);
+        return custom.m_id ? FixtureTitle(custom) : "";
     }
     if (id < INTERNATIONAL_FIRST || (id >= TOURNAMENT_FIRST && id <= TOURNAMENT_LAST)) {
         const Competition* competition = CompetitionById(id);

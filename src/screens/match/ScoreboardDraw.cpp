@@ -22,6 +22,7 @@
 #include "shell/platform/System.h"
 #include "world/Competitions.h"
 #include "world/Player.h"
+#include "world/Text.h"
 #include "world/World.h"
 
 namespace ravel {
@@ -93,7 +94,8 @@ void DrawLimitedOversSituation(const Match& match) {
     char rate[16], required[16];
     std::snprintf(rate, sizeof rate, "%2.2f", RunRate(match.CurrentInnings()));
     LabelAndValue(700, 780, 305, MV_WHITE, "Run Rate", rate);
-    if (match.mi_currentInnings != 1) {
+    // Nothing is required before the chase or once the match is over.
+    if (match.mi_currentInnings != 1 || match.mi_playState == PLAY_MATCH_OVER) {
         LabelAndValue(860, 940, 305, MV_GREY, "Run Rate Req:", nullptr);
         return;
     }
@@ -263,8 +265,8 @@ void DrawBatsmanRow(const Match& match, int view, int position) {
 void DrawTotalLine(const Match& match, const Innings& in) {
     const int extras = in.mi_legByes + in.mi_noBalls + in.mi_wides + in.mi_byes;
     if (in.BallsOfOver() == 0)
-        g_system->DrawText(210, 422, ALIGN_LEFT, MV_WHITE, Font21(), "Total (after %d overs, %d extras)",
-                           in.Overs(), extras);
+        g_system->DrawText(210, 422, ALIGN_LEFT, MV_WHITE, Font21(), "Total (after %s, %d extras)",
+                           CountText(in.Overs(), "over").c_str(), extras);
     else
         g_system->DrawText(210, 422, ALIGN_LEFT, MV_WHITE, Font21(), "Total (after %d.%d overs, %d extras)",
                            in.Overs(), in.BallsOfOver(), extras);

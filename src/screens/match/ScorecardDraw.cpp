@@ -1,6 +1,7 @@
 // The scorecard's three views: the match summary, the card of one innings
 // (batting, bowling or partnerships) and a batsman's page.
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -65,7 +66,7 @@ void DrawOvers(int x, int y, const Innings& innings) {
     if (innings.BallsOfOver())
         Text(x, y, WHITE, "%d.%d overs", innings.Overs(), innings.BallsOfOver());
     else
-        Text(x, y, WHITE, "%d overs", innings.Overs());
+        Text(x, y, WHITE, "%s", CountText(innings.Overs(), "over").c_str());
 }
 
 void DrawScore(int x, int y, const Innings& innings, bool oneInnings) {
@@ -112,32 +113,30 @@ void DrawOneInningsBlocks(const Match& match) {
     }
 }
 
-// Innings as stored: the first side's are 1 and 3, the second side's 2 and
-// 4; with the follow-on the second side's second innings (4) comes third.
+// The innings in the order they were played: with the follow-on the second
+// side's second innings (slot 3) comes third and the chase (slot 2) last.
 void DrawLongMatchBlocks(const Match& match) {
-    auto total = [&match](int i) { return InningsTotal(match.m_innings[i]); };
+    auto total = [&match](int slot) { return InningsTotal(match.m_innings[slot]); };
     const bool followOn = match.mi_followOnState == INNINGS_FOLLOW_ON;
-    for (int i = 0; i < 4; ++i) {
-        const int y = 157 + 120 * i;
+    for (int n = 0; n < 4; ++n) {
+        const int y = 157 + 120 * n;
         DrawBlockFrame(y, 120, 48);
-        const Innings& innings = match.m_innings[i];
+        const Innings& innings = match.m_innings[match.PlayedSlot(n)];
         if (!innings.mb_started) continue;
         Text(230, y + 11, WHITE, "%s", SideName(innings.mi_battingTeam));
-        if (i < 2) Text(570, y + 18, WHITE, "1st Innings");
+        if (n < 2) Text(570, y + 18, WHITE, "1st Innings");
         DrawScore(730, y + 11, innings, false);
         DrawOvers(900, y + 15, innings);
         DrawTopPerformers(innings, y + 53, 20, 4);
-        if (i == 2 && !followOn) {
+        if (n == 2 && !followOn) {
             Text(570, 415, WHITE, "2nd Innings");
-        } else if (i == 2) {
+        } else if (n == 2) {
             Text(570, 403, WHITE, "2nd Innings");
-            Text(565, 423, YELLOW, "TARGET: %d", total(1) + total(3) - total(0) + 1);
-        } else if (i == 3) {
+            Text(565, 423, YELLOW, "Following on");
+        } else if (n == 3) {
             Text(570, 523, WHITE, "2nd Innings");
-            if (followOn)
-                Text(565, 543, YELLOW, "Following on");
-            else
-                Text(565, 543, YELLOW, "TARGET: %d", total(0) + total(2) - total(1) + 1);
+            const int target = followOn ? total(1) + total(3) - total(0) : total(0) + total(2) - total(1);
+            Text(565, 543, YELLOW, "TARGET: %d", target + 1);
         }
     }
 }
@@ -214,7 +213,7 @@ void DrawBattingCard(const Match& match, const Innings& innings, int index) {
     if (wickets >= ALL_OUT)
         Text(380, 420, WHITE, "(all out, %d.%d overs)", innings.Overs(), innings.BallsOfOver());
     else
-        Text(380, 420, WHITE, "(for %d wickets, %d.%d overs)", wickets, innings.Overs(),
+        Text(380, 420, WHITE, "(for %s, %d.%d overs)", CountText(wickets, "wicket").c_str(), innings.Overs(),
              innings.BallsOfOver());
     Text(800, 420, WHITE, "%d", total);
     const double rate = innings.mi_legalBalls ? total * 6.0 / innings.mi_legalBalls : 0.0;
@@ -313,7 +312,7 @@ void DrawScorecardSummary(const Match& match) {
     g_system->ShadeRect(203, 640, 1019, 695);
     g_system->ShadeRect(203, 132, 1019, oneInnings ? 171 : 155);
     if (match.mi_competition < COMP_TEST_CHAMPIONSHIP) {
-        const auto& bonus = match.mi_bonus;
+        const std::array<int32_t, 4> bonus = match.BonusPoints();
         Text(860, 642, WHITE, "%s: %d b.pts", match.TeamShortName(match.mi_team1), bonus[0] + bonus[2]);
         Text(860, 657, WHITE, "%s: %d b.pts", match.TeamShortName(match.mi_team2), bonus[1] + bonus[3]);
     }
@@ -325,8 +324,12 @@ void DrawScorecardSummary(const Match& match) {
         Centred(611, 142, WHITE, "Match Played: %s", DateOf(match.m_startDate).c_str());
         DrawOneInningsBlocks(match);
     } else {
-        Centred(611, 138, WHITE, "Match Played: %s - %s", DateOf(match.m_startDate).c_str(),
-                DateOf(match.m_lastDay).c_str());
+        // The days played so far: the match's clock stands on its last one.
+        const std::string first = DateOf(match.m_startDate), last = DateOf(match.m_clock);
+        if (first == last)
+            Centred(611, 138, WHITE, "Match Played: %s", first.c_str());
+        else
+            Centred(611, 138, WHITE, "Match Played: %s - %s", first.c_str(), last.c_str());
         DrawLongMatchBlocks(match);
     }
 }

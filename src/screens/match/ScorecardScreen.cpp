@@ -95,8 +95,8 @@ void SC::SetTabs(const Match& match) {
         m_tabs[4]->mb_visible = 0;
         return;
     }
-    for (int i = 0; i < 4; ++i) {
-        if (match.m_innings[i].mi_legalBalls == 0) m_tabs[1 + i]->Disable();
+    for (int n = 0; n < 4; ++n) {
+        if (match.m_innings[match.PlayedSlot(n)].mi_legalBalls == 0) m_tabs[1 + n]->Disable();
     }
 }
 
@@ -105,12 +105,12 @@ void SC::ChooseView(int32_t view) {
     LayOutRows();
 }
 
-// Tab k opens innings k; in a one-innings match the wide second tab is
-// innings 2.
-void SC::ClickedTabs() {
+// Tab k opens the innings played k-th (its slot is the view's); in a
+// one-innings match the wide second tab is innings 2.
+void SC::ClickedTabs(const Match& match) {
     for (int k = 0; k < TABS; ++k) {
         if (!TakeClick(m_tabs[k])) continue;
-        ChooseView(k == 0 ? VIEW_SUMMARY : VIEW_INNINGS_1 + k - 1);
+        ChooseView(k == 0 ? VIEW_SUMMARY : VIEW_INNINGS_1 + match.PlayedSlot(k - 1));
         return;
     }
 }
@@ -285,7 +285,7 @@ void SC::Update() {
     if (!match) return;
     ClickedRows(*match);
     ClickedCardBox();
-    ClickedTabs();
+    ClickedTabs(*match);
 }
 
 void SC::Render() {

@@ -80,7 +80,7 @@ private:
 
     void SetTabs(const Match& match);
     void ChooseView(int32_t view);
-    void ClickedTabs();
+    void ClickedTabs(const Match& match);
     void ClickedCardBox();
     void ClickedRows(const Match& match);
 };

@@ -188,12 +188,12 @@ std::string ResultDescription(const FixtureListEntry& row) {
     }
     switch (r.m_kind) {
         case RESULT_WON_BATTING_LAST:
-            return Format("%s beat %s by %d wickets", x, y, r.m_margin);
+            return Format("%s beat %s by %s", x, y, CountText(r.m_margin, "wicket").c_str());
         case RESULT_WON_BOWLING_LAST:
-            return Format("%s beat %s by %d runs", x, y, r.m_margin);
+            return Format("%s beat %s by %s", x, y, CountText(r.m_margin, "run").c_str());
         case RESULT_WON_BY_INNINGS:
             if (!r.m_firstClass) break;
-            return Format("%s beat %s by an innings and %d runs", x, y, r.m_margin);
+            return Format("%s beat %s by an innings and %s", x, y, CountText(r.m_margin, "run").c_str());
         case RESULT_TIE:
             if (r.m_firstClass) return "Match Tied";
             return Format("%s tied with %s", x, y);
@@ -222,12 +222,12 @@ std::string ResultForTeam(const FixtureListEntry& row, int sideId) {
     }
     switch (r.m_kind) {
         case RESULT_WON_BATTING_LAST:
-            return Format("%s by %d wickets", won ? "Won" : "Lost", r.m_margin);
+            return Format("%s by %s", won ? "Won" : "Lost", CountText(r.m_margin, "wicket").c_str());
         case RESULT_WON_BOWLING_LAST:
-            return Format("%s by %d runs", won ? "Won" : "Lost", r.m_margin);
+            return Format("%s by %s", won ? "Won" : "Lost", CountText(r.m_margin, "run").c_str());
         case RESULT_WON_BY_INNINGS:
             if (!r.m_firstClass && !played) break;
-            return Format("%s by an inns and %d runs", won ? "Won" : "Lost", r.m_margin);
+            return Format("%s by an inns and %s", won ? "Won" : "Lost", CountText(r.m_margin, "run").c_str());
         default:
             break;
     }
@@ -251,12 +251,13 @@ std::string ResultRuleText(const FixtureListEntry& row) {
     const bool played = row.m_kind == ROW_PLAYED;
     switch (r.m_kind) {
         case RESULT_WON_BATTING_LAST:
-            return Format("%s won by %d wkts", x, r.m_margin);
+            return Format("%s won by %s", x, CountText(r.m_margin, "wkt").c_str());
         case RESULT_WON_BOWLING_LAST:
-            return Format("%s won by %d runs", x, r.m_margin);
+            return Format("%s won by %s", x, CountText(r.m_margin, "run").c_str());
         case RESULT_WON_BY_INNINGS:
             if (!r.m_firstClass && !played) break;
-            return Format("%s won by an %s and %d runs", x, played ? "innings" : "inns", r.m_margin);
+            return Format("%s won by an %s and %s", x, played ? "innings" : "inns",
+                          CountText(r.m_margin, "run").c_str());
         default:
             break;
     }

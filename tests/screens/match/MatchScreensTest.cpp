@@ -14,6 +14,7 @@
 #include "screens/match/ScorecardScreen.h"
 #include "screens/match/TodaysScreens.h"
 #include "screens/menus/ScreenControls.h"
+#include "screens/menus/ScreenFrame.h"
 #include "screens/menus/ScreenTable.h"
 #include "season/DayMachine.h"
 #include "season/TodaysLists.h"
@@ -182,6 +183,85 @@ TEST_F(MatchScreensTest, AnUnstartedInningsTabIsDisabledInALongerMatch) {
         EXPECT_TRUE(ListedOf<CButton>(tab)->mb_visible) << tab;
     }
     Shot("scorecard_6_first_class.png");
+}
+
+// The visitors follow on: their second innings (slot 3) is played before the
+// chase (slot 2), and the summary and the tabs show them in that order.
+TEST_F(MatchScreensTest, AFollowOnIsShownInTheOrderItWasPlayed) {
+    Match& match = test::StartComputerMatch(test::COMP_FC);
+    Fill(match, 0, 400, 10, 600);
+    Fill(match, 1, 150, 10, 300);
+    match.mi_followOnState = INNINGS_FOLLOW_ON;
+    Fill(match, 3, 300, 10, 400);
+    const auto reopen = [this] {
+        m_game->ChangeScreen(SCREEN_COMPETITION);
+        OpenScorecard(MATCH_LIST_IN_PROGRESS, 0);
+        Idle(2);
+        Frame();
+    };
+    reopen();
+    EXPECT_FALSE(ListedOf<CButton>("Innings 3")->mb_disabled) << "the follow-on was played third";
+    EXPECT_TRUE(ListedOf<CButton>("Innings 4")->mb_disabled) << "the chase has not begun";
+    EXPECT_EQ(TextAt(230, 408), SideName(test::AWAY)) << "the follow-on in the third block";
+    EXPECT_EQ(TextAt(565, 423), "Following on");
+
+    Fill(match, 2, 20, 0, 30);
+    match.mi_currentInnings = 2;
+    reopen();
+    struct Block {
+        int y;
+        const char* side;
+        const char* score;
+    };
+    const Block blocks[] = {{168, SideName(test::HOME), "400 all out"},
+                            {288, SideName(test::AWAY), "150 all out"},
+                            {408, SideName(test::AWAY), "300 all out"},
+                            {528, SideName(test::HOME), "20/0"}};
+    for (const Block& b : blocks) {
+        EXPECT_EQ(TextAt(230, b.y), b.side) << b.y;
+        EXPECT_EQ(TextAt(730, b.y), b.score) << b.y;
+    }
+    EXPECT_EQ(TextAt(565, 423), "Following on");
+    EXPECT_EQ(TextAt(565, 543), "TARGET: 51");
+    Shot("scorecard_follow_on.png");
+
+    const struct {
+        const char* tab;
+        const char* total;
+    } tabs[] = {{"Innings 3", "300"}, {"Innings 4", "20"}};
+    for (const auto& t : tabs) {
+        Tap(ListedOf<CButton>(t.tab));
+        Frame();
+        EXPECT_EQ(TextAt(800, 420), t.total) << t.tab;
+    }
+}
+
+// The summary of a match in progress: the bonus points its first innings
+// have earned, and the days it has been played.
+TEST_F(MatchScreensTest, TheSummaryShowsBonusPointsAndTheDaysPlayed) {
+    CompetitionById(test::COMP_FC)->m_bonusRule = BONUS_FIRST_CLASS;
+    Match& match = test::StartComputerMatch(test::COMP_FC);
+    Fill(match, 0, 400, 10, 600);  // 5 batting points; 3 bowling to the visitors
+    Fill(match, 1, 150, 10, 300);  // none; 3 bowling to the home side
+    const std::string start = FormatDate(2, 5, 2006);
+    struct Case {
+        int daysOn;
+        std::string played;
+    };
+    const Case cases[] = {{0, "Match Played: " + start},
+                          {2, "Match Played: " + start + " - " + FormatDate(4, 5, 2006)}};
+    for (const Case& c : cases) {
+        match.m_clock = match.m_startDate;
+        for (int d = 0; d < c.daysOn; ++d) match.m_clock.NextDay();
+        m_game->ChangeScreen(SCREEN_COMPETITION);
+        OpenScorecard(MATCH_LIST_IN_PROGRESS, 0);
+        Idle(2);
+        Frame();
+        EXPECT_EQ(TextAt(611, 138), c.played);
+        EXPECT_EQ(TextAt(860, 642), std::string(SideShortName(test::HOME)) + ": 8 b.pts");
+        EXPECT_EQ(TextAt(860, 657), std::string(SideShortName(test::AWAY)) + ": 3 b.pts");
+    }
+    Shot("scorecard_bonus_points.png");
 }
 
 TEST_F(MatchScreensTest, SavingTheHtmlScorecard) {

@@ -35,25 +35,6 @@ protected:
         return it == texts.end() ? nullptr : &*it;
     }
 
-    // An innings of the slot opened as the engine opens it, with a total
-    // (singles by the opener), wickets down (bowled by slot 0) and legal balls.
-    static Innings& Fill(Match& match, int slot, int total, int wickets, int balls) {
-        const int32_t current = match.mi_currentInnings;
-        match.StartInnings(slot, false, false);
-        match.mi_currentInnings = std::max(current, slot);
-        Innings& in = match.m_innings[slot];
-        for (int p = 0; p < SQUAD_SIZE; ++p) {
-            BatsmanFigures& b = in.m_batsmen[p];
-            b.mi_howOut =
-                p < wickets ? HOWOUT_BOWLED : (p < wickets + 2 ? HOWOUT_BATTING : HOWOUT_DID_NOT_BAT);
-            b.mi_bowler = 0;
-        }
-        in.m_batsmen[0].mi_scored[1] = total;
-        in.Recount();
-        in.mi_legalBalls = balls;
-        in.m_bowlers[0].mi_balls = balls;
-        return in;
-    }
     // The view open on an innings of the user's match.
     void Show(int view) {
         if (m_game->m_screenId != SCREEN_MATCH_VIEW) Open();
@@ -212,6 +193,54 @@ TEST_F(MatchViewDrawTest, AllOutAndAChasePastItsTarget) {
     MatchView().mv_viewInnings = 1;
     texts = Drawn();
     EXPECT_EQ(TextAt(texts, 560, 170), "Target: 246");
+}
+
+// Once a one-day match is over nothing more is required of anyone; one
+// over is "1 over".
+TEST_F(MatchViewDrawTest, AOneDayMatchOverNeedsNoRate) {
+    Match& match = MakeUserMatch(test::COMP_ONE_DAY, true);
+    Fill(match, 0, 245, 10, 280);
+    Fill(match, 1, 12, 0, 6);
+    Show(1);
+    std::vector<DrawnText> texts = Drawn();
+    EXPECT_EQ(TextAt(texts, 210, 422), "Total (after 1 over, 0 extras)");
+    const DrawnText* required = Find(texts, "Run Rate Req:");
+    ASSERT_NE(required, nullptr);
+    EXPECT_EQ(required->colour, MV_WHITE) << "the chase in play";
+
+    match.mi_playState = PLAY_MATCH_OVER;
+    match.mi_resultKind = RESULT_WON_BOWLING_LAST;
+    texts = Drawn();
+    required = Find(texts, "Run Rate Req:");
+    ASSERT_NE(required, nullptr);
+    EXPECT_EQ(required->colour, MV_GREY);
+    const bool rateShown =
+        std::any_of(texts.begin(), texts.end(), [](const DrawnText& t) { return t.y == 305 && t.x > 860; });
+    EXPECT_FALSE(rateShown) << "no rate once the match is over";
+    Shot("match_over_one_day.png");
+}
+
+// A knock-out round names both sides on top and the competition with the
+// stage below.
+TEST_F(MatchViewDrawTest, AKnockOutRoundNamesBothSides) {
+    Match& match = MakeUserMatch(test::COMP_ONE_DAY, true);
+    std::snprintf(CompetitionById(test::COMP_ONE_DAY)->m_name, sizeof(Competition::m_name), "County Cup");
+    const std::string sides = std::string(SideName(test::HOME)) + " vs " + SideName(test::AWAY);
+    struct Case {
+        int32_t stage;
+        std::string line;
+    };
+    const Case cases[] = {{0, "County Cup"},
+                          {STAGE_QUARTER_FINALS, "County Cup Quarter Final"},
+                          {STAGE_FINAL, "County Cup Final"}};
+    Show(0);
+    for (const Case& c : cases) {
+        match.mi_stage = c.stage;
+        const std::vector<DrawnText> texts = Drawn();
+        EXPECT_EQ(TextAt(texts, 512, 15), sides) << c.line;
+        EXPECT_EQ(TextAt(texts, 512, 50), c.line);
+    }
+    Shot("knock_out_heading.png");
 }
 
 TEST_F(MatchViewDrawTest, DeclaredInAMatchOverDays) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -113,6 +114,26 @@ protected:
                 return;
             }
         }
+    }
+
+    // An innings of the slot opened as the engine opens it, with a total
+    // (singles by the opener), wickets down (bowled by slot 0) and legal balls.
+    static Innings& Fill(Match& match, int slot, int total, int wickets, int balls) {
+        const int32_t current = match.mi_currentInnings;
+        match.StartInnings(slot, false, false);
+        match.mi_currentInnings = std::max(current, slot);
+        Innings& in = match.m_innings[slot];
+        for (int p = 0; p < SQUAD_SIZE; ++p) {
+            BatsmanFigures& b = in.m_batsmen[p];
+            b.mi_howOut =
+                p < wickets ? HOWOUT_BOWLED : (p < wickets + 2 ? HOWOUT_BATTING : HOWOUT_DID_NOT_BAT);
+            b.mi_bowler = 0;
+        }
+        in.m_batsmen[0].mi_scored[1] = total;
+        in.Recount();
+        in.mi_legalBalls = balls;
+        in.m_bowlers[0].mi_balls = balls;
+        return in;
     }
 
     // The user's match plays on until its next ball is recorded.

@@ -159,6 +159,7 @@ TEST_F(CustomTourScreenTest, PlayCoachesTheTouristsThroughEveryMatchToTheTourTab
     EXPECT_TRUE(match->mb_team2Human);
     EXPECT_EQ(match->mi_matchType, FORMAT_ODI);
     Frame("custom_tour_match.png");
+    EXPECT_EQ(TextAt(512, 50), "1st One Day International") << "the tour's series";
 
     for (int n = 1; n <= 2; ++n) {
         // Autoplay, then Continue until the match is over and the table shows.
@@ -190,6 +191,8 @@ TEST_F(CustomTourScreenTest, PlayCoachesTheTouristsThroughEveryMatchToTheTourTab
             TossAndPlay();
             ASSERT_NE(UserMatch(), nullptr);
             EXPECT_NE(UserMatch()->mi_id, tour.mv_matches[0]);
+            Frame();
+            EXPECT_EQ(TextAt(512, 50), "2nd One Day International");
         }
     }
     Tap(CT().m_btnContinue);
