@@ -90,8 +90,8 @@ struct CScreenTable {
     CStaticScreen<CIntroScreen> intro;
     CSetupGameScreen newGame;
     CNewsScreen news;
-    CStaticScreen<CPlayerDetailsScreen> player;
-    CStaticScreen<CPlayerSearchScreen> playerSearch;
+    CPlayerDetailsScreen player;
+    CPlayerSearchScreen playerSearch;
     CTopRatedScreen topRated;
     CCompetitionScreen competition;
     CTodaysFixturesScreen todaysFixtures;
@@ -152,8 +152,6 @@ struct CScreenTable {
 
     void ResetAll() {
         for (const Row& row : rows) row.screen->Reset();
-        // The subject of the player page, still kept outside its object.
-        g_linkSubjects = LinkSubjects();
     }
 };
 
@@ -243,6 +241,8 @@ RAVEL_THE_SCREEN(CNewsScreen, news)
 RAVEL_THE_SCREEN(CCompetitionScreen, competition)
 RAVEL_THE_SCREEN(CRecordsScreen, records)
 RAVEL_THE_SCREEN(CSeriesOverviewScreen, series)
+RAVEL_THE_SCREEN(CPlayerDetailsScreen, player)
+RAVEL_THE_SCREEN(CPlayerSearchScreen, playerSearch)
 #undef RAVEL_THE_SCREEN
 
 void CGameScreens::InitOnce() {
