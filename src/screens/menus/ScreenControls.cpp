@@ -19,8 +19,6 @@
 
 namespace ravel {
 
-LinkSubjects g_linkSubjects;
-
 const StaffMember* CurrentUserStaff() {
     const UserCoach* profile = CurrentProfile();
     return profile ? &profile->m_staff : nullptr;

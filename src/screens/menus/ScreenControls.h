@@ -1,7 +1,6 @@
 // What the news page and the job market share: the controls a screen makes
 // in Enter and frees in Leave, rows of hot spots shown to match a list, the
-// skin bars with the date and clock, and the subjects of the player and coach
-// pages that links open.
+// skin bars with the date and clock.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +17,6 @@ class CScrollBar;
 struct InboxMessage;
 struct StaffMember;
 struct UserCoach;
-
-// The player details page reads its subject here.
-struct LinkSubjects {
-    int32_t m_playerId = 0;
-};
-extern LinkSubjects g_linkSubjects;
 
 // The current human coach's record and inbox (CurrentProfile in
 // season/News.h); nullptr without one.

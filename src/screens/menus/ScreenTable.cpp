@@ -42,41 +42,6 @@ namespace ravel {
 
 namespace {
 
-// A screen class still written as static callbacks, seen as a screen object:
-// each callback it has is called, the others do nothing.
-template <class T>
-class CStaticScreen final : public CScreen {
-public:
-    void Render() override {
-        if constexpr (requires { T::Render(); }) T::Render();
-    }
-    void Update() override {
-        if constexpr (requires { T::Update(); }) T::Update();
-    }
-    void Tick() override {
-        if constexpr (requires { T::Tick(); }) T::Tick();
-    }
-    void Enter() override {
-        if constexpr (requires { T::Enter(); }) T::Enter();
-    }
-    void Leave() override {
-        if constexpr (requires { T::Leave(); }) T::Leave();
-    }
-    void UnloadTextures() override {
-        if constexpr (requires { T::UnloadTextures(); }) T::UnloadTextures();
-    }
-    void LoadTextures() override {
-        if constexpr (requires { T::LoadTextures(); }) T::LoadTextures();
-    }
-    void SetSubject(const ScreenSubject& subject) override {
-        if constexpr (requires { T::SetSubject(subject); }) T::SetSubject(subject);
-    }
-    ScreenSubject Subject() const override {
-        if constexpr (requires { T::Subject(); }) return T::Subject();
-        return {};
-    }
-};
-
 constexpr int F = SCREEN_MODE_FULL;
 constexpr int S = SCREEN_MODE_FRAMED;
 constexpr size_t SCREEN_COUNT = 27;
@@ -90,8 +55,8 @@ struct CScreenTable {
     CIntroScreen intro;
     CSetupGameScreen newGame;
     CNewsScreen news;
-    CStaticScreen<CPlayerDetailsScreen> player;
-    CStaticScreen<CPlayerSearchScreen> playerSearch;
+    CPlayerDetailsScreen player;
+    CPlayerSearchScreen playerSearch;
     CTopRatedScreen topRated;
     CCompetitionScreen competition;
     CTodaysFixturesScreen todaysFixtures;
@@ -152,8 +117,6 @@ struct CScreenTable {
 
     void ResetAll() {
         for (const Row& row : rows) row.screen->Reset();
-        // The subject of the player page, still kept outside its object.
-        g_linkSubjects = LinkSubjects();
     }
 };
 
@@ -245,6 +208,8 @@ RAVEL_THE_SCREEN(CRecordsScreen, records)
 RAVEL_THE_SCREEN(CSeriesOverviewScreen, series)
 RAVEL_THE_SCREEN(CIntroScreen, intro)
 RAVEL_THE_SCREEN(CNetworkGameScreen, network)
+RAVEL_THE_SCREEN(CPlayerDetailsScreen, player)
+RAVEL_THE_SCREEN(CPlayerSearchScreen, playerSearch)
 #undef RAVEL_THE_SCREEN
 
 void CGameScreens::InitOnce() {

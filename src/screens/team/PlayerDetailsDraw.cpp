@@ -125,7 +125,9 @@ std::string BirthText(const Player& p) {
     return text;
 }
 
-void Availability(const Player& p, int x, int y) {
+}  // namespace
+
+void PD::Availability(const Player& p, int x, int y) const {
     BlockHeading(x, y, "Availability");
     const char* duty = "Not on international duty";
     uint32_t colour = TEXT_YELLOW;
@@ -147,13 +149,13 @@ void Availability(const Player& p, int x, int y) {
     } else {
         Text(x, y + 40, ALIGN_LEFT, TEXT_WHITE, Value(), "%d per cent fit", static_cast<int>(p.m_condition));
     }
-    if (p.m_transferArranged && PD::s_transferTeam > 0)
+    if (p.m_transferArranged && m_transferTeam > 0)
         Text(x, y + 60, ALIGN_LEFT, TEXT_YELLOW, Value(), "Has signed a contract with %s",
-             ClubName(PD::s_transferTeam));
+             ClubName(m_transferTeam));
 }
 
-void DrawPersonalDetails(const Player& p) {
-    const int o = PD::s_pictureLoaded ? 120 : 0;
+void PD::DrawPersonalDetails(const Player& p) const {
+    const int o = mb_pictureLoaded ? 120 : 0;
     BlockHeading(230, o + 140, "Personal");
     const Country* country = CountryOf(p.m_country);
     const Country* other = CountryOf(p.m_country2);
@@ -193,13 +195,15 @@ void DrawPersonalDetails(const Player& p) {
                                  Number(p.m_fieldSkill[2]), Number(p.m_fieldSkill[3]),
                                  Number(p.m_keepSkill[0]),  Number(p.m_keepSkill[1])};
     Rows(774, 954, o + 340, FIELD, field);
-    if (PD::s_pictureLoaded) {
-        PD::s_picture.Draw(230, 162);
+    if (mb_pictureLoaded) {
+        m_picture.Draw(230, 162);
         Availability(p, 450, 140);
     } else {
         Availability(p, 230, 560);
     }
 }
+
+namespace {
 
 const char* CompetitionText(int id) {
     if ((id >= 0 && id < 500) || (id >= FIRST_OTHER_COMPETITION && id <= LAST_OTHER_COMPETITION)) {
@@ -224,7 +228,9 @@ void FormHeadings(int y, std::span<const std::pair<const char*, int>> headings) 
     g_system->FillRect(210, y + 18, 980, y + 20, TEXT_WHITE);
 }
 
-void DrawForm() {
+}  // namespace
+
+void PD::DrawForm() const {
     Text(612, 150, ALIGN_CENTRE, TEXT_WHITE, Value(), "Most Recent Batting Performances");
     Text(612, 420, ALIGN_CENTRE, TEXT_WHITE, Value(), "Most Recent Bowling Performances");
     using H = std::pair<const char*, int>;
@@ -236,7 +242,7 @@ void DrawForm() {
     FormHeadings(450, bowl);
     int batRows = 0;
     int bowlRows = 0;
-    for (const PerformanceRef& ref : PD::sv_recent) {
+    for (const PerformanceRef& ref : mv_recent) {
         const Match* m = MatchById(ref.m_match);
         if (!m || ref.m_innings < 0 || ref.m_innings > 3 || ref.m_slot < 0 || ref.m_slot >= SQUAD_SIZE)
             continue;
@@ -270,6 +276,8 @@ void DrawForm() {
     if (!batRows) Text(612, 260, ALIGN_CENTRE, TEXT_NOTE, Value(), "Player hasn't batted yet this season");
     if (!bowlRows) Text(612, 540, ALIGN_CENTRE, TEXT_NOTE, Value(), "Player hasn't bowled yet this season");
 }
+
+namespace {
 
 constexpr int BAT_X[] = {430, 480, 530, 580, 680, 730, 780, 830, 880, 930};
 constexpr const char* BAT_HEADINGS[] = {"Mat", "Inn",   "NO's", "Runs", "HS",
@@ -385,7 +393,9 @@ void DrawTables(const Player& p, bool season) {
     }
 }
 
-void ContractPanel(const Player& p, bool north) {
+}  // namespace
+
+void PD::ContractPanel(const Player& p, bool north) const {
     const int centre = north ? 407 : 815;
     const int labelX = north ? 223 : 631;
     const int valueX = north ? 373 : 781;
@@ -420,14 +430,14 @@ void ContractPanel(const Player& p, bool north) {
         }
     }
     // Clubs interested in him, in the panel of the season being played.
-    if (PD::sv_offers.empty()) {
+    if (mv_offers.empty()) {
         if (club >= 1) Text(valueX, 260, ALIGN_LEFT, TEXT_WHITE, Value(), "-");
         return;
     }
-    if (north != PD::s_evenSeason) return;
+    if (north != mb_evenSeason) return;
     std::string names;
-    for (size_t i = 0; i < PD::sv_offers.size(); ++i) {
-        const ContractOffer& o = g_contractOffers[static_cast<size_t>(PD::sv_offers[i])];
+    for (size_t i = 0; i < mv_offers.size(); ++i) {
+        const ContractOffer& o = g_contractOffers[static_cast<size_t>(mv_offers[i])];
         if (north) {
             Text(valueX, clubsTop + LINE_STEP * static_cast<int>(i), ALIGN_LEFT, TEXT_WHITE, Value(), "%s",
                  ClubName(o.m_team));
@@ -441,22 +451,22 @@ void ContractPanel(const Player& p, bool north) {
                                  names.c_str());
 }
 
-void DrawContract(const Player& p) {
+void PD::DrawContract(const Player& p) const {
     g_system->FillRect(610, 140, 612, 540, TEXT_WHITE);
     ContractPanel(p, true);
     ContractPanel(p, false);
     if (p.m_transferArranged) {
-        const Team* club = PD::s_transferTeam > 0 ? TeamById(PD::s_transferTeam) : nullptr;
+        const Team* club = m_transferTeam > 0 ? TeamById(m_transferTeam) : nullptr;
         const bool north = club && HemisphereOf(*club) == HEMI_NORTH;
         if (north) {
             g_system->DrawTextInRect(373, 420, 610, 600, ALIGN_LEFT, TEXT_WHITE, Value(),
                                      "Signed contract with %s. Set to join them on May 1st",
-                                     ClubName(PD::s_transferTeam));
+                                     ClubName(m_transferTeam));
             Text(781, 260, ALIGN_LEFT, TEXT_WHITE, Value(), "-");
         } else if (club) {
             g_system->DrawTextInRect(781, 420, 1000, 600, ALIGN_LEFT, TEXT_WHITE, Value(),
                                      "Signed contract with %s. Set to join them on November 1st.",
-                                     ClubName(PD::s_transferTeam));
+                                     ClubName(m_transferTeam));
             Text(373, 240, ALIGN_LEFT, TEXT_WHITE, Value(), "-");
         }
     }
@@ -475,10 +485,12 @@ void DrawContract(const Player& p) {
         "- Out of contract players can be signed at any time.",
     };
     for (int i = 0; i < 4; ++i) Text(223, 570 + 20 * i, ALIGN_LEFT, TEXT_WHITE, Heavy(), "%s", LINES[i]);
-    if (PD::s_lastApproach == SIGN_OVERSEAS_FULL)
+    if (m_kept.lastApproach == SIGN_OVERSEAS_FULL)
         Text(223, 650, ALIGN_LEFT, TEXT_ORANGE, Heavy(), "%s",
              "- You already have the maximum number of overseas players for next season.");
 }
+
+namespace {
 
 void HistoryLine(const PlayerStats& s, int y, bool bowling, bool withTeam, const char* season) {
     if (withTeam) {
@@ -508,7 +520,9 @@ void HistoryLine(const PlayerStats& s, int y, bool bowling, bool withTeam, const
     Figure(955, y, s.m_economy, NO_BOWLING_AVERAGE, TEXT_WHITE);
 }
 
-void DrawHistory(const Player& p) {
+}  // namespace
+
+void PD::DrawHistory(const Player& p) const {
     static constexpr const char* TITLES[] = {"Player History - First Class Batting Statistics by Season",
                                              "Player History - First Class Bowling Statistics by Season",
                                              "Player History - List A Batting Statistics by Season",
@@ -517,8 +531,7 @@ void DrawHistory(const Player& p) {
                                              "Player History - Test Match Bowling Statistics by Season",
                                              "Player History - ODI Batting Statistics by Season",
                                              "Player History - ODI Bowling Statistics by Season"};
-    const int view =
-        std::clamp(PD::s_historyView, HISTORY_FIRST_VIEW, HISTORY_LAST_VIEW) - HISTORY_FIRST_VIEW;
+    const int view = std::clamp(m_historyView, HISTORY_FIRST_VIEW, HISTORY_LAST_VIEW) - HISTORY_FIRST_VIEW;
     const bool bowling = view % 2 == 1;
     const bool withTeam = view < 4;
     using H = std::pair<const char*, int>;
@@ -531,11 +544,11 @@ void DrawHistory(const Player& p) {
     for (const auto& [text, x] : bowling ? std::span<const H>(bowl) : std::span<const H>(bat))
         Text(x, 180, ALIGN_CENTRE, TEXT_ORANGE, Heavy(), "%s", text);
     g_system->FillRect(210, 198, 980, 200, TEXT_WHITE);
-    const int count = static_cast<int>(PD::sv_filtered.size());
-    const int first = PD::s_scroll && PD::s_scroll->mb_visible ? PD::s_scroll->m_position : 0;
+    const int count = static_cast<int>(mv_filtered.size());
+    const int first = m_scroll && m_scroll->mb_visible ? m_scroll->m_position : 0;
     const int n = std::min(count, HISTORY_ROWS);
     for (int i = 0; i < n && first + i < count; ++i) {
-        const PlayerStats& s = PD::sv_filtered[static_cast<size_t>(first + i)];
+        const PlayerStats& s = mv_filtered[static_cast<size_t>(first + i)];
         HistoryLine(s, 200 + 20 * i, bowling, withTeam, SeasonLabel(s.m_season).c_str());
     }
     if (n > 0) {
@@ -547,6 +560,8 @@ void DrawHistory(const Player& p) {
     g_system->FillRect(210, 20 * m + 218, 980, 20 * m + 220, TEXT_WHITE);
     HistoryLine(p.m_stats[STATS_CAREER_FC + view / 2], 200 + 20 * m, bowling, false, "Career");
 }
+
+namespace {
 
 const char* ClubLine(const Player& p, char* buffer, size_t size) {
     const bool north = p.m_northClub >= 1;
@@ -566,17 +581,17 @@ void PD::Render() {
     CGame& game = *g_game;
     game.m_background.Draw(0, 0);
     DrawFrameBars(g_cricket.m_date.ClockText().c_str());
-    const Player* p = PlayerById(s_player);
+    const Player* p = PlayerById(m_kept.player);
     if (p) {
         Text(512, 15, ALIGN_CENTRE, TEXT_WHITE, game.m_fontTitle.get(), "%s %s", p->m_firstName,
              p->m_surname);
         char clubs[100];
         Text(512, 50, ALIGN_CENTRE, TEXT_WHITE, Value(), "%s", ClubLine(*p, clubs, sizeof clubs));
-        if (s_tab != CAREER_TAB && s_tab != CURRENT_TAB) {
+        if (m_tab != CAREER_TAB && m_tab != CURRENT_TAB) {
             g_system->ShadeRect(203, 103, 1019, 131);
             g_system->ShadeRect(203, 133, 1019, 695);
         }
-        switch (s_tab) {
+        switch (m_tab) {
             case DETAILS_TAB:
                 DrawPersonalDetails(*p);
                 break;

@@ -27,31 +27,7 @@ namespace ravel {
 
 using PD = CPlayerDetailsScreen;
 
-int32_t PD::s_player = 0;
-int32_t PD::s_tab = DETAILS_TAB;
-int32_t PD::s_historyView = HISTORY_FIRST_VIEW;
-bool PD::s_evenSeason = false;
-bool PD::s_pictureLoaded = false;
-CSprite PD::s_picture;
-int32_t PD::s_transferTeam = 0;
-int32_t PD::s_lastApproach = SIGN_OK;
-std::vector<PerformanceRef> PD::sv_recent;
-std::vector<PlayerStats> PD::sv_history;
-std::vector<PlayerStats> PD::sv_filtered;
-std::vector<int32_t> PD::sv_offers;
-CHotSpot* PD::s_spotNorth = nullptr;
-CHotSpot* PD::s_spotSouth = nullptr;
-CHotSpot* PD::s_spotCountry = nullptr;
-CHotSpot* PD::s_spotCountry2 = nullptr;
-CComboBox* PD::s_comboHistory = nullptr;
-CScrollBar* PD::s_scroll = nullptr;
-CButton* PD::s_tabs[6] = {};
-CButton* PD::s_btnActions = nullptr;
-CPopupMenu* PD::s_menuActions = nullptr;
-
 namespace {
-
-ScreenControls s_controls;
 
 constexpr int SMALL_BUTTON = 1;
 constexpr int PICTURE_SHIFT = 120;  // the hot spots move down beside a picture
@@ -61,15 +37,6 @@ constexpr int FIRST_MONTH_DAYS = 31;
 
 using ButtonRow = ScreenControls::ButtonRow;
 
-constexpr ButtonRow TAB_BUTTONS[] = {
-    {&PD::s_tabs[0], "Details", "View personal details and skill ratings", 215, 105, 125},
-    {&PD::s_tabs[1], "Form", "View latest performances", 350, 105, 125},
-    {&PD::s_tabs[2], "Career", "View career statistics", 485, 105, 125},
-    {&PD::s_tabs[3], "Current", "View seasonal statistics", 620, 105, 125},
-    {&PD::s_tabs[4], "Contract", "View contract/transfer information", 755, 105, 125},
-    {&PD::s_tabs[5], "History", "View player history", 890, 105, 125},
-    {&PD::s_btnActions, "Actions", "Things to do with this player", 915, 25, 90},
-};
 constexpr int32_t TAB_OF_BUTTON[] = {DETAILS_TAB, FORM_TAB,     CAREER_TAB,
                                      CURRENT_TAB, CONTRACT_TAB, HISTORY_TAB};
 
@@ -79,10 +46,6 @@ constexpr const char* HISTORY_TITLES[] = {
 };
 // The kind of cricket of each pair of history views.
 constexpr int32_t HISTORY_KINDS[] = {KIND_FIRST_CLASS, KIND_LIST_A, KIND_TEST, KIND_ODI};
-
-Player* Shown() {
-    return PlayerById(PD::s_player);
-}
 
 int UserClub() {
     const StaffMember* user = CurrentUserStaff();
@@ -98,162 +61,6 @@ int UserCountry() {
 Country* SquadCountry(const Player& p) {
     const int country = UserCountry();
     return country && p.IsOfCountry(country) ? CountryById(country) : nullptr;
-}
-
-// "Add to squad" while he is out of the current squad list, else "Remove".
-void ShowMembership() {
-    Player* p = Shown();
-    Country* country = p ? SquadCountry(*p) : nullptr;
-    if (!country) return;
-    const std::vector<int32_t>& list = SquadList(*country, country->m_squadKind);
-    const bool listed = std::find(list.begin(), list.end(), p->m_id) != list.end();
-    for (ListItem& item : PD::s_menuActions->mv_items) {
-        if (item.m_value == ACTION_ADD_TO_SQUAD) item.mb_greyed = listed ? 1 : 0;
-        if (item.m_value == ACTION_REMOVE_FROM_SQUAD) item.mb_greyed = listed ? 0 : 1;
-    }
-}
-
-void BuildActionsMenu(const Player& p) {
-    CPopupMenu& menu = *PD::s_menuActions;
-    if (const int club = UserClub(); club && !p.m_transferArranged) {
-        if (p.m_northClub == club || p.m_southClub == club) {
-            menu.AddListItem("Release from contract", ACTION_RELEASE);
-            menu.AddListItem("Offer new contract", ACTION_RENEW);
-        } else {
-            menu.AddListItem("Approach to sign", ACTION_APPROACH);
-            g_overseasCount = -1;
-        }
-    }
-    if (Country* country = SquadCountry(p)) {
-        country->m_squadKind = country->m_activeSquadKind;
-        const uint8_t* lock = SquadLock(*country, country->m_squadKind);
-        if (!lock || !*lock) {
-            menu.AddListItem("Add to squad", ACTION_ADD_TO_SQUAD);
-            menu.AddListItem("Remove from squad", ACTION_REMOVE_FROM_SQUAD);
-            ShowMembership();
-        }
-    }
-    if (menu.ItemCount() == 0) PD::s_btnActions->Disable();
-}
-
-void PlaceSpots(int shift) {
-    PD::s_spotNorth->SetRect(809, 200 + shift, 199, 19);
-    PD::s_spotSouth->SetRect(809, 180 + shift, 199, 19);
-    PD::s_spotCountry->SetRect(400, 260 + shift, 200, 19);
-    PD::s_spotCountry2->SetRect(400, 280 + shift, 200, 19);
-}
-
-// The hot spots whose target is set show on the Details tab.
-void ShowSpots(bool shown) {
-    const Player* p = Shown();
-    const int32_t targets[] = {p ? p->m_northClub : 0, p ? p->m_southClub : 0, p ? p->m_country : 0,
-                               p ? p->m_country2 : 0};
-    CHotSpot* spots[] = {PD::s_spotNorth, PD::s_spotSouth, PD::s_spotCountry, PD::s_spotCountry2};
-    for (int i = 0; i < 4; ++i) ShowRow(spots[i], shown && targets[i] > 0);
-}
-
-void MakeControls() {
-    s_controls.Begin();
-    PD::s_spotNorth = s_controls.Add<CHotSpot>(0, 0, 199, 19, nullptr, "Visit team page");
-    PD::s_spotSouth = s_controls.Add<CHotSpot>(0, 0, 199, 19, nullptr, "Visit team page");
-    PD::s_spotCountry = s_controls.Add<CHotSpot>(0, 0, 200, 19, nullptr, "Visit country page");
-    PD::s_spotCountry2 = s_controls.Add<CHotSpot>(0, 0, 200, 19);
-    PlaceSpots(0);
-    PD::s_comboHistory =
-        s_controls.Add<CComboBox>(720, 140, 250, 25, HISTORY_TITLES[0], "Select data to view");
-    PD::s_comboHistory->m_collapsedHeight = 25;
-    for (int i = 0; i < 8; ++i) PD::s_comboHistory->AddListItem(HISTORY_TITLES[i], i + 1);
-    ShowRow(PD::s_comboHistory, false);
-    PD::s_scroll = s_controls.Add<CScrollBar>(980, 140, 17, 500);
-    PD::s_scroll->mb_horizontal = 0;
-    PD::s_scroll->m_position = 0;
-    PD::s_scroll->mb_visible = 0;
-    s_controls.AddButtons(TAB_BUTTONS, SMALL_BUTTON);
-    PD::s_menuActions = s_controls.Add<CPopupMenu>(1, 1, 200, 20);
-    PD::s_menuActions->m_width = 200;
-}
-
-void LoadPicture(const Player& p) {
-    char path[160];
-    for (const char* ext : {"bmp", "jpg"}) {
-        std::snprintf(path, sizeof path, "gfx/pics/players/%s %s %d %d %d.%s", p.m_firstName, p.m_surname,
-                      p.m_birthDay, p.m_birthMonth, p.m_birthYear, ext);
-        if (PD::s_picture.LoadFromFile(path)) {
-            PD::s_pictureLoaded = true;
-            PlaceSpots(PICTURE_SHIFT);
-            return;
-        }
-    }
-    PD::s_pictureLoaded = false;
-}
-
-// Batting entries he went in for and bowling entries with a ball, newest
-// match first.
-void FindRecentPerformances(int32_t playerId) {
-    PD::sv_recent.clear();
-    for (const auto& match : g_completedMatches) {
-        for (int inns = 0; inns < 4; ++inns) {
-            const Innings& innings = match->m_innings[inns];
-            if (!innings.mb_started) continue;
-            for (int slot = 0; slot < XI_PLAYERS; ++slot) {
-                const BatsmanFigures& bat = innings.m_batsmen[slot];
-                if (bat.mi_player == playerId && bat.mi_howOut != HOWOUT_DID_NOT_BAT)
-                    PD::sv_recent.push_back({0, match->mi_id, inns, slot});
-                const BowlerFigures& bowl = innings.m_bowlers[slot];
-                if (bowl.mi_player == playerId && bowl.mi_balls > 0)
-                    PD::sv_recent.push_back({1, match->mi_id, inns, slot});
-            }
-        }
-    }
-    std::stable_sort(PD::sv_recent.begin(), PD::sv_recent.end(),
-                     [](const PerformanceRef& a, const PerformanceRef& b) { return a.m_match > b.m_match; });
-}
-
-void ReadHistory(Player& p) {
-    ReadPlayerHistory(PD::sv_history, p.m_id);
-    // The season blocks count this season's cricket of their kind, whatever
-    // their own fields say.
-    for (int block = STATS_SEASON_FC; block < STATS_BLOCKS; ++block) {
-        PlayerStats season = p.m_stats[block];
-        season.m_kind = HISTORY_KINDS[block - STATS_SEASON_FC];
-        season.m_season = g_cricket.m_date.m_season;
-        PD::sv_history.push_back(season);
-    }
-    for (PlayerStats& s : PD::sv_history) s.RecomputeAverages();
-    std::stable_sort(PD::sv_history.begin(), PD::sv_history.end(),
-                     [](const PlayerStats& a, const PlayerStats& b) { return a.m_season < b.m_season; });
-}
-
-// Offers not closed; the club of an agreed one is where he goes.
-void FindOffers(int32_t playerId) {
-    PD::sv_offers.clear();
-    PD::s_transferTeam = 0;
-    for (size_t i = 0; i < g_contractOffers.size(); ++i) {
-        const ContractOffer& o = g_contractOffers[i];
-        if (o.m_player != playerId) continue;
-        if (o.m_state != OFFER_CLOSED) PD::sv_offers.push_back(static_cast<int32_t>(i));
-        if (o.m_state == OFFER_AGREED) PD::s_transferTeam = o.m_team;
-    }
-}
-
-void ShowTab(int32_t tab) {
-    PD::s_tab = tab;
-    ShowRow(PD::s_comboHistory, tab == HISTORY_TAB);
-    if (tab != HISTORY_TAB) PD::s_scroll->mb_visible = 0;
-    ShowSpots(tab == DETAILS_TAB);
-    if (tab == HISTORY_TAB) PD::FilterPerformanceList();
-}
-
-// The user's club's open offer to him (made or countered), else a new one.
-ContractOffer OfferToNegotiate(int renewal, int club) {
-    ContractOffer offer;
-    offer.m_renewal = renewal;
-    for (const ContractOffer& o : g_contractOffers) {
-        if (o.m_player == PD::s_player && o.m_team == club &&
-            (o.m_state == OFFER_MADE || o.m_state == OFFER_COUNTER))
-            return o;
-    }
-    return offer;
 }
 
 void Release(const Player& p) {
@@ -283,24 +90,194 @@ void Release(const Player& p) {
     }
 }
 
+}  // namespace
+
+Player* PD::Shown() const {
+    return PlayerById(m_kept.player);
+}
+
+// "Add to squad" while he is out of the current squad list, else "Remove".
+void PD::ShowMembership() {
+    Player* p = Shown();
+    Country* country = p ? SquadCountry(*p) : nullptr;
+    if (!country) return;
+    const std::vector<int32_t>& list = SquadList(*country, country->m_squadKind);
+    const bool listed = std::find(list.begin(), list.end(), p->m_id) != list.end();
+    for (ListItem& item : m_menuActions->mv_items) {
+        if (item.m_value == ACTION_ADD_TO_SQUAD) item.mb_greyed = listed ? 1 : 0;
+        if (item.m_value == ACTION_REMOVE_FROM_SQUAD) item.mb_greyed = listed ? 0 : 1;
+    }
+}
+
+void PD::BuildActionsMenu(const Player& p) {
+    CPopupMenu& menu = *m_menuActions;
+    if (const int club = UserClub(); club && !p.m_transferArranged) {
+        if (p.m_northClub == club || p.m_southClub == club) {
+            menu.AddListItem("Release from contract", ACTION_RELEASE);
+            menu.AddListItem("Offer new contract", ACTION_RENEW);
+        } else {
+            menu.AddListItem("Approach to sign", ACTION_APPROACH);
+            g_overseasCount = -1;
+        }
+    }
+    if (Country* country = SquadCountry(p)) {
+        country->m_squadKind = country->m_activeSquadKind;
+        const uint8_t* lock = SquadLock(*country, country->m_squadKind);
+        if (!lock || !*lock) {
+            menu.AddListItem("Add to squad", ACTION_ADD_TO_SQUAD);
+            menu.AddListItem("Remove from squad", ACTION_REMOVE_FROM_SQUAD);
+            ShowMembership();
+        }
+    }
+    if (menu.ItemCount() == 0) m_btnActions->Disable();
+}
+
+void PD::PlaceSpots(int shift) {
+    m_spotNorth->SetRect(809, 200 + shift, 199, 19);
+    m_spotSouth->SetRect(809, 180 + shift, 199, 19);
+    m_spotCountry->SetRect(400, 260 + shift, 200, 19);
+    m_spotCountry2->SetRect(400, 280 + shift, 200, 19);
+}
+
+// The hot spots whose target is set show on the Details tab.
+void PD::ShowSpots(bool shown) {
+    const Player* p = Shown();
+    const int32_t targets[] = {p ? p->m_northClub : 0, p ? p->m_southClub : 0, p ? p->m_country : 0,
+                               p ? p->m_country2 : 0};
+    CHotSpot* spots[] = {m_spotNorth, m_spotSouth, m_spotCountry, m_spotCountry2};
+    for (int i = 0; i < 4; ++i) ShowRow(spots[i], shown && targets[i] > 0);
+}
+
+void PD::MakeControls() {
+    m_controls.Begin();
+    m_spotNorth = m_controls.Add<CHotSpot>(0, 0, 199, 19, nullptr, "Visit team page");
+    m_spotSouth = m_controls.Add<CHotSpot>(0, 0, 199, 19, nullptr, "Visit team page");
+    m_spotCountry = m_controls.Add<CHotSpot>(0, 0, 200, 19, nullptr, "Visit country page");
+    m_spotCountry2 = m_controls.Add<CHotSpot>(0, 0, 200, 19);
+    PlaceSpots(0);
+    m_comboHistory = m_controls.Add<CComboBox>(720, 140, 250, 25, HISTORY_TITLES[0], "Select data to view");
+    m_comboHistory->m_collapsedHeight = 25;
+    for (int i = 0; i < 8; ++i) m_comboHistory->AddListItem(HISTORY_TITLES[i], i + 1);
+    ShowRow(m_comboHistory, false);
+    m_scroll = m_controls.Add<CScrollBar>(980, 140, 17, 500);
+    m_scroll->mb_horizontal = 0;
+    m_scroll->m_position = 0;
+    m_scroll->mb_visible = 0;
+    const ButtonRow buttons[] = {
+        {&m_tabs[0], "Details", "View personal details and skill ratings", 215, 105, 125},
+        {&m_tabs[1], "Form", "View latest performances", 350, 105, 125},
+        {&m_tabs[2], "Career", "View career statistics", 485, 105, 125},
+        {&m_tabs[3], "Current", "View seasonal statistics", 620, 105, 125},
+        {&m_tabs[4], "Contract", "View contract/transfer information", 755, 105, 125},
+        {&m_tabs[5], "History", "View player history", 890, 105, 125},
+        {&m_btnActions, "Actions", "Things to do with this player", 915, 25, 90},
+    };
+    m_controls.AddButtons(buttons, SMALL_BUTTON);
+    m_menuActions = m_controls.Add<CPopupMenu>(1, 1, 200, 20);
+    m_menuActions->m_width = 200;
+}
+
+void PD::LoadPicture(const Player& p) {
+    char path[160];
+    for (const char* ext : {"bmp", "jpg"}) {
+        std::snprintf(path, sizeof path, "gfx/pics/players/%s %s %d %d %d.%s", p.m_firstName, p.m_surname,
+                      p.m_birthDay, p.m_birthMonth, p.m_birthYear, ext);
+        if (m_picture.LoadFromFile(path)) {
+            mb_pictureLoaded = true;
+            PlaceSpots(PICTURE_SHIFT);
+            return;
+        }
+    }
+    mb_pictureLoaded = false;
+}
+
+// Batting entries he went in for and bowling entries with a ball, newest
+// match first.
+void PD::FindRecentPerformances(int32_t playerId) {
+    mv_recent.clear();
+    for (const auto& match : g_completedMatches) {
+        for (int inns = 0; inns < 4; ++inns) {
+            const Innings& innings = match->m_innings[inns];
+            if (!innings.mb_started) continue;
+            for (int slot = 0; slot < XI_PLAYERS; ++slot) {
+                const BatsmanFigures& bat = innings.m_batsmen[slot];
+                if (bat.mi_player == playerId && bat.mi_howOut != HOWOUT_DID_NOT_BAT)
+                    mv_recent.push_back({0, match->mi_id, inns, slot});
+                const BowlerFigures& bowl = innings.m_bowlers[slot];
+                if (bowl.mi_player == playerId && bowl.mi_balls > 0)
+                    mv_recent.push_back({1, match->mi_id, inns, slot});
+            }
+        }
+    }
+    std::stable_sort(mv_recent.begin(), mv_recent.end(),
+                     [](const PerformanceRef& a, const PerformanceRef& b) { return a.m_match > b.m_match; });
+}
+
+void PD::ReadHistory(Player& p) {
+    ReadPlayerHistory(mv_history, p.m_id);
+    // The season blocks count this season's cricket of their kind, whatever
+    // their own fields say.
+    for (int block = STATS_SEASON_FC; block < STATS_BLOCKS; ++block) {
+        PlayerStats season = p.m_stats[block];
+        season.m_kind = HISTORY_KINDS[block - STATS_SEASON_FC];
+        season.m_season = g_cricket.m_date.m_season;
+        mv_history.push_back(season);
+    }
+    for (PlayerStats& s : mv_history) s.RecomputeAverages();
+    std::stable_sort(mv_history.begin(), mv_history.end(),
+                     [](const PlayerStats& a, const PlayerStats& b) { return a.m_season < b.m_season; });
+}
+
+// Offers not closed; the club of an agreed one is where he goes.
+void PD::FindOffers(int32_t playerId) {
+    mv_offers.clear();
+    m_transferTeam = 0;
+    for (size_t i = 0; i < g_contractOffers.size(); ++i) {
+        const ContractOffer& o = g_contractOffers[i];
+        if (o.m_player != playerId) continue;
+        if (o.m_state != OFFER_CLOSED) mv_offers.push_back(static_cast<int32_t>(i));
+        if (o.m_state == OFFER_AGREED) m_transferTeam = o.m_team;
+    }
+}
+
+void PD::ShowTab(int32_t tab) {
+    m_tab = tab;
+    ShowRow(m_comboHistory, tab == HISTORY_TAB);
+    if (tab != HISTORY_TAB) m_scroll->mb_visible = 0;
+    ShowSpots(tab == DETAILS_TAB);
+    if (tab == HISTORY_TAB) FilterPerformanceList();
+}
+
+// The user's club's open offer to him (made or countered), else a new one.
+ContractOffer PD::OfferToNegotiate(int renewal, int club) const {
+    ContractOffer offer;
+    offer.m_renewal = renewal;
+    for (const ContractOffer& o : g_contractOffers) {
+        if (o.m_player == m_kept.player && o.m_team == club &&
+            (o.m_state == OFFER_MADE || o.m_state == OFFER_COUNTER))
+            return o;
+    }
+    return offer;
+}
+
 // True when the contract screen opened.
-bool Approach(const Player& p) {
+bool PD::Approach(const Player& p) {
     const int club = TeamById(UserClub()) ? UserClub() : 0;
     g_overseasCount = -1;
     const int result = CanSignPlayer(p.m_id, club, 1);
-    PD::s_lastApproach = result;
+    m_kept.lastApproach = result;
     if (result == SIGN_OK) {
         OpenContractScreen(p.m_id, UserClub(), OfferToNegotiate(0, UserClub()));
         return true;
     }
-    const std::string message = PD::ApproachMessage(p, result);
+    const std::string message = ApproachMessage(p, result);
     if (!message.empty()) ShowMessage(message.c_str(), MSG_OK);
     return false;
 }
 
 // Update step 6: the Actions menu's choice; true when the screen changed.
-bool HandleActions() {
-    CPopupMenu& menu = *PD::s_menuActions;
+bool PD::HandleActions() {
+    CPopupMenu& menu = *m_menuActions;
     if (menu.m_menuState != MENU_CHOSEN) return false;
     Player* p = Shown();
     if (!p) return false;
@@ -331,17 +308,17 @@ bool HandleActions() {
     return false;
 }
 
-bool HandleLinks() {
+bool PD::HandleLinks() {
     const Player* p = Shown();
     if (!p) return false;
     const struct {
         CHotSpot* spot;
         int32_t target;
         int screen;
-    } links[] = {{PD::s_spotNorth, p->m_northClub, SCREEN_TEAM},
-                 {PD::s_spotSouth, p->m_southClub, SCREEN_TEAM},
-                 {PD::s_spotCountry, p->m_country, SCREEN_COUNTRY},
-                 {PD::s_spotCountry2, p->m_country2, SCREEN_COUNTRY}};
+    } links[] = {{m_spotNorth, p->m_northClub, SCREEN_TEAM},
+                 {m_spotSouth, p->m_southClub, SCREEN_TEAM},
+                 {m_spotCountry, p->m_country, SCREEN_COUNTRY},
+                 {m_spotCountry2, p->m_country2, SCREEN_COUNTRY}};
     for (const auto& link : links) {
         if (!TakeClick(link.spot) || link.target <= 0) continue;
         OpenScreen(link.screen, {link.target});
@@ -349,8 +326,6 @@ bool HandleLinks() {
     }
     return false;
 }
-
-}  // namespace
 
 std::string PD::ApproachMessage(const Player& p, int result) {
     char text[400] = {};
@@ -414,14 +389,14 @@ std::string PD::ApproachMessage(const Player& p, int result) {
 }
 
 void PD::FilterPerformanceList() {
-    sv_filtered.clear();
-    const int pair = std::clamp((s_historyView - HISTORY_FIRST_VIEW) / 2, 0, 3);
-    for (const PlayerStats& s : sv_history)
-        if (s.m_kind == HISTORY_KINDS[pair]) sv_filtered.push_back(s);
-    if (!s_scroll) return;
-    s_scroll->m_position = 0;
-    const int count = static_cast<int>(sv_filtered.size());
-    FitScrollBar(*s_scroll, count, HISTORY_ROWS, true);
+    mv_filtered.clear();
+    const int pair = std::clamp((m_historyView - HISTORY_FIRST_VIEW) / 2, 0, 3);
+    for (const PlayerStats& s : mv_history)
+        if (s.m_kind == HISTORY_KINDS[pair]) mv_filtered.push_back(s);
+    if (!m_scroll) return;
+    m_scroll->m_position = 0;
+    const int count = static_cast<int>(mv_filtered.size());
+    FitScrollBar(*m_scroll, count, HISTORY_ROWS, true);
 }
 
 void OpenPlayerDetails(int32_t playerId) {
@@ -429,16 +404,15 @@ void OpenPlayerDetails(int32_t playerId) {
 }
 
 void PD::Enter() {
-    s_player = g_linkSubjects.m_playerId;
-    s_tab = DETAILS_TAB;
-    s_historyView = HISTORY_FIRST_VIEW;
+    m_tab = DETAILS_TAB;
+    m_historyView = HISTORY_FIRST_VIEW;
     MakeControls();
-    sv_recent.clear();
-    sv_history.clear();
-    sv_filtered.clear();
-    sv_offers.clear();
-    s_transferTeam = 0;
-    s_pictureLoaded = false;
+    mv_recent.clear();
+    mv_history.clear();
+    mv_filtered.clear();
+    mv_offers.clear();
+    m_transferTeam = 0;
+    mb_pictureLoaded = false;
     g_game->mb_screenFrame = 1;
     Player* p = Shown();
     if (p) {
@@ -449,47 +423,47 @@ void PD::Enter() {
         ReadHistory(*p);
         FindOffers(p->m_id);
     } else {
-        s_btnActions->Disable();
+        m_btnActions->Disable();
     }
-    s_evenSeason = g_cricket.m_date.m_season % 2 == 0;
+    mb_evenSeason = g_cricket.m_date.m_season % 2 == 0;
     ShowSpots(true);
 }
 
 void PD::Update() {
     if (HandleLinks()) return;
     for (size_t i = 0; i < std::size(TAB_OF_BUTTON); ++i)
-        if (TakeClick(s_tabs[i])) ShowTab(TAB_OF_BUTTON[i]);
-    if (s_scroll->mb_visible) WheelScroll(*s_scroll);
-    if (TakeClick(s_btnActions) && s_menuActions->m_menuState == MENU_CLOSED) {
-        s_btnActions->m_state = STATE_NORMAL;
-        // Left of the button as far as the menu needs to stay on the screen.
-        const int x = std::min(s_btnActions->m_x - 70, SCREEN_WIDTH - s_menuActions->m_width);
-        s_menuActions->Open(x, s_btnActions->m_y + s_btnActions->m_height + 1);
+        if (TakeClick(m_tabs[i])) ShowTab(TAB_OF_BUTTON[i]);
+    if (m_scroll->mb_visible) WheelScroll(*m_scroll);
+    if (TakeClick(m_btnActions) && m_menuActions->m_menuState == MENU_CLOSED) {
+        m_btnActions->m_state = STATE_NORMAL;
+        // Below and left of the button; the menu keeps itself on the screen.
+        m_menuActions->Open(m_btnActions->m_x - 70, m_btnActions->m_y + m_btnActions->m_height + 1);
     }
-    if (s_comboHistory->m_comboState == COMBO_CHOSEN) {
-        const int item = s_comboHistory->GetSelectedValue();
+    if (m_comboHistory->m_comboState == COMBO_CHOSEN) {
+        const int item = m_comboHistory->GetSelectedValue();
         if (item >= 1 && item <= 8) {
-            s_historyView = HISTORY_FIRST_VIEW + item - 1;
+            m_historyView = HISTORY_FIRST_VIEW + item - 1;
             FilterPerformanceList();
-            s_comboHistory->SetCaption(HISTORY_TITLES[item - 1]);
+            m_comboHistory->SetCaption(HISTORY_TITLES[item - 1]);
         }
-        s_comboHistory->Collapse();
+        m_comboHistory->Collapse();
     }
     HandleActions();
 }
 
 void PD::Leave() {
-    sv_recent.clear();
-    if (s_comboHistory) s_comboHistory->ClearListItems();
-    if (s_menuActions) s_menuActions->ClearListItems();
-    s_controls.Free();
-    for (const ButtonRow& row : TAB_BUTTONS) *row.button = nullptr;
-    s_spotNorth = s_spotSouth = s_spotCountry = s_spotCountry2 = nullptr;
-    s_comboHistory = nullptr;
-    s_scroll = nullptr;
-    s_menuActions = nullptr;
-    s_picture.Release();
-    s_pictureLoaded = false;
+    mv_recent.clear();
+    if (m_comboHistory) m_comboHistory->ClearListItems();
+    if (m_menuActions) m_menuActions->ClearListItems();
+    m_controls.Free();
+    std::fill(std::begin(m_tabs), std::end(m_tabs), nullptr);
+    m_btnActions = nullptr;
+    m_spotNorth = m_spotSouth = m_spotCountry = m_spotCountry2 = nullptr;
+    m_comboHistory = nullptr;
+    m_scroll = nullptr;
+    m_menuActions = nullptr;
+    m_picture.Release();
+    mb_pictureLoaded = false;
 }
 
 }  // namespace ravel

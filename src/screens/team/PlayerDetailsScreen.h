@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screens/menus/ScreenControls.h"
+#include "season/Contracts.h"
 #include "shell/Screen.h"
 #include "shell/platform/Sprite.h"
 #include "world/Player.h"
@@ -53,43 +54,81 @@ struct PerformanceRef {
     int32_t m_slot = 0;
 };
 
-struct CPlayerDetailsScreen {
-    static void Enter();
+class CPlayerDetailsScreen : public CScreen {
+public:
+    void Enter() override;
     // The subject: m_id, the player's id.
-    static void SetSubject(const ScreenSubject& subject) { g_linkSubjects.m_playerId = subject.m_id; }
-    static ScreenSubject Subject() { return {g_linkSubjects.m_playerId}; }
-    static void Update();
-    static void Leave();
-    static void Render();
+    void SetSubject(const ScreenSubject& subject) override { m_kept.player = subject.m_id; }
+    ScreenSubject Subject() const override { return {m_kept.player}; }
+    void Update() override;
+    void Leave() override;
+    void Render() override;
+    void Reset() override { m_kept = {}; }
 
     // The History tab's records of the data view's kind of cricket.
-    static void FilterPerformanceList();
+    void FilterPerformanceList();
     // The approach refusal for a CanSignPlayer result; empty for 0 and codes
     // with no message.
     static std::string ApproachMessage(const Player& player, int result);
 
-    static int32_t s_player;
-    static int32_t s_tab;
-    static int32_t s_historyView;
-    static bool s_evenSeason;
-    static bool s_pictureLoaded;
-    static CSprite s_picture;
-    static int32_t s_transferTeam;
-    static int32_t s_lastApproach;
-    static std::vector<PerformanceRef> sv_recent;
-    static std::vector<PlayerStats> sv_history;
-    static std::vector<PlayerStats> sv_filtered;
-    static std::vector<int32_t> sv_offers;
+    int32_t PlayerId() const { return m_kept.player; }
+    // The result of the user's latest approach to sign, to any player.
+    int32_t LastApproach() const { return m_kept.lastApproach; }
 
-    static CHotSpot* s_spotNorth;
-    static CHotSpot* s_spotSouth;
-    static CHotSpot* s_spotCountry;
-    static CHotSpot* s_spotCountry2;
-    static CComboBox* s_comboHistory;
-    static CScrollBar* s_scroll;
-    static CButton* s_tabs[6];
-    static CButton* s_btnActions;
-    static CPopupMenu* s_menuActions;
+    // Fresh on each visit.
+    int32_t m_tab = DETAILS_TAB;
+    int32_t m_historyView = HISTORY_FIRST_VIEW;
+    bool mb_evenSeason = false;
+    bool mb_pictureLoaded = false;
+    CSprite m_picture;
+    int32_t m_transferTeam = 0;
+    std::vector<PerformanceRef> mv_recent;
+    std::vector<PlayerStats> mv_history;
+    std::vector<PlayerStats> mv_filtered;
+    std::vector<int32_t> mv_offers;
+
+    // Made by Enter, freed by Leave.
+    CHotSpot* m_spotNorth = nullptr;
+    CHotSpot* m_spotSouth = nullptr;
+    CHotSpot* m_spotCountry = nullptr;
+    CHotSpot* m_spotCountry2 = nullptr;
+    CComboBox* m_comboHistory = nullptr;
+    CScrollBar* m_scroll = nullptr;
+    CButton* m_tabs[6] = {};
+    CButton* m_btnActions = nullptr;
+    CPopupMenu* m_menuActions = nullptr;
+
+private:
+    // The shown player, and the latest approach's result, which the
+    // Contract tab reads on any player's page.
+    struct Kept {
+        int32_t player = 0;
+        int32_t lastApproach = SIGN_OK;
+    } m_kept;
+    ScreenControls m_controls;
+
+    Player* Shown() const;
+    void ShowMembership();
+    void BuildActionsMenu(const Player& p);
+    void PlaceSpots(int shift);
+    void ShowSpots(bool shown);
+    void MakeControls();
+    void LoadPicture(const Player& p);
+    void FindRecentPerformances(int32_t playerId);
+    void ReadHistory(Player& p);
+    void FindOffers(int32_t playerId);
+    void ShowTab(int32_t tab);
+    ContractOffer OfferToNegotiate(int renewal, int club) const;
+    bool Approach(const Player& p);
+    bool HandleActions();
+    bool HandleLinks();
+    // Drawing.
+    void Availability(const Player& p, int x, int y) const;
+    void DrawPersonalDetails(const Player& p) const;
+    void DrawForm() const;
+    void ContractPanel(const Player& p, bool north) const;
+    void DrawContract(const Player& p) const;
+    void DrawHistory(const Player& p) const;
 };
 
 // The details page of a player.

@@ -144,8 +144,10 @@ void BowlingCells(const PlayerStats& s, int y) {
     Figure(955, y, s.m_economy, NO_BOWLING_AVERAGE, TEXT_WHITE);
 }
 
-void ViewCells(const Player& p, int y) {
-    const int view = PS::s_view;
+}  // namespace
+
+void PS::ViewCells(const Player& p, int y) const {
+    const int view = m_view;
     CFont* font = RowFont();
     switch (view) {
         case SEARCH_BASIC:
@@ -179,8 +181,8 @@ void ViewCells(const Player& p, int y) {
         BattingCells(p.m_stats[block], y);
 }
 
-void ViewHeadings() {
-    const int view = PS::s_view;
+void PS::ViewHeadings() const {
+    const int view = m_view;
     CFont* font = HeadingFont();
     Text(260, HEADING_Y, ALIGN_LEFT, TEXT_ORANGE, font, "Name");
     Text(430, HEADING_Y, ALIGN_CENTRE, TEXT_ORANGE, font, "Team");
@@ -199,11 +201,11 @@ void ViewHeadings() {
         Headings(BAT_STATS_HEADINGS, ALIGN_CENTRE);
 }
 
-void Rows() {
-    const int count = static_cast<int>(PS::sv_results.size());
-    const int first = PS::ScrollPosition();
+void PS::Rows() const {
+    const int count = static_cast<int>(mv_results.size());
+    const int first = ScrollPosition();
     for (int r = 0; r < SEARCH_ROWS && first + r < count; ++r) {
-        const Player* p = PlayerById(PS::sv_results[static_cast<size_t>(first + r)]);
+        const Player* p = PlayerById(mv_results[static_cast<size_t>(first + r)]);
         if (!p) continue;
         const int y = SEARCH_ROW_TOP + 20 * r;
         DrawTile(PlayerRoleIconWithKeeper(p->m_id), 230, y + 3);
@@ -213,12 +215,10 @@ void Rows() {
     }
 }
 
-}  // namespace
-
 void PS::PlayerSearchFilterPanel() {
-    if (!s_dialog) return;
+    if (!m_dialog) return;
     for (int i = 0; i < SEARCH_SWITCHES; ++i)
-        Text(s_dialog->m_x + SWITCH_LABELS[i].x, s_dialog->m_y + SWITCH_LABEL_Y[i], ALIGN_LEFT, TEXT_WHITE,
+        Text(m_dialog->m_x + SWITCH_LABELS[i].x, m_dialog->m_y + SWITCH_LABEL_Y[i], ALIGN_LEFT, TEXT_WHITE,
              RowFont(), "%s", SWITCH_LABELS[i].text);
 }
 
@@ -227,7 +227,7 @@ void PS::Render() {
     game.m_background.Draw(0, 0);
     DrawScreenFrame(true);
     Text(512, 15, ALIGN_CENTRE, TEXT_WHITE, game.m_fontTitle.get(), "Player Search");
-    const int found = static_cast<int>(sv_results.size());
+    const int found = static_cast<int>(mv_results.size());
     if (found == 1)
         Text(611, 660, ALIGN_CENTRE, TEXT_YELLOW, RowFont(), "Found: 1 player");
     else

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "screens/menus/ScreenControls.h"
+#include "screens/menus/ScreenTable.h"
 #include "screens/team/CoachProfileScreen.h"
 #include "screens/team/PlayerDetailsScreen.h"
 #include "screens/team/PlayerLists.h"
@@ -21,31 +22,11 @@ namespace ravel {
 
 using PS = CPlayerSearchScreen;
 
-std::vector<int32_t> PS::sv_results;
-PlayerFilter PS::s_request;
-int32_t PS::s_page = SEARCH_PAGE;
-int32_t PS::s_view = SEARCH_FIRST_STATS + 4;
-CHotSpot* PS::s_profileSpot = nullptr;
-CDialog* PS::s_dialog = nullptr;
-CButton* PS::s_btnApply = nullptr;
-CTickBox* PS::s_ticks[SEARCH_SWITCHES] = {};
-CComboBox* PS::s_comboCountry = nullptr;
-CHotSpot* PS::s_rows[SEARCH_ROWS] = {};
-CEditBox* PS::s_editName = nullptr;
-CButton* PS::s_btnFind = nullptr;
-CComboBox* PS::s_comboSort = nullptr;
-CComboBox* PS::s_comboView = nullptr;
-CScrollBar* PS::s_scroll = nullptr;
-CButton* PS::s_btnEdit = nullptr;
-
 namespace {
-
-ScreenControls s_controls;
 
 constexpr int SMALL_BUTTON = 1;
 constexpr int COMBO_HEIGHT = 25;
-constexpr int FIRST_VISIT_VIEW = 8109;  // career batting in Tests
-constexpr int FIRST_VISIT_SORT = 5;     // its "Average"
+constexpr int FIRST_VISIT_SORT = 5;  // its "Average"
 constexpr int COUNTRY_X = 310;
 constexpr int COUNTRY_Y = 30;
 
@@ -114,186 +95,183 @@ constexpr struct {
     {"Season Bowling One Day", 21, 8120},
 };
 
-int ResultCount() {
-    return static_cast<int>(PS::sv_results.size());
-}
-
 int UserClub() {
     const StaffMember* user = CurrentUserStaff();
     return user && user->m_clubJob > 0 ? user->m_clubJob : 0;
-}
-
-// The scroll range follows the result count: no rows past the last result.
-void FitScroll() {
-    if (PS::s_scroll) FitScrollBar(*PS::s_scroll, ResultCount(), SEARCH_ROWS, false);
-}
-
-void FitRows() {
-    const int rows = ResultCount() - PS::ScrollPosition();
-    for (int i = 0; i < SEARCH_ROWS; ++i) ShowRow(PS::s_rows[i], i < rows);
-}
-
-// The view drop-down's entry at that position: its caption and the view.
-void SelectView(int index) {
-    CComboBox& combo = *PS::s_comboView;
-    if (index < 0 || index >= combo.ItemCount()) return;
-    combo.m_selected = index;
-    const int value = combo.GetSelectedValue();
-    for (const auto& v : VIEWS) {
-        if (v.value != value) continue;
-        PS::s_view = v.view;
-        combo.SetCaption(v.text);
-    }
 }
 
 void SelectIndex(CComboBox& combo, int index) {
     if (index >= 0 && index < combo.ItemCount()) combo.m_selected = index;
 }
 
-void SelectCountry(int index) {
-    CComboBox& combo = *PS::s_comboCountry;
+}  // namespace
+
+// The scroll range follows the result count: no rows past the last result.
+void PS::FitScroll() {
+    if (m_scroll) FitScrollBar(*m_scroll, ResultCount(), SEARCH_ROWS, false);
+}
+
+void PS::FitRows() {
+    const int rows = ResultCount() - ScrollPosition();
+    for (int i = 0; i < SEARCH_ROWS; ++i) ShowRow(m_rows[i], i < rows);
+}
+
+// The view drop-down's entry at that position: its caption and the view.
+void PS::SelectView(int index) {
+    CComboBox& combo = *m_comboView;
+    if (index < 0 || index >= combo.ItemCount()) return;
+    combo.m_selected = index;
+    const int value = combo.GetSelectedValue();
+    for (const auto& v : VIEWS) {
+        if (v.value != value) continue;
+        m_view = v.view;
+        combo.SetCaption(v.text);
+    }
+}
+
+void PS::SelectCountry(int index) {
+    CComboBox& combo = *m_comboCountry;
     SelectIndex(combo, index);
     if (combo.ItemCount() > 0) combo.SetCaption(COUNTRIES[combo.m_selected].text);
 }
 
-void MakeDialog() {
-    CDialog* dialog = s_controls.Add<CDialog>(311, 234, 600, 300, "Filter Search");
-    dialog->mp_drawCallback = PS::PlayerSearchFilterPanel;
+void PS::MakeDialog() {
+    CDialog* dialog = m_controls.Add<CDialog>(311, 234, 600, 300, "Filter Search");
+    dialog->mp_drawCallback = [] { TheScreen<CPlayerSearchScreen>().PlayerSearchFilterPanel(); };
     dialog->mb_visible = 0;
-    PS::s_dialog = dialog;
-    PS::s_btnApply = s_controls.Make<CButton>(150, 220, 100, 30, "Apply");
-    dialog->AddChild(PS::s_btnApply);
+    m_dialog = dialog;
+    m_btnApply = m_controls.Make<CButton>(150, 220, 100, 30, "Apply");
+    dialog->AddChild(m_btnApply);
     for (int i = 0; i < SEARCH_SWITCHES; ++i) {
-        CTickBox* tick = s_controls.Make<CTickBox>(SWITCHES[i].tickX, SWITCHES[i].tickY, 20, 20);
+        CTickBox* tick = m_controls.Make<CTickBox>(SWITCHES[i].tickX, SWITCHES[i].tickY, 20, 20);
         tick->mb_ticked = 1;
         dialog->AddChild(tick);
-        PS::s_ticks[i] = tick;
+        m_ticks[i] = tick;
     }
-    PS::s_ticks[LIMIT_SWITCH]->mb_visible = 0;
-    PS::s_ticks[AVAILABLE_SWITCH]->mb_ticked = 0;
-    if (!UserClub()) PS::s_ticks[AVAILABLE_SWITCH]->Disable();
-    CComboBox* country = s_controls.Make<CComboBox>(COUNTRY_X, COUNTRY_Y, 120, COMBO_HEIGHT, "Country");
+    m_ticks[LIMIT_SWITCH]->mb_visible = 0;
+    m_ticks[AVAILABLE_SWITCH]->mb_ticked = 0;
+    if (!UserClub()) m_ticks[AVAILABLE_SWITCH]->Disable();
+    CComboBox* country = m_controls.Make<CComboBox>(COUNTRY_X, COUNTRY_Y, 120, COMBO_HEIGHT, "Country");
     country->m_collapsedHeight = COMBO_HEIGHT;
     for (const auto& c : COUNTRIES) country->AddListItem(c.text, c.value);
     dialog->AddChild(country);
-    PS::s_comboCountry = country;
+    m_comboCountry = country;
 }
 
-void MakeControls() {
-    s_controls.Begin();
-    PS::s_profileSpot = s_controls.Add<CHotSpot>(382, 51, 260, 20, nullptr, "Visit profile page");
+void PS::MakeControls() {
+    m_controls.Begin();
+    m_profileSpot = m_controls.Add<CHotSpot>(382, 51, 260, 20, nullptr, "Visit profile page");
     MakeDialog();
     for (int r = 0; r < SEARCH_ROWS; ++r)
-        PS::s_rows[r] = s_controls.Add<CHotSpot>(220, SEARCH_ROW_TOP + 20 * r, 765, 19);
-    PS::s_editName = s_controls.Add<CEditBox>(750, 130, 180, 30);
-    PS::s_btnFind = s_controls.Add<CButton>(940, 130, 70, 20, "Find");
-    PS::s_btnFind->m_style = SMALL_BUTTON;
-    PS::s_comboSort = s_controls.Add<CComboBox>(750, 175, 180, COMBO_HEIGHT, "Name", "Sort players by");
-    PS::s_comboView =
-        s_controls.Add<CComboBox>(310, 175, 250, COMBO_HEIGHT, "Career Batting Tests", "Select data to view");
-    for (CComboBox* combo : {PS::s_comboSort, PS::s_comboView}) combo->m_collapsedHeight = COMBO_HEIGHT;
-    for (const auto& v : VIEWS) PS::s_comboView->AddListItem(v.text, v.value);
-    PS::s_comboView->m_selected = 6;
-    PS::s_scroll = s_controls.Add<CScrollBar>(990, SEARCH_ROW_TOP, 30, 400);
-    PS::s_scroll->mb_horizontal = 0;
-    PS::s_scroll->m_position = 0;
-    PS::s_btnEdit = s_controls.Add<CButton>(490, 130, 70, 20, "Edit");
-    PS::s_btnEdit->m_style = SMALL_BUTTON;
+        m_rows[r] = m_controls.Add<CHotSpot>(220, SEARCH_ROW_TOP + 20 * r, 765, 19);
+    m_editName = m_controls.Add<CEditBox>(750, 130, 180, 30);
+    m_btnFind = m_controls.Add<CButton>(940, 130, 70, 20, "Find");
+    m_btnFind->m_style = SMALL_BUTTON;
+    m_comboSort = m_controls.Add<CComboBox>(750, 175, 180, COMBO_HEIGHT, "Name", "Sort players by");
+    m_comboView =
+        m_controls.Add<CComboBox>(310, 175, 250, COMBO_HEIGHT, "Career Batting Tests", "Select data to view");
+    for (CComboBox* combo : {m_comboSort, m_comboView}) combo->m_collapsedHeight = COMBO_HEIGHT;
+    for (const auto& v : VIEWS) m_comboView->AddListItem(v.text, v.value);
+    m_comboView->m_selected = 6;
+    m_scroll = m_controls.Add<CScrollBar>(990, SEARCH_ROW_TOP, 30, 400);
+    m_scroll->mb_horizontal = 0;
+    m_scroll->m_position = 0;
+    m_btnEdit = m_controls.Add<CButton>(490, 130, 70, 20, "Edit");
+    m_btnEdit->m_style = SMALL_BUTTON;
 }
 
-void RestoreRequest(const PageChoices& saved) {
-    PS::s_page = SEARCH_PAGE;
-    PS::s_request = saved.m_search;
-    for (int i = 0; i < SEARCH_SWITCHES; ++i)
-        PS::s_ticks[i]->mb_ticked = SWITCHES[i].flag(PS::s_request) ? 1 : 0;
-    if (!UserClub()) PS::s_ticks[AVAILABLE_SWITCH]->mb_ticked = 0;
+void PS::RestoreRequest(const PageChoices& saved) {
+    m_page = SEARCH_PAGE;
+    m_request = saved.m_search;
+    for (int i = 0; i < SEARCH_SWITCHES; ++i) m_ticks[i]->mb_ticked = SWITCHES[i].flag(m_request) ? 1 : 0;
+    if (!UserClub()) m_ticks[AVAILABLE_SWITCH]->mb_ticked = 0;
     SelectCountry(saved.m_search.m_nationality);
-    PS::s_editName->SetCaption(saved.m_search.m_name.c_str());
+    m_editName->SetCaption(saved.m_search.m_name.c_str());
 }
 
-void RestoreList(const PageChoices& saved) {
-    PS::s_view = FIRST_VISIT_VIEW;  // the view drop-down's own choice, unless the saved one is there
+void PS::RestoreList(const PageChoices& saved) {
+    m_view = SEARCH_FIRST_VISIT_VIEW;  // the view drop-down's own choice, unless the saved one is there
     SelectView(saved.m_viewIndex);
-    PS::SetPlayerListColumns(PS::s_view);
-    SelectIndex(*PS::s_comboSort, saved.m_sortIndex);
-    PS::FillPlayerSearchList(PS::s_comboSort->GetSelectedValue());
-    CScrollBar& bar = *PS::s_scroll;
+    SetPlayerListColumns(m_view);
+    SelectIndex(*m_comboSort, saved.m_sortIndex);
+    FillPlayerSearchList(m_comboSort->GetSelectedValue());
+    CScrollBar& bar = *m_scroll;
     if (saved.m_scroll >= bar.m_min && saved.m_scroll <= bar.m_max) bar.m_position = saved.m_scroll;
 }
 
 // The search run again, its players in the order the "Sort by" drop-down
 // names.
-void SearchAndSort() {
-    PS::RebuildPlayerSearch();
-    PS::FillPlayerSearchList(PS::s_comboSort->GetSelectedValue());
+void PS::SearchAndSort() {
+    RebuildPlayerSearch();
+    FillPlayerSearchList(m_comboSort->GetSelectedValue());
 }
 
-void ApplyFilter() {
-    PS::s_dialog->Close();
-    SearchAndSort();
-}
-
-void HandleDialog() {
-    if (!PS::s_dialog->mb_visible) return;
-    if (TakeClick(PS::s_btnApply)) return ApplyFilter();
-    CComboBox& country = *PS::s_comboCountry;
+void PS::HandleDialog() {
+    if (!m_dialog->mb_visible) return;
+    if (TakeClick(m_btnApply)) {
+        m_dialog->Close();
+        return SearchAndSort();
+    }
+    CComboBox& country = *m_comboCountry;
     if (country.m_comboState != COMBO_CHOSEN) return;
     SelectCountry(country.m_selected);
     country.Collapse();
     country.SetRect(COUNTRY_X, COUNTRY_Y, 120, COMBO_HEIGHT);
 }
 
-bool HandleRows() {
+bool PS::HandleRows() {
     for (int r = 0; r < SEARCH_ROWS; ++r) {
-        if (!TakeClick(PS::s_rows[r])) continue;
-        const int entry = PS::ScrollPosition() + r;
+        if (!TakeClick(m_rows[r])) continue;
+        const int entry = ScrollPosition() + r;
         if (entry >= ResultCount()) return false;
-        OpenPlayerDetails(PS::sv_results[static_cast<size_t>(entry)]);
+        OpenPlayerDetails(mv_results[static_cast<size_t>(entry)]);
         return true;
     }
     return false;
 }
 
-}  // namespace
-
-int PS::ScrollPosition() {
-    return s_scroll && !s_scroll->mb_disabled ? s_scroll->m_position : 0;
+int PS::ScrollPosition() const {
+    return m_scroll && !m_scroll->mb_disabled ? m_scroll->m_position : 0;
 }
 
 void PS::RebuildPlayerSearch() {
-    sv_results.clear();
-    s_request.Reset();
-    s_request.m_name = s_editName ? s_editName->m_caption : "";
-    s_request.m_nationality =
-        s_comboCountry && s_comboCountry->ItemCount() > 0 ? s_comboCountry->GetSelectedValue() : 0;
+    mv_results.clear();
+    m_request.Reset();
+    m_request.m_name = m_editName ? m_editName->m_caption : "";
+    m_request.m_nationality =
+        m_comboCountry && m_comboCountry->ItemCount() > 0 ? m_comboCountry->GetSelectedValue() : 0;
     for (int i = 0; i < SEARCH_SWITCHES; ++i)
-        if (s_ticks[i]) SWITCHES[i].flag(s_request) = s_ticks[i]->mb_ticked ? 1 : 0;
-    s_request.m_team = UserClub();
-    s_request.m_testRetired = 1;
-    s_request.m_odiRetired = 1;
-    SearchPlayers(s_request, sv_results);
-    if (s_scroll) s_scroll->m_position = 0;
+        if (m_ticks[i]) SWITCHES[i].flag(m_request) = m_ticks[i]->mb_ticked ? 1 : 0;
+    m_request.m_team = UserClub();
+    m_request.m_testRetired = 1;
+    m_request.m_odiRetired = 1;
+    SearchPlayers(m_request, mv_results);
+    if (m_scroll) m_scroll->m_position = 0;
     FitScroll();
     FitRows();
 }
 
 void PS::SetPlayerListColumns(int view) {
-    if (s_comboSort) FillSortByList(*s_comboSort, ListViewOfSearch(view), ListPage::SEARCH);
+    if (m_comboSort) FillSortByList(*m_comboSort, ListViewOfSearch(view), ListPage::SEARCH);
 }
 
 void PS::FillPlayerSearchList(int value) {
-    const int view = ListViewOfSearch(s_view);
-    const SortColumn* column = SortByColumn(sv_results, view, value, ListPage::SEARCH);
+    const int view = ListViewOfSearch(m_view);
+    const SortColumn* column = SortByColumn(mv_results, view, value, ListPage::SEARCH);
     if (!column) return;
-    if (s_comboSort) {
-        s_comboSort->SetCaption(SortCaption(*column, view, ListPage::SEARCH));
-        s_comboSort->Collapse();
+    if (m_comboSort) {
+        m_comboSort->SetCaption(SortCaption(*column, view, ListPage::SEARCH));
+        m_comboSort->Collapse();
     }
-    if (s_scroll) s_scroll->m_position = 0;
+    if (m_scroll) m_scroll->m_position = 0;
     FitRows();
 }
 
 void PS::Enter() {
+    mv_results.clear();
+    m_request = {};
+    m_page = SEARCH_PAGE;
+    m_view = SEARCH_FIRST_VISIT_VIEW;
     for (Player& p : g_world.mv_players)
         for (PlayerStats& block : p.m_stats) block.RecomputeAverages();
     g_game->mb_screenFrame = 1;
@@ -305,58 +283,58 @@ void PS::Enter() {
     if (saved) {
         RestoreList(profile->m_searchPage);
     } else {
-        s_page = SEARCH_PAGE;
-        s_view = FIRST_VISIT_VIEW;
-        SetPlayerListColumns(s_view);
-        s_comboSort->m_selected = FIRST_VISIT_SORT;
-        FillPlayerSearchList(s_comboSort->GetSelectedValue());
+        m_page = SEARCH_PAGE;
+        m_view = SEARCH_FIRST_VISIT_VIEW;
+        SetPlayerListColumns(m_view);
+        m_comboSort->m_selected = FIRST_VISIT_SORT;
+        FillPlayerSearchList(m_comboSort->GetSelectedValue());
     }
     FitRows();
 }
 
 void PS::Update() {
-    if (TakeClick(s_btnFind)) SearchAndSort();
-    if (TakeClick(s_profileSpot)) {
+    if (TakeClick(m_btnFind)) SearchAndSort();
+    if (TakeClick(m_profileSpot)) {
         if (CurrentUserStaff()) return OpenUserProfile();
     }
-    WheelScroll(*s_scroll);
+    WheelScroll(*m_scroll);
     FitRows();
-    if (TakeClick(s_btnEdit)) s_dialog->mb_visible = 1;
+    if (TakeClick(m_btnEdit)) m_dialog->mb_visible = 1;
     HandleDialog();
-    if (s_comboSort->m_comboState == COMBO_CHOSEN) FillPlayerSearchList(s_comboSort->GetSelectedValue());
-    if (s_comboView->m_comboState == COMBO_CHOSEN) {
-        SelectView(s_comboView->m_selected);
-        SetPlayerListColumns(s_view);
-        s_comboView->Collapse();
+    if (m_comboSort->m_comboState == COMBO_CHOSEN) FillPlayerSearchList(m_comboSort->GetSelectedValue());
+    if (m_comboView->m_comboState == COMBO_CHOSEN) {
+        SelectView(m_comboView->m_selected);
+        SetPlayerListColumns(m_view);
+        m_comboView->Collapse();
     }
     // Rows under the open dialog are not the player's to click.
-    if (!s_dialog->mb_visible) HandleRows();
+    if (!m_dialog->mb_visible) HandleRows();
 }
 
 void PS::Leave() {
     if (UserCoach* profile = CurrentProfile()) {
         PageChoices& saved = profile->m_searchPage;
         saved.m_saved = 1;
-        saved.m_page = s_page;
-        saved.m_view = s_view;
-        saved.m_sortIndex = s_comboSort->m_selected;
-        saved.m_viewIndex = s_comboView->m_selected;
+        saved.m_page = m_page;
+        saved.m_view = m_view;
+        saved.m_sortIndex = m_comboSort->m_selected;
+        saved.m_viewIndex = m_comboView->m_selected;
         saved.m_scroll = ScrollPosition();
-        s_request.m_sortIndex = saved.m_sortIndex;
-        s_request.m_viewIndex = saved.m_viewIndex;
-        saved.m_search = s_request;
-        saved.m_search.m_nationality = s_comboCountry->m_selected;
+        m_request.m_sortIndex = saved.m_sortIndex;
+        m_request.m_viewIndex = saved.m_viewIndex;
+        saved.m_search = m_request;
+        saved.m_search.m_nationality = m_comboCountry->m_selected;
     }
-    for (CComboBox* combo : {s_comboCountry, s_comboSort, s_comboView}) combo->ClearListItems();
-    s_controls.Free();
-    s_profileSpot = nullptr;
-    s_dialog = nullptr;
-    s_btnApply = s_btnFind = s_btnEdit = nullptr;
-    std::fill(std::begin(s_ticks), std::end(s_ticks), nullptr);
-    std::fill(std::begin(s_rows), std::end(s_rows), nullptr);
-    s_comboCountry = s_comboSort = s_comboView = nullptr;
-    s_editName = nullptr;
-    s_scroll = nullptr;
+    for (CComboBox* combo : {m_comboCountry, m_comboSort, m_comboView}) combo->ClearListItems();
+    m_controls.Free();
+    m_profileSpot = nullptr;
+    m_dialog = nullptr;
+    m_btnApply = m_btnFind = m_btnEdit = nullptr;
+    std::fill(std::begin(m_ticks), std::end(m_ticks), nullptr);
+    std::fill(std::begin(m_rows), std::end(m_rows), nullptr);
+    m_comboCountry = m_comboSort = m_comboView = nullptr;
+    m_editName = nullptr;
+    m_scroll = nullptr;
 }
 
 }  // namespace ravel

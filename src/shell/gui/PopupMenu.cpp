@@ -14,6 +14,15 @@ constexpr uint32_t MENU_BACKGROUND = 0xff051419;
 constexpr uint32_t STRIP_COLOUR = 0xff235473;
 constexpr uint32_t HIGHLIGHT = 0xffffff00;
 constexpr uint32_t GREYED = 0xff9b9b9b;
+// The background reaches this far left and right of the items.
+constexpr int BORDER_LEFT = 2;
+constexpr int BORDER_RIGHT = 4;
+
+// A menu placed at x, moved only as far as keeps it and its border on the
+// screen.
+int MenuLeft(int x, int width) {
+    return std::max(BORDER_LEFT, std::min(x, SCREEN_WIDTH - BORDER_RIGHT - width));
+}
 }  // namespace
 
 CPopupMenu::CPopupMenu() {
@@ -27,6 +36,7 @@ void CPopupMenu::FitHeight() {
 }
 
 void CPopupMenu::Open(int x, int y) {
+    x = MenuLeft(x, m_width);
     m_homeX = x;
     m_homeY = y;
     m_x = x;
@@ -157,8 +167,8 @@ void CPopupMenu::Draw() {
     }
     int strip = mb_scrolling ? SCROLL_STRIP : 0;
     int itemsHeight = ShownHeight(m_first, m_visibleCount);
-    g_system->FillRect(m_x - 2, m_y - 2, m_x + m_width + 4, m_y + itemsHeight + 2 * strip + 4,
-                       MENU_BACKGROUND);
+    g_system->FillRect(m_x - BORDER_LEFT, m_y - 2, m_x + m_width + BORDER_RIGHT,
+                       m_y + itemsHeight + 2 * strip + 4, MENU_BACKGROUND);
     CFont* font = g_game->m_fontCaption.get();
     if (mb_scrolling) {
         bool shaded = m_arrowState == ARROW_UP_HOVER || m_arrowState == ARROW_UP_PRESSED;

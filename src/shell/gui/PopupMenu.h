@@ -21,6 +21,7 @@ public:
     int HandleMouse(int x, int y, uint8_t leftDown, uint8_t rightDown) override;
     void MouseOutside(uint8_t leftDown, uint8_t rightDown) override;
 
+    // At x, y, moved sideways only as far as keeps it on the screen.
     void Open(int x, int y);
     void Close();
     void SetParent(CPopupMenu* menu);

@@ -23,11 +23,11 @@ constexpr uint32_t GREEN = 0xff00c800u;
 class PlayerDetailsTest : public TeamPageTest {
 protected:
     static CContractScreen& Talks() { return TheScreen<CContractScreen>(); }
+    static PD& Page() { return TheScreen<PD>(); }
     void SetUp() override {
         TeamPageTest::SetUp();
         SeedRand(7);
         g_contractOffers.clear();
-        PD::s_lastApproach = SIGN_OK;
     }
     void OpenPlayer(int id) {
         m_game->OpenScreen(SCREEN_PLAYER, {id});
@@ -35,16 +35,16 @@ protected:
     }
     std::vector<std::string> MenuItems() const {
         std::vector<std::string> items;
-        for (const ListItem& item : PD::s_menuActions->mv_items) items.push_back(item.m_text);
+        for (const ListItem& item : Page().m_menuActions->mv_items) items.push_back(item.m_text);
         return items;
     }
     // Opens the Actions menu and picks the item with that text.
     void Act(const std::string& text) {
-        Tap(PD::s_btnActions);
+        Tap(Page().m_btnActions);
         Idle();
-        const auto& items = PD::s_menuActions->mv_items;
+        const auto& items = Page().m_menuActions->mv_items;
         for (size_t i = 0; i < items.size(); ++i)
-            if (items[i].m_text == text) return ChooseFromMenu(PD::s_menuActions, static_cast<int>(i));
+            if (items[i].m_text == text) return ChooseFromMenu(Page().m_menuActions, static_cast<int>(i));
         ADD_FAILURE() << "no item " << text;
     }
     // A player of the other club, out of contract after this season.
@@ -66,17 +66,17 @@ TEST_F(PlayerDetailsTest, DetailsTabNamesHimHisClubsAndAFreeAgent) {
     Player& p = SquadPlayer(3);
     p.m_southClub = CLUB_B;
     OpenPlayer(p.m_id);
-    EXPECT_EQ(PD::s_tab, DETAILS_TAB);
+    EXPECT_EQ(Page().m_tab, DETAILS_TAB);
     Frame();
     EXPECT_TRUE(Drawn("First3 Surname03"));
     EXPECT_TRUE(Drawn("Northfield & Saltmarsh"));
     EXPECT_TRUE(Drawn("95 per cent fit"));
     EXPECT_TRUE(Drawn("Not on international duty"));
-    EXPECT_FALSE(PD::s_spotNorth->mb_disabled);
-    EXPECT_TRUE(PD::s_spotCountry2->mb_disabled);  // no second nationality
+    EXPECT_FALSE(Page().m_spotNorth->mb_disabled);
+    EXPECT_TRUE(Page().m_spotCountry2->mb_disabled);  // no second nationality
     Shot("details_details.png");
 
-    Tap(PD::s_spotSouth);
+    Tap(Page().m_spotSouth);
     EXPECT_EQ(m_game->m_screenId, SCREEN_TEAM);
     EXPECT_EQ(SubjectOf(SCREEN_TEAM).m_id, CLUB_B);
 
@@ -98,8 +98,8 @@ TEST_F(PlayerDetailsTest, CareerAndCurrentTablesMarkMissingAveragesWithADash) {
     season.m_runs = 50;
     season.m_notOuts = 1;
     OpenPlayer(p.m_id);
-    Tap(PD::s_tabs[2]);
-    EXPECT_EQ(PD::s_tab, CAREER_TAB);
+    Tap(Page().m_tabs[2]);
+    EXPECT_EQ(Page().m_tab, CAREER_TAB);
     Frame();
     // No completed innings and no wicket: dashes; economy needs only balls.
     EXPECT_EQ(TextAt(730, 200)->text, "-");
@@ -108,7 +108,7 @@ TEST_F(PlayerDetailsTest, CareerAndCurrentTablesMarkMissingAveragesWithADash) {
     EXPECT_EQ(TextAt(930, 250)->text, "7.50");
     EXPECT_EQ(TextAt(430, 250)->text, "4.0");
     Shot("details_career.png");
-    Tap(PD::s_tabs[3]);
+    Tap(Page().m_tabs[3]);
     Frame();
     EXPECT_EQ(TextAt(730, 200)->text, "50.00");
     EXPECT_EQ(TextAt(730, 200)->colour, YELLOW);
@@ -117,30 +117,30 @@ TEST_F(PlayerDetailsTest, CareerAndCurrentTablesMarkMissingAveragesWithADash) {
 
 TEST_F(PlayerDetailsTest, HistoryShowsTwentyOneRowsAndScrollsTheRest) {
     OpenPlayer(SquadPlayer(4).m_id);
-    PD::sv_history.clear();
+    Page().mv_history.clear();
     for (int season = 0; season < 23; ++season) {
         PlayerStats s;
         s.m_kind = KIND_FIRST_CLASS;
         s.m_season = 340 + season;
-        PD::sv_history.push_back(s);
+        Page().mv_history.push_back(s);
     }
     PlayerStats test;
     test.m_kind = KIND_TEST;
-    PD::sv_history.push_back(test);
-    Tap(PD::s_tabs[5]);
-    EXPECT_EQ(PD::s_tab, HISTORY_TAB);
-    EXPECT_EQ(PD::sv_filtered.size(), 23u);
-    EXPECT_TRUE(PD::s_scroll->mb_visible);
-    EXPECT_EQ(PD::s_scroll->m_max, 2);
+    Page().mv_history.push_back(test);
+    Tap(Page().m_tabs[5]);
+    EXPECT_EQ(Page().m_tab, HISTORY_TAB);
+    EXPECT_EQ(Page().mv_filtered.size(), 23u);
+    EXPECT_TRUE(Page().m_scroll->mb_visible);
+    EXPECT_EQ(Page().m_scroll->m_max, 2);
     Frame();
     EXPECT_TRUE(Drawn("Player History - First Class Batting Statistics by Season"));
     EXPECT_TRUE(Drawn("Career"));
     Shot("details_history.png");
-    Choose(PD::s_comboHistory, 5);  // Test Match Bowling
-    EXPECT_EQ(PD::s_historyView, HISTORY_FIRST_VIEW + 5);
-    EXPECT_EQ(PD::sv_filtered.size(), 1u);
-    EXPECT_FALSE(PD::s_scroll->mb_visible);
-    EXPECT_STREQ(PD::s_comboHistory->m_caption, "Test Match Bowling");
+    Choose(Page().m_comboHistory, 5);  // Test Match Bowling
+    EXPECT_EQ(Page().m_historyView, HISTORY_FIRST_VIEW + 5);
+    EXPECT_EQ(Page().mv_filtered.size(), 1u);
+    EXPECT_FALSE(Page().m_scroll->mb_visible);
+    EXPECT_STREQ(Page().m_comboHistory->m_caption, "Test Match Bowling");
 }
 
 TEST_F(PlayerDetailsTest, ActionsFollowWhoseHeIsAndWhatTheUserCoaches) {
@@ -153,7 +153,7 @@ TEST_F(PlayerDetailsTest, ActionsFollowWhoseHeIsAndWhatTheUserCoaches) {
     SquadPlayer(6).m_transferArranged = 1;
     OpenPlayer(SquadPlayer(6).m_id);
     EXPECT_TRUE(MenuItems().empty());
-    EXPECT_TRUE(PD::s_btnActions->mb_disabled);
+    EXPECT_TRUE(Page().m_btnActions->mb_disabled);
 }
 
 TEST_F(PlayerDetailsTest, NationalCoachAddsAndRemovesHimUnlessTheSquadIsLocked) {
@@ -164,12 +164,12 @@ TEST_F(PlayerDetailsTest, NationalCoachAddsAndRemovesHimUnlessTheSquadIsLocked) 
     const int id = SquadPlayer(7).m_id;
     OpenPlayer(id);
     ASSERT_EQ(MenuItems().size(), 4u);
-    EXPECT_EQ(PD::s_menuActions->mv_items[2].mb_greyed, 0);  // add
-    EXPECT_EQ(PD::s_menuActions->mv_items[3].mb_greyed, 1);  // remove
+    EXPECT_EQ(Page().m_menuActions->mv_items[2].mb_greyed, 0);  // add
+    EXPECT_EQ(Page().m_menuActions->mv_items[3].mb_greyed, 1);  // remove
     Act("Add to squad");
     EXPECT_EQ(country.mv_testSquad.size(), 1u);
-    EXPECT_EQ(PD::s_menuActions->mv_items[2].mb_greyed, 1);
-    EXPECT_EQ(PD::s_menuActions->mv_items[3].mb_greyed, 0);
+    EXPECT_EQ(Page().m_menuActions->mv_items[2].mb_greyed, 1);
+    EXPECT_EQ(Page().m_menuActions->mv_items[3].mb_greyed, 0);
     Act("Remove from squad");
     EXPECT_TRUE(country.mv_testSquad.empty() || country.mv_testSquad[0] <= 0);
 
@@ -230,12 +230,12 @@ TEST_F(PlayerDetailsTest, ApproachOutsideTheWindowShowsItsMessageAndTheContractT
     OpenPlayer(other);
     Act("Approach to sign");
     EXPECT_EQ(m_game->m_screenId, SCREEN_PLAYER);
-    EXPECT_EQ(PD::s_lastApproach, SIGN_WINDOW);
+    EXPECT_EQ(Page().LastApproach(), SIGN_WINDOW);
     EXPECT_EQ(LastMessage(), PD::ApproachMessage(*PlayerById(other), SIGN_WINDOW));
     Idle(2);
     CloseMessageBox(false);
     Idle(2);
-    Tap(PD::s_tabs[4]);
+    Tap(Page().m_tabs[4]);
     Frame();
     EXPECT_TRUE(Drawn("Northern Hemisphere contract"));
     EXPECT_TRUE(Drawn("Transfer system explanation"));
@@ -274,7 +274,7 @@ TEST_F(PlayerDetailsTest, ClubsApproachingAPlayerWhoseContractRunsOutAreListedBe
             g_contractOffers.push_back(o);
         }
         OpenPlayer(p.m_id);
-        Tap(PD::s_tabs[4]);
+        Tap(Page().m_tabs[4]);
         Frame();
         Shot(std::string("details_contract_approached_") + c.name + ".png");
         const DrawnText* note = nullptr;
@@ -345,7 +345,7 @@ TEST_F(PlayerDetailsTest, ContractTalksLimitTermsColourThemAndStoreOneOffer) {
     EXPECT_FALSE(Talks().m_btnOffer->mb_disabled);
     Tap(Talks().m_btnOffer);
     EXPECT_EQ(m_game->m_screenId, SCREEN_PLAYER);
-    EXPECT_EQ(PD::s_player, id);
+    EXPECT_EQ(Page().PlayerId(), id);
     ASSERT_EQ(g_contractOffers.size(), 1u);
     EXPECT_EQ(g_contractOffers[0].m_renewal, 1);
     EXPECT_EQ(g_contractOffers[0].m_state, OFFER_MADE);

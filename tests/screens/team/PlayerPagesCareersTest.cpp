@@ -7,9 +7,12 @@
 
 #include "TeamFixture.h"
 #include "screens/team/ContractScreen.h"
+#include "screens/team/PlayerDetailsScreen.h"
+#include "screens/team/PlayerSearchScreen.h"
 #include "screens/team/TopRatedScreen.h"
 #include "season/Contracts.h"
 #include "shell/gui/Button.h"
+#include "shell/gui/EditBox.h"
 
 namespace ravel {
 namespace {
@@ -19,6 +22,12 @@ CContractScreen& Talks() {
 }
 CTopRatedScreen& TopRated() {
     return TheScreen<CTopRatedScreen>();
+}
+CPlayerDetailsScreen& PlayerPage() {
+    return TheScreen<CPlayerDetailsScreen>();
+}
+CPlayerSearchScreen& Search() {
+    return TheScreen<CPlayerSearchScreen>();
 }
 
 class PlayerPagesCareersTest;
@@ -46,6 +55,26 @@ public:
         Idle(2);
     }
     void Press(const CControl* control) { Tap(control); }
+    void Pick(CComboBox* combo, int index) { Choose(combo, index); }
+    void OpenPlayer(int id) {
+        m_game->OpenScreen(SCREEN_PLAYER, {id});
+        Idle(2);
+    }
+    // An approach to another club's player outside the transfer window: the
+    // page keeps the refusal.
+    void ApproachOutOfWindow() {
+        g_cricket.m_date = GameDate::FromSeasonDay(40, FIRST_SEASON);
+        const int id = AddSquadPlayer(30);
+        PlayerById(id)->m_northClub = CLUB_B;
+        PlayerById(id)->m_northSeasons = 1;
+        OpenPlayer(id);
+        Tap(PlayerPage().m_btnActions);
+        Idle();
+        ChooseFromMenu(PlayerPage().m_menuActions, 0);
+        Idle(2);
+        CloseMessageBox(false);
+        Idle(2);
+    }
 
 protected:
     // A smaller world for the second career: the user at the same club with
@@ -88,6 +117,48 @@ const Page PAGES[] = {
          t.Open(SCREEN_TOP_PLAYERS);
          EXPECT_EQ(TopRated().List(), TOP_RATED_BATSMEN);
          EXPECT_EQ(TopRated().Players().size(), 5u) << "the new world's players";
+     }},
+    {"PlayerDetails", SCREEN_PLAYER,
+     [](PlayerPagesCareersTest& t) {
+         t.ApproachOutOfWindow();
+         EXPECT_EQ(PlayerPage().LastApproach(), SIGN_WINDOW);
+         t.OpenPlayer(TeamById(CLUB_A)->m_squad[12]);
+         t.Press(PlayerPage().m_tabs[5]);
+         EXPECT_EQ(PlayerPage().m_tab, HISTORY_TAB);
+     },
+     [] {
+         EXPECT_EQ(PlayerPage().PlayerId(), 0);
+         EXPECT_EQ(PlayerPage().Subject().m_id, 0);
+         EXPECT_EQ(PlayerPage().LastApproach(), SIGN_OK);
+     },
+     [](PlayerPagesCareersTest& t) {
+         t.Open(SCREEN_PLAYER);
+         EXPECT_EQ(PlayerPage().PlayerId(), 0) << "no player until one is opened";
+         t.OpenPlayer(TeamById(CLUB_A)->m_squad[3]);
+         EXPECT_EQ(PlayerPage().PlayerId(), TeamById(CLUB_A)->m_squad[3]);
+         EXPECT_EQ(PlayerPage().m_tab, DETAILS_TAB);
+         EXPECT_EQ(PlayerPage().LastApproach(), SIGN_OK);
+     }},
+    {"PlayerSearch", SCREEN_PLAYER_SEARCH,
+     [](PlayerPagesCareersTest& t) {
+         t.Open(SCREEN_PLAYER_SEARCH);
+         Search().m_editName->SetCaption("Surname12");
+         t.Press(Search().m_btnFind);
+         t.Pick(Search().m_comboView, 0);  // "Basic"
+         EXPECT_EQ(Search().m_view, SEARCH_BASIC);
+         ASSERT_EQ(Search().mv_results.size(), 1u);
+         EXPECT_EQ(Search().mv_results[0], TeamById(CLUB_A)->m_squad[12]);
+     },
+     [] {
+         const UserCoach* coach = CurrentProfile();
+         EXPECT_TRUE(!coach || !coach->m_searchPage.m_saved);
+     },
+     [](PlayerPagesCareersTest& t) {
+         t.Open(SCREEN_PLAYER_SEARCH);
+         EXPECT_STREQ(Search().m_editName->m_caption, "");
+         EXPECT_EQ(Search().m_view, SEARCH_FIRST_VISIT_VIEW);
+         EXPECT_EQ(Search().mv_results.size(), g_world.mv_players.size() - 1) << "the new world's players";
+         for (int32_t id : Search().mv_results) EXPECT_NE(PlayerById(id), nullptr);
      }},
 };
 

@@ -20,6 +20,7 @@ constexpr uint32_t WHITE = 0xffffffffu;
 
 class PlayerSearchScreenTest : public TeamPageDriver {
 protected:
+    static PS& Search() { return TheScreen<PS>(); }
     void SetUp() override {
         TeamPageDriver::SetUp();
         AddCountry(BANGLADESH, "Bangladesh");
@@ -51,7 +52,7 @@ protected:
             ids.push_back(player.m_id);
         }
         Appoint(CLUB_A);
-        PS::sv_results.clear();
+        Search().mv_results.clear();
     }
 
     void OpenSearch() {
@@ -60,28 +61,30 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (int32_t id : PS::sv_results) names.push_back(PlayerById(id)->m_surname);
+        for (int32_t id : Search().mv_results) names.push_back(PlayerById(id)->m_surname);
         return names;
     }
     void TypeName(const char* text) {
-        Tap(PS::s_editName);
+        Tap(Search().m_editName);
         m_system->HeadlessInput()->TypeText(text);
         Idle();
     }
     // A control of the dialog, placed within it.
     void TapInDialog(const CControl* control) {
         Idle(2);
-        ClickAt(PS::s_dialog->m_x + control->m_x + 5, PS::s_dialog->m_y + TITLE_HEIGHT + control->m_y + 5);
+        ClickAt(Search().m_dialog->m_x + control->m_x + 5,
+                Search().m_dialog->m_y + TITLE_HEIGHT + control->m_y + 5);
         Idle();
     }
-    void Toggle(int index) { TapInDialog(PS::s_ticks[index]); }
+    void Toggle(int index) { TapInDialog(Search().m_ticks[index]); }
     // Opens the dialog's drop-down and picks its item at that index.
     void ChooseInDialog(CComboBox* combo, int index) {
         TapInDialog(combo);
         Idle(2);
         ASSERT_EQ(combo->m_comboState, COMBO_OPEN);
-        ClickAt(PS::s_dialog->m_x + combo->m_x + 40, PS::s_dialog->m_y + TITLE_HEIGHT + combo->m_y +
-                                                         combo->m_collapsedHeight + ITEM_HEIGHT * index + 10);
+        ClickAt(Search().m_dialog->m_x + combo->m_x + 40, Search().m_dialog->m_y + TITLE_HEIGHT + combo->m_y +
+                                                              combo->m_collapsedHeight + ITEM_HEIGHT * index +
+                                                              10);
         Idle();
     }
 
@@ -90,9 +93,9 @@ protected:
 
 TEST_F(PlayerSearchScreenTest, FirstVisitListsTestBattingByAverageWithNoInningsLast) {
     OpenSearch();
-    EXPECT_EQ(PS::s_view, 8109);
-    EXPECT_STREQ(PS::s_comboView->m_caption, "Career Batting Tests");
-    EXPECT_STREQ(PS::s_comboSort->m_caption, "Average");
+    EXPECT_EQ(Search().m_view, 8109);
+    EXPECT_STREQ(Search().m_comboView->m_caption, "Career Batting Tests");
+    EXPECT_STREQ(Search().m_comboSort->m_caption, "Average");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Carter", "Marsh", "Barlow", "Larkin", "Hardy", "Quill"}));
     Frame();
     EXPECT_TRUE(Drawn("Found: 6 players"));
@@ -113,22 +116,22 @@ TEST_F(PlayerSearchScreenTest, FirstVisitListsTestBattingByAverageWithNoInningsL
 TEST_F(PlayerSearchScreenTest, FindAndApplySortTheFoundPlayersByTheShownKey) {
     OpenSearch();
     TypeName("ar");
-    Tap(PS::s_btnFind);
+    Tap(Search().m_btnFind);
     Idle();
-    EXPECT_STREQ(PS::s_comboSort->m_caption, "Average");
+    EXPECT_STREQ(Search().m_comboSort->m_caption, "Average");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Carter", "Marsh", "Barlow", "Larkin", "Hardy"}));
 
-    Tap(PS::s_btnEdit);
-    ASSERT_TRUE(PS::s_dialog->mb_visible);
+    Tap(Search().m_btnEdit);
+    ASSERT_TRUE(Search().m_dialog->mb_visible);
     Toggle(0);  // "Openers" off
-    EXPECT_FALSE(PS::s_ticks[0]->mb_ticked);
-    ChooseInDialog(PS::s_comboCountry, 2);
-    EXPECT_STREQ(PS::s_comboCountry->m_caption, "Bangladesh");
+    EXPECT_FALSE(Search().m_ticks[0]->mb_ticked);
+    ChooseInDialog(Search().m_comboCountry, 2);
+    EXPECT_STREQ(Search().m_comboCountry->m_caption, "Bangladesh");
     Frame();
     Shot("search_filter_dialog.png");
-    TapInDialog(PS::s_btnApply);
-    EXPECT_FALSE(PS::s_dialog->mb_visible);
-    EXPECT_EQ(PS::s_request.m_nationality, BANGLADESH);
+    TapInDialog(Search().m_btnApply);
+    EXPECT_FALSE(Search().m_dialog->mb_visible);
+    EXPECT_EQ(Search().m_request.m_nationality, BANGLADESH);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Carter", "Larkin"}));
     Frame();
     EXPECT_TRUE(Drawn("Found: 2 players"));
@@ -137,33 +140,33 @@ TEST_F(PlayerSearchScreenTest, FindAndApplySortTheFoundPlayersByTheShownKey) {
     ClickAt(400, SEARCH_ROW_TOP + 2 * 20 + 5);
     Idle();
     EXPECT_EQ(m_game->m_screenId, SCREEN_PLAYER_SEARCH);
-    Tap(PS::s_rows[1]);
+    Tap(Search().m_rows[1]);
     EXPECT_EQ(m_game->m_screenId, SCREEN_PLAYER);
     EXPECT_EQ(SubjectOf(SCREEN_PLAYER).m_id, ids[5]);
 
     // Back again: everything as it was left.
     OpenSearch();
-    EXPECT_STREQ(PS::s_editName->m_caption, "ar");
-    EXPECT_FALSE(PS::s_ticks[0]->mb_ticked);
-    EXPECT_TRUE(PS::s_ticks[1]->mb_ticked);
-    EXPECT_STREQ(PS::s_comboCountry->m_caption, "Bangladesh");
-    EXPECT_EQ(PS::s_comboCountry->m_selected, 2);
-    EXPECT_STREQ(PS::s_comboSort->m_caption, "Average");
+    EXPECT_STREQ(Search().m_editName->m_caption, "ar");
+    EXPECT_FALSE(Search().m_ticks[0]->mb_ticked);
+    EXPECT_TRUE(Search().m_ticks[1]->mb_ticked);
+    EXPECT_STREQ(Search().m_comboCountry->m_caption, "Bangladesh");
+    EXPECT_EQ(Search().m_comboCountry->m_selected, 2);
+    EXPECT_STREQ(Search().m_comboSort->m_caption, "Average");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Carter", "Larkin"}));
 }
 
 TEST_F(PlayerSearchScreenTest, ViewChangeRefillsSortByButKeepsTheOrder) {
     OpenSearch();
     const std::vector<std::string> before = Names();
-    Choose(PS::s_comboView, 0);  // "Basic"
-    EXPECT_EQ(PS::s_view, SEARCH_BASIC);
-    EXPECT_STREQ(PS::s_comboSort->m_caption, "Name");
-    EXPECT_EQ(PS::s_comboSort->ItemCount(), 7);
+    Choose(Search().m_comboView, 0);  // "Basic"
+    EXPECT_EQ(Search().m_view, SEARCH_BASIC);
+    EXPECT_STREQ(Search().m_comboSort->m_caption, "Name");
+    EXPECT_EQ(Search().m_comboSort->ItemCount(), 7);
     EXPECT_EQ(Names(), before);
-    Choose(PS::s_comboSort, 3);  // "Nation"
-    EXPECT_STREQ(PS::s_comboSort->m_caption, "Nation");
-    EXPECT_EQ(PlayerById(PS::sv_results.front())->m_country, 2);
-    EXPECT_EQ(PlayerById(PS::sv_results.back())->m_country, BANGLADESH);
+    Choose(Search().m_comboSort, 3);  // "Nation"
+    EXPECT_STREQ(Search().m_comboSort->m_caption, "Nation");
+    EXPECT_EQ(PlayerById(Search().mv_results.front())->m_country, 2);
+    EXPECT_EQ(PlayerById(Search().mv_results.back())->m_country, BANGLADESH);
     Frame();
     EXPECT_TRUE(Drawn("Bowling Style"));
     Shot("search_basic.png");
@@ -174,22 +177,22 @@ TEST_F(PlayerSearchScreenTest, ViewChangeRefillsSortByButKeepsTheOrder) {
     g_userCoaches[0].m_searchPage.m_sortIndex = -4;
     g_userCoaches[0].m_searchPage.m_search.m_nationality = 42;
     OpenSearch();
-    EXPECT_STREQ(PS::s_comboView->m_caption, "Career Batting Tests");
-    EXPECT_EQ(PS::s_comboCountry->m_selected, 0);
+    EXPECT_STREQ(Search().m_comboView->m_caption, "Career Batting Tests");
+    EXPECT_EQ(Search().m_comboCountry->m_selected, 0);
 }
 
 TEST_F(PlayerSearchScreenTest, OneResultReadsSingularAndNoScrollingPastIt) {
     OpenSearch();
     TypeName("quill");
-    Tap(PS::s_btnFind);
+    Tap(Search().m_btnFind);
     Idle();
     Frame();
     EXPECT_TRUE(Drawn("Found: 1 player"));
-    EXPECT_TRUE(PS::s_scroll->mb_disabled);
+    EXPECT_TRUE(Search().m_scroll->mb_disabled);
     TickWheel(-1);
-    EXPECT_EQ(PS::ScrollPosition(), 0);
+    EXPECT_EQ(Search().ScrollPosition(), 0);
     TypeName("zzz");
-    Tap(PS::s_btnFind);
+    Tap(Search().m_btnFind);
     Idle();
     Frame();
     EXPECT_TRUE(Drawn("Found: 0 players"));
@@ -199,8 +202,8 @@ TEST_F(PlayerSearchScreenTest, OnlyAvailablePlayersNeedsAClubJob) {
     StaffMemberById(USER_COACH)->m_clubJob = 0;
     g_userCoaches[0].m_staff.m_clubJob = 0;
     OpenSearch();
-    EXPECT_TRUE(PS::s_ticks[15]->mb_disabled);
-    EXPECT_FALSE(PS::s_ticks[15]->mb_ticked);
+    EXPECT_TRUE(Search().m_ticks[15]->mb_disabled);
+    EXPECT_FALSE(Search().m_ticks[15]->mb_ticked);
 }
 
 }  // namespace

@@ -188,12 +188,12 @@ TEST_F(ComboBoxTest, PageKeysAndWheel) {
 
 class PopupMenuTest : public GuiTest {
 protected:
-    void Make(int y, int items) {
+    void Make(int y, int items, int x = 100) {
         m_menu.ClearListItems();
         for (int i = 0; i < items; ++i) m_menu.AddListItem(("Entry " + std::to_string(i)).c_str(), i + 1);
         m_list.mv_controls.clear();
         m_list.AddControl(&m_menu);
-        m_menu.Open(100, y);
+        m_menu.Open(x, y);
     }
     CPopupMenu m_menu;
 };
@@ -259,6 +259,28 @@ TEST_F(PopupMenuTest, WheelBelongsToTheOpenMenu) {
     Wheel(120);
     Tick(150, 130, false);
     EXPECT_EQ(m_system->m_wheel, 120);
+}
+
+TEST_F(PopupMenuTest, StaysOnTheScreenSideways) {
+    const uint32_t background = 0xff051419u;
+    struct Case {
+        int x, left;
+    };
+    // 200 wide with a border of 2 on the left and 4 on the right.
+    const Case cases[] = {{100, 100}, {820, 820}, {824, 820}, {1000, 820}, {0, 2}, {-50, 2}};
+    for (const Case& c : cases) {
+        Make(100, 3, c.x);
+        EXPECT_EQ(m_menu.m_x, c.left) << c.x;
+        // Drawn whole: the border on both sides, and the first item where it
+        // is clicked.
+        m_system->Clear(0xff000000u);
+        m_menu.Draw();
+        EXPECT_EQ(m_system->Screen().Pixel(c.left - 2, 99), background) << c.x;
+        EXPECT_EQ(m_system->Screen().Pixel(c.left + 203, 99), background) << c.x;
+        Tick(c.left + 150, 110, true);
+        EXPECT_EQ(m_menu.GetChosenValue(), 1) << c.x;
+        Tick(c.left + 150, 110, false);
+    }
 }
 
 TEST_F(PopupMenuTest, ChoosingAnItem) {
