@@ -297,7 +297,9 @@ int TradeLevel(const Player& p) {
 }
 
 void DevelopPlayer(Player& p, int age) {
-    if (age < PEAK_AGE && p.m_potential > 0) {
+    // A new player who reached the peak age before his first turn grows then.
+    const bool lateStarter = p.m_generated && age < DECLINE_AGE && p.m_potential > FULLY_GROWN;
+    if ((age < PEAK_AGE && p.m_potential > 0) || lateStarter) {
         // What is still to come, spread over the turns left before the peak
         // so that he reaches it there, however late he started. A potential
         // of 1 is a player fully grown (0 would have a new one drawn).

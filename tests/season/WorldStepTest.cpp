@@ -483,6 +483,25 @@ TEST_F(WorldStep, NewPlayerGrowsToHisPeersSecondSkill) {
     }
 }
 
+// A new player made at 26 may be 27 by his first turn: he still grows to the
+// level he was measured against, at once; an established player of that age
+// keeps his skills whatever his potential.
+TEST_F(WorldStep, NewPlayerPastThePeakAtHisFirstTurnStillGrows) {
+    for (const bool generated : {true, false}) {
+        Player p;
+        p.m_generated = generated ? 1 : 0;
+        p.m_batPosition = 3;
+        p.m_potential = 21;
+        for (int32_t& s : p.m_batSkill) s = 40;
+        DevelopPlayer(p, 27);
+        EXPECT_NEAR(p.BattingRatingValue(), generated ? 60 : 40, generated ? 10 : 0)
+            << "generated " << generated;
+        EXPECT_EQ(p.m_potential, generated ? 1 : 21) << "generated " << generated;
+        DevelopPlayer(p, 27);
+        EXPECT_NEAR(p.BattingRatingValue(), generated ? 60 : 40, generated ? 10 : 0) << "grows once";
+    }
+}
+
 TEST_F(WorldStep, RetiringPlayerLeavesHisSidesForANewOne) {
     Team& club = AddTeam(1001);
     Country& country = AddCountry(3, "Country");
