@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "match/Conditions.h"
 #include "match/Match.h"
@@ -73,8 +74,29 @@ void SetNewcomerPotential(Player& p) {
         p.m_potential = 0;
         return;
     }
+    // A batsman who bowls goes by one who bowls, one who does not by one who
+    // does not, when his country has one.
+    const auto bowls = [](const Player* q) { return q->m_bowlType != BOWL_NONE; };
+    std::vector<const Player*> alike;
+    std::copy_if(peers.begin(), peers.end(), std::back_inserter(alike),
+                 [&](const Player* q) { return bowls(q) == bowls(&p); });
+    if (!alike.empty()) peers.swap(alike);
     const Player& peer = *peers[static_cast<size_t>(Rand()) % peers.size()];
-    p.m_potential = std::max(TradeLevel(peer) - TradeLevel(p), 0) + FULLY_GROWN;
+    const int headroom = std::max(TradeLevel(peer) - TradeLevel(p), 0);
+    p.m_potential = headroom + FULLY_GROWN;
+    // His second skill (a batsman's bowling, a bowler's batting) grows by half
+    // his headroom: it starts where that brings it to the peer's, or the
+    // world's part-time bowling and tail-end batting drain away.
+    auto matchPeer = [headroom](int32_t* mine, const int32_t* theirs, int count) {
+        int gap = 0;
+        for (int i = 0; i < count; ++i) gap += theirs[i] - mine[i];
+        const int shift = gap / count - headroom / 2;
+        for (int i = 0; i < count; ++i) mine[i] = std::clamp(mine[i] + shift, MIN_SKILL, MAX_SKILL);
+    };
+    if (TradeOf(p) == TRADE_BOWLING)
+        matchPeer(p.m_batSkill, peer.m_batSkill, SCORING_SPEED);
+    else
+        matchPeer(p.m_bowlSkill, peer.m_bowlSkill, static_cast<int>(std::size(p.m_bowlSkill)));
 }
 
 void DropFromSides(Player& p) {
@@ -275,7 +297,9 @@ int TradeLevel(const Player& p) {
 }
 
 void DevelopPlayer(Player& p, int age) {
-    if (age < PEAK_AGE && p.m_potential > 0) {
+    // A new player who reached the peak age before his first turn grows then.
+    const bool lateStarter = p.m_generated && age < DECLINE_AGE && p.m_potential > FULLY_GROWN;
+    if ((age < PEAK_AGE && p.m_potential > 0) || lateStarter) {
         // What is still to come, spread over the turns left before the peak
         // so that he reaches it there, however late he started. A potential
         // of 1 is a player fully grown (0 would have a new one drawn).

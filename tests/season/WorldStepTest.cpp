@@ -435,6 +435,73 @@ TEST_F(WorldStep, SkillsStayStationaryOverACareer) {
             EXPECT_NEAR(peakLevel(n.id, trade), n.classLevel, 7) << "country " << n.id << " trade " << trade;
 }
 
+// A new player grows to an established countryman's level in his second
+// skill too (a batsman's bowling, a bowler's batting), going by one who bowls
+// when he bowls and by one who does not when he does not.
+TEST_F(WorldStep, NewPlayerGrowsToHisPeersSecondSkill) {
+    struct Case {
+        int batPosition;
+        int bowlType;
+        int secondOfBowler;     // of the countryman who bowls
+        int secondOfNonBowler;  // of the one who does not
+        int expected;
+    };
+    constexpr int TRADE = 60;
+    const Case cases[] = {{3, BOWL_FAST, 40, 15, 40}, {3, BOWL_NONE, 40, 15, 15}, {9, BOWL_FAST, 35, 35, 35}};
+    for (const Case& c : cases) {
+        g_world.mv_players.resize(1);
+        g_cricket.m_date.m_day = 30;
+        g_cricket.m_date.m_month = 9;
+        g_cricket.m_date.m_year = 2006;
+        const bool bowler = c.batPosition >= 7;
+        for (int bowlType : {BOWL_FAST, BOWL_NONE}) {
+            Player& peer = AddPlayer();
+            peer.m_country = 3;
+            peer.m_batPosition = c.batPosition;
+            peer.m_bowlType = bowlType;
+            peer.m_birthYear = 2006 - 29;
+            peer.m_potential = 1;
+            const int second = bowlType == BOWL_NONE ? c.secondOfNonBowler : c.secondOfBowler;
+            for (int32_t& s : peer.m_batSkill) s = bowler ? second : TRADE;
+            for (int32_t& s : peer.m_bowlSkill) s = bowler ? TRADE : second;
+        }
+        Player& old = AddPlayer();
+        old.m_country = 3;
+        old.m_batPosition = c.batPosition;
+        old.m_bowlType = c.bowlType;
+        old.m_retiring = 1;
+        old.m_birthYear = 2006 - 36;
+        const int id = old.m_id;
+        ASSERT_EQ(SeasonTurnover().m_newPlayers, 1);
+        Player& young = g_world.mv_players[static_cast<size_t>(id)];
+        for (int age = young.Age(); age < 27; ++age)
+            for (int turn = 0; turn < 2; ++turn) DevelopPlayer(young, age);
+        const int second = bowler ? young.BattingRatingValue() : young.BowlingRatingValue();
+        EXPECT_NEAR(second, c.expected, 5)
+            << "batting position " << c.batPosition << " bowling " << c.bowlType;
+        EXPECT_NEAR(TradeLevel(young), TRADE, 5) << "batting position " << c.batPosition;
+    }
+}
+
+// A new player made at 26 may be 27 by his first turn: he still grows to the
+// level he was measured against, at once; an established player of that age
+// keeps his skills whatever his potential.
+TEST_F(WorldStep, NewPlayerPastThePeakAtHisFirstTurnStillGrows) {
+    for (const bool generated : {true, false}) {
+        Player p;
+        p.m_generated = generated ? 1 : 0;
+        p.m_batPosition = 3;
+        p.m_potential = 21;
+        for (int32_t& s : p.m_batSkill) s = 40;
+        DevelopPlayer(p, 27);
+        EXPECT_NEAR(p.BattingRatingValue(), generated ? 60 : 40, generated ? 10 : 0)
+            << "generated " << generated;
+        EXPECT_EQ(p.m_potential, generated ? 1 : 21) << "generated " << generated;
+        DevelopPlayer(p, 27);
+        EXPECT_NEAR(p.BattingRatingValue(), generated ? 60 : 40, generated ? 10 : 0) << "grows once";
+    }
+}
+
 TEST_F(WorldStep, RetiringPlayerLeavesHisSidesForANewOne) {
     Team& club = AddTeam(1001);
     Country& country = AddCountry(3, "Country");
