@@ -8,11 +8,15 @@
 namespace ravel {
 
 namespace {
-constexpr int LIST_LIMIT = 686;  // an unscrolled list must end above this line
-constexpr int SCROLLED_LIMIT = 645;
 constexpr uint32_t STRIP_COLOUR = 0xff076107;
 constexpr uint32_t ITEM_COLOUR = 0xff219721;
 constexpr uint32_t HIGHLIGHT = 0xffffff00;
+// Towards the user (negative) shows earlier items.
+int WheelStep() {
+    if (g_system->m_wheel == 0) return 0;
+    int step = g_system->KeyDown(DIK_LCONTROL) ? 6 : 1;
+    return g_system->m_wheel < 0 ? -step : step;
+}
 }  // namespace
 
 int ScrollByKeys(int first, int visibleCount, int itemCount) {
@@ -20,11 +24,7 @@ int ScrollByKeys(int first, int visibleCount, int itemCount) {
     if (g_system->KeyDown(DIK_NEXT)) first += 15;
     if (g_system->KeyDown(DIK_HOME)) first = 0;
     if (g_system->KeyDown(DIK_END)) first = itemCount - visibleCount;
-    if (g_system->m_wheel != 0) {
-        int step = g_system->KeyDown(DIK_LCONTROL) ? 6 : 1;
-        // Towards the user (negative) shows earlier items.
-        first += g_system->m_wheel < 0 ? -step : step;
-    }
+    first += WheelStep();
     return std::clamp(first, 0, std::max(0, itemCount - visibleCount));
 }
 
@@ -36,30 +36,31 @@ void DrawScrollStrip(int left, int top, int right, int bottom, uint32_t colour, 
 }
 
 void CComboBox::FitHeight() {
+    int head = HeadTop();
     int list = ShownHeight(m_first, m_visibleCount) + (mb_scrolling ? 2 * SCROLL_STRIP : 0);
     m_height = m_collapsedHeight + list;
+    // A list above the head keeps its foot on the head.
+    if (mb_upwards) m_y = head - list;
 }
 
 void CComboBox::Open() {
-    int items = ItemCount();
+    m_y = HeadTop();
+    m_height = m_collapsedHeight;
     m_comboState = COMBO_OPEN;
     m_first = 0;
-    if (m_collapsedHeight + ITEM_HEIGHT * items + m_y < LIST_LIMIT) {
-        mb_scrolling = 0;
-        m_visibleCount = items;
-    } else {
-        mb_scrolling = 1;
-        // At least one item, even for a head at the very bottom.
-        m_visibleCount =
-            std::min(std::max((SCROLLED_LIMIT - m_collapsedHeight - m_y) / ITEM_HEIGHT, 1), items);
-    }
+    ListPlacement place = PlaceItems(m_y + m_collapsedHeight, m_y, true);
+    mb_upwards = place.upwards ? 1 : 0;
+    mb_scrolling = place.scrolling;
+    m_visibleCount = place.visibleCount;
     FitHeight();
     mb_expanded = 1;
 }
 
 void CComboBox::Collapse() {
+    m_y = HeadTop();
     m_comboState = COMBO_CLOSED;
     mb_expanded = 0;
+    mb_upwards = 0;
     m_height = m_collapsedHeight;
 }
 
@@ -78,13 +79,18 @@ int CComboBox::HandleMouse(int x, int y, uint8_t leftDown, uint8_t) {
     if (mb_visible != 1 || mb_disabled) return 0;
     if (!leftDown) mb_pressLatch = 0;
     bool fresh = leftDown && !mb_pressLatch;
-    if (mb_scrolling && m_comboState != COMBO_CLOSED) {
-        m_first = ScrollByKeys(m_first, m_visibleCount, ItemCount());
-        FitHeight();
+    if (m_comboState != COMBO_CLOSED) {
+        if (mb_scrolling) {
+            m_first = ScrollByKeys(m_first, m_visibleCount, ItemCount());
+            FitHeight();
+        }
+        // The wheel is the open list's own, never the page's behind it.
+        g_system->m_wheel = 0;
     }
     if (m_x <= x && x < m_x + m_width) {
-        int d = y - m_y - m_collapsedHeight;
-        if (y >= m_y && d < 0) {
+        int head = HeadTop();
+        int d = y - ListTop();
+        if (head <= y && y < head + m_collapsedHeight) {
             if (fresh) {
                 mb_pressLatch = 1;
                 if (m_comboState == COMBO_CLOSED) {
@@ -94,7 +100,7 @@ int CComboBox::HandleMouse(int x, int y, uint8_t leftDown, uint8_t) {
                     Collapse();
                 }
             }
-        } else if (d > 0 && y < m_y + m_height && m_comboState != COMBO_CLOSED) {
+        } else if (d > 0 && d < m_height - m_collapsedHeight && m_comboState != COMBO_CLOSED) {
             int index = -1;
             if (mb_scrolling) {
                 int itemsHeight = ShownHeight(m_first, m_visibleCount);
@@ -132,6 +138,10 @@ int CComboBox::HandleMouse(int x, int y, uint8_t leftDown, uint8_t) {
 }
 
 void CComboBox::MouseOutside(uint8_t leftDown, uint8_t) {
+    if (m_comboState != COMBO_CLOSED) {
+        if (mb_scrolling) Scroll(WheelStep());
+        g_system->m_wheel = 0;
+    }
     if (!leftDown) return;
     // As with a menu, the press that closes the list acts on nothing else.
     if (mb_expanded) g_system->mb_mouseConsumed = 1;
@@ -140,14 +150,15 @@ void CComboBox::MouseOutside(uint8_t leftDown, uint8_t) {
 
 void CComboBox::Draw() {
     if (!mb_visible) return;
-    DrawSkin(SKIN_DROPDOWN_LEFT, m_x, m_y);
-    for (int i = 0; i <= m_width - 21; ++i) DrawSkin(SKIN_DROPDOWN_MID, m_x + 5 + i, m_y);
-    DrawSkin(SKIN_DROPDOWN_BUTTON, m_x + m_width - 20, m_y);
+    int head = HeadTop();
+    DrawSkin(SKIN_DROPDOWN_LEFT, m_x, head);
+    for (int i = 0; i <= m_width - 21; ++i) DrawSkin(SKIN_DROPDOWN_MID, m_x + 5 + i, head);
+    DrawSkin(SKIN_DROPDOWN_BUTTON, m_x + m_width - 20, head);
     CFont* font = g_game->m_fontCaption.get();
-    g_system->DrawText(m_x + 7, m_y + 2, ALIGN_LEFT, 0xffffffff, font, "%s", m_caption);
+    g_system->DrawText(m_x + 7, head + 2, ALIGN_LEFT, 0xffffffff, font, "%s", m_caption);
     if (m_comboState != COMBO_OPEN && m_comboState != COMBO_CHOSEN) return;
 
-    int top = m_y + m_collapsedHeight;
+    int top = ListTop();
     int off = 0;
     if (mb_scrolling) {
         bool shaded = m_arrowState == ARROW_UP_HOVER || m_arrowState == ARROW_UP_PRESSED;

@@ -23,8 +23,6 @@ enum ArrowState : int32_t {
     ARROW_DOWN_PRESSED = 4,
 };
 
-inline constexpr int SCROLL_STRIP = 20;  // height of the up and the down strip
-
 class CComboBox : public CControl, public ItemList {
 public:
     void Draw() override;
@@ -34,6 +32,8 @@ public:
     void Open();
     void Collapse();
     int GetSelectedValue() const;
+    int HeadTop() const { return mb_upwards ? m_y + m_height - m_collapsedHeight : m_y; }
+    int ListTop() const { return mb_upwards ? m_y : m_y + m_collapsedHeight; }
 
     int32_t m_unused1 = 0, m_unused2 = 0, m_unused3 = 0;
     int32_t m_collapsedHeight = 25;
@@ -44,6 +44,7 @@ public:
     int32_t m_first = 0;
     int32_t m_visibleCount = 0;
     int32_t m_arrowState = ARROW_NONE;
+    uint8_t mb_upwards = 0;  // the open list lies above the head, inside the rectangle
 
 private:
     void Scroll(int delta);

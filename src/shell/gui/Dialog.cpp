@@ -114,14 +114,16 @@ int CDialog::HandleMouse(int px, int py, uint8_t leftDown, uint8_t rightDown) {
     if (!Contains(px, py)) return 0;
     if (py - m_y >= m_titleHeight) {
         m_state = leftDown ? STATE_CLICKED : STATE_HOVER;
-        int cx = px - m_x, cy = py - m_y - m_titleHeight;
         for (CControl* child : mv_children) {
             child->m_state = STATE_NORMAL;
-            if (child->Contains(cx, cy)) {
+            // In screen pixels, as drawn: an opening drop-down measures the
+            // room it has on the screen.
+            ChildOffset offset(*child, m_x, m_y + m_titleHeight);
+            if (child->Contains(px, py)) {
                 if (child->m_hoverStart == NO_HOVER) {
                     child->m_hoverStart = static_cast<uint64_t>(g_system->m_presentTime);
                 }
-                child->HandleMouse(cx, cy, leftDown, rightDown);
+                child->HandleMouse(px, py, leftDown, rightDown);
             } else {
                 child->m_hoverStart = NO_HOVER;
                 child->MouseOutside(leftDown, rightDown);

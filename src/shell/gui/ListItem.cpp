@@ -53,6 +53,24 @@ int ItemList::ItemAtOffset(int first, int count, int offset) const {
     return -1;
 }
 
+ListPlacement ItemList::PlaceItems(int below, int above, bool stripsBelow) const {
+    int items = ItemCount();
+    int full = ITEM_HEIGHT * items;
+    int roomBelow = OPEN_LIST_LIMIT - below;
+    int roomAbove = above - OPEN_LIST_TOP;
+    ListPlacement place;
+    place.upwards = full > roomBelow && (full <= roomAbove || roomAbove > roomBelow);
+    int room = place.upwards ? roomAbove : roomBelow;
+    place.scrolling = full > room ? 1 : 0;
+    place.visibleCount = items;
+    if (place.scrolling) {
+        if (place.upwards || stripsBelow) room -= 2 * SCROLL_STRIP;
+        // At least one item, even at the very edge.
+        place.visibleCount = std::min(std::max(room / ITEM_HEIGHT, 1), items);
+    }
+    return place;
+}
+
 void ItemList::ClampWindow(int& first, int count) const {
     first = std::clamp(first, 0, std::max(0, ItemCount() - count));
 }

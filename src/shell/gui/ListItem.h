@@ -13,6 +13,16 @@ inline constexpr int32_t SEPARATOR_VALUE = -9999;
 inline constexpr int ITEM_HEIGHT = 20;
 inline constexpr int SEPARATOR_HEIGHT = 2;
 inline constexpr int ITEM_TEXT_SIZE = 256;
+inline constexpr int OPEN_LIST_LIMIT = 685;  // the lowest line an open list reaches
+inline constexpr int OPEN_LIST_TOP = 2;      // the highest line, clear of its border
+inline constexpr int SCROLL_STRIP = 20;      // height of the up and the down strip
+
+// Where an open list goes and how many of its items it shows.
+struct ListPlacement {
+    bool upwards = false;
+    uint8_t scrolling = 0;
+    int visibleCount = 0;
+};
 
 struct ListItem {
     void SetText(const char* text);  // cut to 255 characters
@@ -42,6 +52,11 @@ public:
     // The shown item at an offset from the top of the first shown row, or -1
     // below the last one.
     int ItemAtOffset(int first, int count, int offset) const;
+    // Below when every row fits between below and the lowest line, else
+    // upwards with the foot at above when the rows fit there or there is more
+    // room; rows that fit neither way scroll on the roomier side, with room for
+    // the strips above the list and, when stripsBelow, below it too.
+    ListPlacement PlaceItems(int below, int above, bool stripsBelow) const;
     // first and count limited to the items.
     void ClampWindow(int& first, int count) const;
     // Calls draw(index, rowTop) for each shown item but the separators;

@@ -8,8 +8,6 @@
 namespace ravel {
 
 namespace {
-constexpr int MENU_LIMIT = 685;  // the lowest line a menu reaches
-constexpr int MENU_TOP = 2;      // the highest line, clear of its border
 constexpr uint32_t MENU_BACKGROUND = 0xff051419;
 constexpr uint32_t STRIP_COLOUR = 0xff235473;
 constexpr uint32_t HIGHLIGHT = 0xffffff00;
@@ -52,21 +50,13 @@ void CPopupMenu::Open(int x, int y) {
 }
 
 // Below the point when the menu fits there, else upwards with its foot at the
-// point; a menu too tall for either side scrolls on the roomier one.
+// point.
 void CPopupMenu::PlaceVertically(int y) {
-    int items = ItemCount();
-    int full = ITEM_HEIGHT * items;
-    int roomBelow = MENU_LIMIT - y;
-    int roomAbove = y - MENU_TOP;
-    bool upwards = full > roomBelow && (full <= roomAbove || roomAbove > roomBelow);
-    mb_scrolling = full > (upwards ? roomAbove : roomBelow) ? 1 : 0;
-    m_visibleCount = items;
-    if (mb_scrolling) {
-        int room = (upwards ? roomAbove : roomBelow) - (upwards ? 2 * SCROLL_STRIP : 0);
-        m_visibleCount = std::min(std::max(room / ITEM_HEIGHT, 1), items);
-    }
+    ListPlacement place = PlaceItems(y, y, false);
+    mb_scrolling = place.scrolling;
+    m_visibleCount = place.visibleCount;
     FitHeight();
-    if (upwards) m_y = std::max(y - m_height, MENU_TOP);
+    if (place.upwards) m_y = std::max(y - m_height, OPEN_LIST_TOP);
 }
 
 // While the menu is open the wheel is its own: it scrolls the menu and never
@@ -79,7 +69,7 @@ void CPopupMenu::TakeWheel() {
         ClampWindow(m_first, m_visibleCount);
         FitHeight();
         // A menu that opened upwards keeps its foot in place.
-        if (m_y < m_homeY) m_y = std::max(bottom - m_height, MENU_TOP);
+        if (m_y < m_homeY) m_y = std::max(bottom - m_height, OPEN_LIST_TOP);
     }
     g_system->m_wheel = 0;
 }

@@ -426,5 +426,27 @@ TEST_F(MatchViewScreenTest, PlayerWindowShowsTheControlsOfItsMode) {
     EXPECT_STREQ(w.chart->m_caption, "Spider");
 }
 
+// The batting stats drop-down lies low in the player window: its list opens
+// above its head, on the screen, and the rows are picked where they are drawn.
+TEST_F(MatchViewScreenTest, LowDropDownInThePlayerWindowOpensUpwards) {
+    Open();
+    ShowPlayerStatsWindow(PANEL_BATTING);
+    const auto& w = MatchView().m_ui.playerWindow;
+    CComboBox* combo = w.battingStats;
+    const int dx = w.window->m_x, dy = w.window->m_y + w.window->m_titleHeight;
+    const int head = dy + combo->m_y;
+    ClickAt(dx + combo->m_x + 40, head + 10);
+    ASSERT_EQ(combo->m_comboState, COMBO_OPEN);
+    EXPECT_EQ(combo->mb_scrolling, 0);
+    EXPECT_EQ(dy + combo->HeadTop(), head);
+    EXPECT_EQ(dy + combo->ListTop(), head - ITEM_HEIGHT * combo->ItemCount());
+    Shot("player_window_stats_open.png");
+    ClickAt(dx + combo->m_x + 40, dy + combo->ListTop() + ITEM_HEIGHT * 4 + 10);
+    EXPECT_EQ(MatchView().m_kept.mv_statsView, 8003);
+    EXPECT_STREQ(combo->m_caption, "Test Match - Career");
+    EXPECT_EQ(combo->m_comboState, COMBO_CLOSED);
+    EXPECT_EQ(dy + combo->m_y, head);
+}
+
 }  // namespace
 }  // namespace ravel

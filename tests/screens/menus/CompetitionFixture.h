@@ -49,7 +49,7 @@ protected:
         const int index = combo->FindItemIndex(value);
         const int first = combo->m_first;
         const int strip = combo->mb_scrolling ? SCROLL_STRIP : 0;
-        ClickAt(combo->m_x + 40, combo->m_y + combo->m_collapsedHeight + strip + 20 * (index - first) + 10);
+        ClickAt(combo->m_x + 40, combo->ListTop() + strip + 20 * (index - first) + 10);
         Idle();
     }
 

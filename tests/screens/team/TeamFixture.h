@@ -69,7 +69,7 @@ protected:
         Idle(2);
         ASSERT_EQ(combo->m_comboState, COMBO_OPEN);
         ASSERT_FALSE(combo->mb_scrolling);
-        ClickAt(combo->m_x + 40, combo->m_y + combo->m_collapsedHeight + ITEM_HEIGHT * index + 10);
+        ClickAt(combo->m_x + 40, combo->ListTop() + ITEM_HEIGHT * index + 10);
         Idle();
     }
     // Picks the item at that index of an open pop-up menu.

@@ -122,16 +122,20 @@ TEST_F(ComboBoxTest, ClosingWithoutAChoice) {
     EXPECT_EQ(m_combo.mb_expanded, 0);
 }
 
-TEST_F(ComboBoxTest, ListsNearTheBottomScroll) {
+// A list without room below opens above its head, its foot on the head, and
+// keeps all its rows; only a list too tall for either side scrolls, on the
+// roomier side, with its strips inside the room.
+TEST_F(ComboBoxTest, ListsNearTheBottomOpenUpwards) {
     struct Case {
         int y, items;
         uint8_t scrolling;
-        int visible;
+        int visible, top;
     };
     const Case cases[] = {
-        {100, 10, 0, 10}, {600, 10, 1, 1},  // (645 - 25 - 600) / 20
-        {500, 30, 1, 6},  {660, 10, 1, 1},  // at least one item
-        {700, 0, 1, 0},
+        {100, 10, 0, 10, 100}, {600, 10, 0, 10, 400},  // 825 passes 685
+        {660, 10, 0, 10, 460}, {700, 0, 0, 0, 700},    //
+        {100, 40, 1, 26, 100},                         // (685 - 125 - 40) / 20 below
+        {500, 30, 1, 22, 20},                          // (500 - 2 - 40) / 20 above
     };
     for (const Case& c : cases) {
         Make(c.y, c.items);
@@ -139,25 +143,50 @@ TEST_F(ComboBoxTest, ListsNearTheBottomScroll) {
         EXPECT_EQ(m_combo.m_visibleCount, c.visible) << c.y;
         int drawn = 25 + 20 * c.visible + (c.scrolling ? 40 : 0);
         EXPECT_EQ(m_combo.m_height, drawn) << c.y;
+        EXPECT_EQ(m_combo.m_y, c.top) << c.y;
         m_combo.Draw();
+        m_combo.Collapse();
+        EXPECT_EQ(m_combo.m_y, c.y);
+        EXPECT_EQ(m_combo.m_height, 25);
     }
 }
 
+// The rows above the head are where they are drawn and where the pointer
+// picks them; the head stays where it was and still closes the list.
+TEST_F(ComboBoxTest, UpwardsListDrawsAndChoosesAboveTheHead) {
+    Make(600, 5);
+    m_system->Clear(0xff000000);
+    m_list.Draw();
+    EXPECT_EQ(m_system->Screen().Pixel(295, 521), 0xff219721u);  // the second row
+    EXPECT_EQ(m_system->Screen().Pixel(295, 640), 0xff000000u);  // nothing below the head
+    Tick(150, 545, false);
+    EXPECT_EQ(m_combo.m_selected, 2);
+    Click(150, 610);  // the head
+    EXPECT_EQ(m_combo.m_comboState, COMBO_CLOSED);
+    EXPECT_EQ(m_combo.m_y, 600);
+    Make(600, 5);
+    Click(150, 565);
+    EXPECT_EQ(m_combo.m_comboState, COMBO_CHOSEN);
+    EXPECT_EQ(m_combo.GetSelectedValue(), 103);
+}
+
 TEST_F(ComboBoxTest, ScrollStripsAndPressesBelowTheList) {
-    Make(600, 10);
-    Click(150, 600 + 25 + 20 + 25);  // the down strip
+    const int listTop = 100 + 25;
+    const int downStrip = listTop + 20 + 26 * 20 + 5;
+    Make(100, 40);
+    Click(150, downStrip);
     EXPECT_EQ(m_combo.m_first, 1);
     EXPECT_EQ(m_combo.GetSelectedValue(), 0);
     EXPECT_EQ(m_combo.m_comboState, COMBO_OPEN);
-    Click(150, 600 + 25 + 10);  // the up strip
+    Click(150, listTop + 10);  // the up strip
     EXPECT_EQ(m_combo.m_first, 0);
     // Where a 20-pixel row per item would reach, below the drawn list.
-    Click(150, 600 + 25 + 20 * 9);
+    Click(150, listTop + 20 * 30);
     EXPECT_EQ(m_combo.m_comboState, COMBO_CLOSED);
-    Make(600, 10);
-    Tick(150, 600 + 25 + 20 + 25, true);
-    Tick(150, 600 + 25 + 20 + 25, false);
-    Click(150, 600 + 25 + 30);
+    Make(100, 40);
+    Tick(150, downStrip, true);
+    Tick(150, downStrip, false);
+    Click(150, listTop + 30);
     EXPECT_EQ(m_combo.m_comboState, COMBO_CHOSEN);
     EXPECT_EQ(m_combo.GetSelectedValue(), 101);
 }
@@ -172,18 +201,44 @@ TEST_F(ComboBoxTest, PageKeysAndWheel) {
         {NO_KEY, -120, 0},  // towards the user: earlier, already at the top
         {NO_KEY, 120, 1},  {DIK_END, 0, 24}, {DIK_PRIOR, 0, 9}, {DIK_NEXT, 0, 24}, {DIK_HOME, 0, 0},
     };
-    Make(500, 30);
+    Make(100, 50);
     for (const Step& s : steps) {
         if (s.key != NO_KEY) Press(s.key);
         if (s.wheel) Wheel(s.wheel);
-        Tick(150, 560, false);
+        Tick(150, 160, false);
         if (s.key != NO_KEY) Release(s.key);
         EXPECT_EQ(m_combo.m_first, s.first) << s.key << " " << s.wheel;
     }
     Press(DIK_LCONTROL);
     Wheel(120);
-    Tick(150, 560, false);
+    Tick(150, 160, false);
     EXPECT_EQ(m_combo.m_first, 6);
+    Release(DIK_LCONTROL);
+}
+
+// While the list is open the wheel scrolls it, wherever the pointer is, and
+// never the page behind; a closed drop-down leaves the wheel alone.
+TEST_F(ComboBoxTest, WheelBelongsToTheOpenList) {
+    struct Step {
+        int x, y;
+        int first;
+    };
+    Make(500, 30);  // scrolls above its head
+    for (Step s : {Step{900, 300, 1}, Step{150, 300, 2}, Step{150, 700, 3}}) {
+        Wheel(120);
+        Tick(s.x, s.y, false);
+        EXPECT_EQ(m_combo.m_first, s.first) << s.x << " " << s.y;
+        EXPECT_EQ(m_combo.m_y, 20) << s.y;
+        EXPECT_EQ(m_system->m_wheel, 0) << s.x << " " << s.y;
+    }
+    Make(100, 3);
+    Wheel(120);
+    Tick(900, 300, false);
+    EXPECT_EQ(m_system->m_wheel, 0);
+    m_combo.Collapse();
+    Wheel(120);
+    Tick(900, 300, false);
+    EXPECT_EQ(m_system->m_wheel, 120);
 }
 
 class PopupMenuTest : public GuiTest {
