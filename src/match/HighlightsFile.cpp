@@ -44,6 +44,12 @@ constexpr float MAX_HEIGHT = GROUND_HEIGHT;
 // ground view's tick arithmetic cannot overflow.
 constexpr int32_t TICK_LIMIT = 3600000;
 
+// A recorded ball's score: no innings reaches ten thousand, none loses more
+// than ten wickets. The ground view subtracts the ball's runs and wicket from
+// the total to show the score before it.
+constexpr int32_t SCORE_LIMIT = 9999;
+constexpr int32_t WICKET_LIMIT = 10;
+
 // Reads from content bytes whose length was checked beforehand, counting the
 // values it had to bring within range.
 class Bytes {
@@ -68,9 +74,9 @@ public:
     float X() { return Float(MIN_X, MAX_X); }
     float Y() { return Float(MIN_Y, MAX_Y); }
     float Height() { return Float(-MAX_HEIGHT, MAX_HEIGHT); }
-    int32_t Tick() {
-        const int32_t value = Int();
-        const int32_t kept = std::clamp(value, -TICK_LIMIT, TICK_LIMIT);
+    int32_t Tick() { return Kept(Int(), -TICK_LIMIT, TICK_LIMIT); }
+    int32_t Kept(int32_t value, int32_t lo, int32_t hi) {
+        const int32_t kept = std::clamp(value, lo, hi);
         if (kept != value) ++m_clamped;
         return kept;
     }
@@ -179,7 +185,9 @@ bool BallAnimScript::Read(const std::string& content, size_t& offset, int& clamp
     BallAnimScript fresh;
     fresh.mi_length = in.Tick();
     for (size_t k = 0; k < SCRIPT_WORDS; ++k) *ScriptWords(fresh, k) = in.Int();
-    fresh.mi_runs = in.Int();
+    fresh.mi_total = in.Kept(fresh.mi_total, 0, SCORE_LIMIT);
+    fresh.mi_wickets = in.Kept(fresh.mi_wickets, 0, WICKET_LIMIT);
+    fresh.mi_runs = in.Kept(in.Int(), 0, SCORE_LIMIT);
     fresh.mb_celebration = in.Byte();
     fresh.mb_chance = in.Byte();
     fresh.mb_wicket = in.Byte();

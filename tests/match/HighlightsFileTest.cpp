@@ -239,8 +239,9 @@ TEST_F(HighlightsFile, CutAndCorruptFilesKeepWholeScripts) {
 }
 
 // Places and heights beyond the ground, infinities and NaNs are brought to
-// the ground's edge as they are read, and counted; what is within it is kept
-// as it stands, the -1 of a move that starts where its figure stands too.
+// the ground's edge as they are read, and scores beyond any innings to its
+// bounds, each counted; what is within them is kept as it stands, the -1 of a
+// move that starts where its figure stands too.
 TEST_F(HighlightsFile, ValuesBeyondTheGroundAreBroughtToItsEdge) {
     constexpr float HUGE_PLACE = 1.7e38f;
     const float inf = std::numeric_limits<float>::infinity();
@@ -255,10 +256,13 @@ TEST_F(HighlightsFile, ValuesBeyondTheGroundAreBroughtToItsEdge) {
     s.mv_events[0].mf_arc = inf;
     s.mv_events[1].mf_bounceVelocity = HUGE_PLACE;
     s.mv_events[1].mi_end = INT32_MAX;
+    s.mi_total = INT32_MAX;
+    s.mi_wickets = -5;
+    s.mi_runs = INT32_MIN;
     HighlightsList read;
     int clamped = -1;
     ASSERT_TRUE(DecodeReplay(EncodeReplay(list), read, &clamped));
-    EXPECT_EQ(clamped, 7);
+    EXPECT_EQ(clamped, 10);
     const BallAnimScript& r = read.mv_scripts[0];
     EXPECT_EQ(r.m_figures[1].mf_x, 2 * GROUND_WIDTH);
     EXPECT_EQ(r.m_figures[2].mf_y, -GROUND_HEIGHT);
@@ -269,6 +273,9 @@ TEST_F(HighlightsFile, ValuesBeyondTheGroundAreBroughtToItsEdge) {
     EXPECT_EQ(r.mv_events[1].mi_end, 10 * 3600 * 100) << "ten hours of ticks";
     EXPECT_EQ(r.mv_events[0].mf_fromX, -1.0f);
     EXPECT_EQ(r.m_figures[5].mf_x, s.m_figures[5].mf_x);
+    EXPECT_EQ(r.mi_total, 9999);
+    EXPECT_EQ(r.mi_wickets, 0);
+    EXPECT_EQ(r.mi_runs, 0);
 
     // A list within the ground reads back with nothing brought in.
     HighlightsList plain;
