@@ -24,17 +24,7 @@
 
 namespace ravel {
 
-CDialog* g_highlightsWindow = nullptr;
-CButton* g_highlightsNext = nullptr;
-uint8_t g_captionLine = 0;
-
 namespace {
-
-BallSource s_source;
-// A script handed over from outside a match's list is kept here.
-std::vector<BallAnimScript> s_adopted;
-std::unique_ptr<CDialog> s_window;
-std::unique_ptr<CButton> s_next;
 
 constexpr uint32_t WHITE = 0xffffffff;
 constexpr uint32_t LABEL_COLOUR = 0xffffff00;
@@ -46,29 +36,6 @@ bool Holds(const std::vector<BallAnimScript>& list, const BallAnimScript* script
     std::less_equal<const BallAnimScript*> atOrBefore;
     return atOrBefore(list.data(), script) && atOrBefore(script, &list.back());
 }
-
-// The engine hands over each ball of a match with a human side.
-class CMatchViewServices : public CMatchScreenServices {
-public:
-    void StartBallAnimation(Match& match, BallAnimScript* script) override {
-        if (!script) return;
-        if (Holds(match.mv_animScripts, script)) {
-            ravel::StartBallAnimation(match, static_cast<int>(script - match.mv_animScripts.data()));
-            return;
-        }
-        int32_t index = 0;
-        if (Holds(s_adopted, script))
-            index = static_cast<int32_t>(script - s_adopted.data());
-        else
-            s_adopted.assign(1, *script);
-        ravel::StartBallAnimation(BallSource{-1, &s_adopted, index});
-    }
-};
-
-CMatchViewServices s_services;
-
-// The highlights list's clip on show in the window; -1 before the first.
-int s_shownClip = -1;
 
 BallAnimScript* HighlightsClip() {
     HighlightsList& list = Playback().m_list;
@@ -85,23 +52,48 @@ void BeginClip(BallAnimScript& script) {
     playback.m_view.mi_stumpsEnd2 = STUMPS_END2_INTACT;
     playback.m_view.mb_scoreAfter = 0;
     playback.m_view.PlaceFigures(script);
-    s_source = BallSource{-1, &playback.m_list.mv_scripts, playback.m_list.mi_currentClip};
-    s_shownClip = playback.m_list.mi_currentClip;
-    g_captionLine = 1;
+    playback.m_source = BallSource{-1, &playback.m_list.mv_scripts, playback.m_list.mi_currentClip};
+    playback.mi_shownClip = playback.m_list.mi_currentClip;
+    playback.mb_captionLine = 1;
 }
 
 void StopHighlightsPlayback() {
-    Playback().mb_prepared = 0;
-    Playback().m_list.mi_currentClip = 0;
-    s_shownClip = -1;
-    if (g_highlightsWindow) g_highlightsWindow->mb_visible = 0;
+    HighlightsPlayback& playback = Playback();
+    playback.mb_prepared = 0;
+    playback.m_list.mi_currentClip = 0;
+    playback.mi_shownClip = -1;
+    if (playback.mp_window) playback.mp_window->mb_visible = 0;
 }
 
 }  // namespace
 
+void CMatchViewServices::StartBallAnimation(Match& match, BallAnimScript* script) {
+    if (!script) return;
+    if (Holds(match.mv_animScripts, script)) {
+        ravel::StartBallAnimation(match, static_cast<int>(script - match.mv_animScripts.data()));
+        return;
+    }
+    std::vector<BallAnimScript>& adopted = Playback().mv_adopted;
+    int32_t index = 0;
+    if (Holds(adopted, script))
+        index = static_cast<int32_t>(script - adopted.data());
+    else
+        adopted.assign(1, *script);
+    ravel::StartBallAnimation(BallSource{-1, &adopted, index});
+}
+
+CDialog* HighlightsWindow() {
+    return Playback().mp_window.get();
+}
+
+CButton* HighlightsNext() {
+    return Playback().mp_next.get();
+}
+
 void StartHighlightsPlayback() {
-    HighlightsList& list = Playback().m_list;
-    if (Playback().mb_prepared || list.mv_scripts.empty()) return;
+    HighlightsPlayback& playback = Playback();
+    HighlightsList& list = playback.m_list;
+    if (playback.mb_prepared || list.mv_scripts.empty()) return;
     int64_t total = list.mi_totalTicks;
     for (const BallAnimScript& script : list.mv_scripts) total += script.mi_length;
     list.mi_totalTicks = static_cast<int32_t>(
@@ -111,9 +103,9 @@ void StartHighlightsPlayback() {
     BallAnimScript& first = list.mv_scripts.front();
     first.mi_clock = -1;
     for (AnimEvent& e : first.mv_events) e.mb_active = 0;
-    Playback().m_view.mb_scoreAfter = 0;
-    s_shownClip = -1;
-    Playback().mb_prepared = 1;
+    playback.m_view.mb_scoreAfter = 0;
+    playback.mi_shownClip = -1;
+    playback.mb_prepared = 1;
     if (g_game) g_game->mp_highlightKeys = HighlightPlaybackKeys;
 }
 
@@ -130,9 +122,10 @@ void HighlightPlaybackKeys() {
 }
 
 void PlayHighlightsTick(int steps) {
-    HighlightsList& list = Playback().m_list;
-    if (!Playback().mb_prepared) {
-        s_shownClip = -1;
+    HighlightsPlayback& playback = Playback();
+    HighlightsList& list = playback.m_list;
+    if (!playback.mb_prepared) {
+        playback.mi_shownClip = -1;
         return;
     }
     for (int step = 0; step < steps; ++step) {
@@ -141,8 +134,8 @@ void PlayHighlightsTick(int steps) {
             StopHighlightsPlayback();
             return;
         }
-        if (s_shownClip != list.mi_currentClip) BeginClip(*clip);
-        if (g_highlightsWindow) g_highlightsWindow->mb_visible = 1;
+        if (playback.mi_shownClip != list.mi_currentClip) BeginClip(*clip);
+        if (playback.mp_window) playback.mp_window->mb_visible = 1;
         if (clip->mi_clock >= clip->mi_length) {
             ++list.mi_currentClip;
             continue;
@@ -153,17 +146,19 @@ void PlayHighlightsTick(int steps) {
 }
 
 bool HighlightsWindowShown() {
-    return g_highlightsWindow && g_highlightsWindow->mb_visible;
+    const CDialog* window = HighlightsWindow();
+    return window && window->mb_visible;
 }
 
 BallAnimScript* CurrentScript() {
-    std::vector<BallAnimScript>* list = s_source.mp_list;
-    if (s_source.mi_matchId >= 0) {
-        Match* match = MatchById(s_source.mi_matchId);
+    const BallSource& source = Playback().m_source;
+    std::vector<BallAnimScript>* list = source.mp_list;
+    if (source.mi_matchId >= 0) {
+        Match* match = MatchById(source.mi_matchId);
         list = match ? &match->mv_animScripts : nullptr;
     }
-    if (!list || s_source.mi_index < 0 || s_source.mi_index >= static_cast<int>(list->size())) return nullptr;
-    return &(*list)[s_source.mi_index];
+    if (!list || source.mi_index < 0 || source.mi_index >= static_cast<int>(list->size())) return nullptr;
+    return &(*list)[source.mi_index];
 }
 
 bool BallIsShown(const BallAnimScript& s, const HighlightFilters& f) {
@@ -189,31 +184,33 @@ bool BallIsShown(const BallAnimScript& s, const HighlightFilters& f) {
 }
 
 void StartBallAnimation(const BallSource& source) {
-    const BallSource before = s_source;
-    s_source = source;
+    HighlightsPlayback& playback = Playback();
+    const BallSource before = playback.m_source;
+    playback.m_source = source;
     BallAnimScript* script = CurrentScript();
     if (!script) {
-        s_source = before;
+        playback.m_source = before;
         return;
     }
     script->mi_clock = -2;  // two steps before the first tick
-    GroundView& view = Playback().m_view;
+    GroundView& view = playback.m_view;
     view.mi_stumpsEnd1 = STUMPS_END1_INTACT;
     view.mi_stumpsEnd2 = STUMPS_END2_INTACT;
-    g_captionLine = 1;
+    playback.mb_captionLine = 1;
     const bool shown = BallIsShown(*script, g_highlightFilters);
     view.mb_scoreAfter = 0;
     // Without the window (the match view not open) nothing would play the
     // ball or let the match go on after it.
-    if (!shown || !g_highlightsWindow) return;
+    CDialog* window = playback.mp_window.get();
+    if (!shown || !window) return;
     for (AnimEvent& e : script->mv_events) e.mb_active = 0;
     view.PlaceFigures(*script);
     HideInfoPanelControls();
     HideBatsmenPanelControls();
-    g_highlightsWindow->mb_visible = 1;
-    g_highlightsWindow->mb_expanded = 1;
-    g_highlightsNext->mb_visible = 1;
-    g_highlightsNext->m_state = STATE_NORMAL;
+    window->mb_visible = 1;
+    window->mb_expanded = 1;
+    playback.mp_next->mb_visible = 1;
+    playback.mp_next->m_state = STATE_NORMAL;
     Match* user = UserMatch();
     if (user && user->mi_decision == DECISION_NONE) user->mi_decision = DECISION_INFOBOX;
 }
@@ -237,9 +234,9 @@ void StepBallAnimation() {
 }
 
 void EndBallAnimation() {
-    if (g_highlightsWindow) {
-        g_highlightsWindow->mb_expanded = 0;
-        g_highlightsWindow->Close();
+    if (CDialog* window = HighlightsWindow()) {
+        window->mb_expanded = 0;
+        window->Close();
     }
     StopAllSounds();
     ShowInfoPanelControls();
@@ -249,36 +246,36 @@ void EndBallAnimation() {
 }
 
 void CreateHighlightsList() {
-    Playback().m_view.Init();
+    HighlightsPlayback& playback = Playback();
+    playback.m_view.Init();
     FreeHighlightsList();
-    s_window = std::make_unique<CDialog>();
-    s_window->SetRect(203, 103, 816, 592);
-    s_window->SetCaption("Highlights");
-    s_window->mb_visible = 0;
-    s_window->HideTitleBar();
-    s_window->mp_drawCallback = DrawHighlightsWindow;
-    if (g_system && g_system->mp_controlList) g_system->mp_controlList->AddControl(s_window.get());
+    playback.mp_window = std::make_unique<CDialog>();
+    CDialog& window = *playback.mp_window;
+    window.SetRect(203, 103, 816, 592);
+    window.SetCaption("Highlights");
+    window.mb_visible = 0;
+    window.HideTitleBar();
+    window.mp_drawCallback = DrawHighlightsWindow;
+    if (g_system && g_system->mp_controlList) g_system->mp_controlList->AddControl(&window);
     // At (863, 360) of the screen, inside the window, beside the ground.
-    s_next = std::make_unique<CButton>();
-    s_next->SetRect(863 - 203, 360 - 103 - s_window->m_titleHeight, 80, 30);
-    s_next->SetCaption(">>");
-    s_window->AddChild(s_next.get());
-    g_highlightsWindow = s_window.get();
-    g_highlightsNext = s_next.get();
+    playback.mp_next = std::make_unique<CButton>();
+    playback.mp_next->SetRect(863 - 203, 360 - 103 - window.m_titleHeight, 80, 30);
+    playback.mp_next->SetCaption(">>");
+    window.AddChild(playback.mp_next.get());
 }
 
 void FreeHighlightsList() {
-    if (s_window && s_window->mp_list) std::erase(s_window->mp_list->mv_controls, s_window.get());
-    g_highlightsWindow = nullptr;
-    g_highlightsNext = nullptr;
-    s_next.reset();
-    s_window.reset();
+    HighlightsPlayback& playback = Playback();
+    CDialog* window = playback.mp_window.get();
+    if (window && window->mp_list) std::erase(window->mp_list->mv_controls, window);
+    playback.mp_next.reset();
+    playback.mp_window.reset();
 }
 
 void DrawHighlightsWindow() {
     DrawGroundView(GROUND_VIEW_X, GROUND_VIEW_Y);
     const BallAnimScript* script = CurrentScript();
-    if (!g_captionLine || !script) return;
+    if (!Playback().mb_captionLine || !script) return;
     const Player* bowler = PlayerById(script->mi_bowler);
     const Player* striker = PlayerById(script->mi_striker);
     g_system->DrawText(CAPTION_LINE_X, CAPTION_LINE_Y, ALIGN_CENTRE, WHITE, g_game->m_fontText.get(),
@@ -299,7 +296,7 @@ void HighlightOptionsDialog() {
 }
 
 void InstallMatchViewServices() {
-    InstallMatchScreenServices(&s_services);
+    InstallMatchScreenServices(&Playback().m_services);
 }
 
 }  // namespace ravel

@@ -5,16 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "match/HighlightsFile.h"
+#include "match/MatchServices.h"
 #include "screens/match/GroundView.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/Dialog.h"
 
 namespace ravel {
 
-class CButton;
-class CDialog;
 class Match;
 struct BallAnimScript;
 struct HighlightFilters;
@@ -48,23 +50,39 @@ bool BallIsShown(const BallAnimScript& script, const HighlightFilters& filters);
 // until FreeHighlightsList; the screen that makes them frees them.
 void CreateHighlightsList();
 void FreeHighlightsList();
-extern CDialog* g_highlightsWindow;
-extern CButton* g_highlightsNext;
+CDialog* HighlightsWindow();
+CButton* HighlightsNext();
 bool HighlightsWindowShown();
-// Set by the first ball started; the window then names the ball.
-extern uint8_t g_captionLine;
 
 void DrawHighlightsWindow();
 void HighlightOptionsDialog();
 
+// The engine hands over each ball of a match with a human side.
+class CMatchViewServices : public CMatchScreenServices {
+public:
+    void StartBallAnimation(Match& match, BallAnimScript* script) override;
+};
+
 // The highlights list the scoreboard collects and the match player reads
-// from its file, and the ground view every ball is played on.
+// from its file, the ground view every ball is played on, the ball on show
+// and the Highlights window that shows it.
 struct HighlightsPlayback {
     GroundView m_view;
     HighlightsList m_list;
     // Set by the first preparation of a non-empty list; the main loop's
     // Return during playback clears it.
     uint8_t mb_prepared = 0;
+    BallSource m_source;
+    // A script handed over from outside a match's list is kept here.
+    std::vector<BallAnimScript> mv_adopted;
+    // Set by the first ball started; the window then names the ball.
+    uint8_t mb_captionLine = 0;
+    // The highlights list's clip on show in the window; -1 before the first.
+    int mi_shownClip = -1;
+    // Made by CreateHighlightsList, freed by FreeHighlightsList.
+    std::unique_ptr<CDialog> mp_window;
+    std::unique_ptr<CButton> mp_next;
+    CMatchViewServices m_services;
 };
 // The one playback, owned by the match player screen; a new career empties it.
 HighlightsPlayback& Playback();

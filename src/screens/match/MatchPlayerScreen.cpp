@@ -40,6 +40,8 @@ HighlightsPlayback& Playback() {
 }
 
 void MP::Reset() {
+    // The window leaves the control list it was put in before it goes.
+    FreeHighlightsList();
     m_playback = HighlightsPlayback();
     m_playback.m_view.Reset();
 }

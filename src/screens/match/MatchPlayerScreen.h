@@ -21,7 +21,8 @@ public:
     void Render() override;
     void Tick() override;
     void Leave() override;
-    // The playback's list empties, its ground view as at start-up.
+    // The playback's list, ball on show and window empty, its ground view
+    // as at start-up.
     void Reset() override;
 
     // Made by Enter, freed by Leave.

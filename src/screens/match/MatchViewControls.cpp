@@ -100,7 +100,7 @@ void SetBattingPanel() {
 
 // The selection window shown on top, with its title and mode.
 void ShowSelectWindow(const char* title, int32_t mode) {
-    if (g_highlightsWindow) g_highlightsWindow->mb_visible = 0;
+    if (CDialog* window = HighlightsWindow()) window->mb_visible = 0;
     CDialog* window = Ui().select.window;
     window->SetCaption(title);
     window->mb_visible = 1;
@@ -229,7 +229,7 @@ void OpenHighlightsOptions() {
     auto& d = Ui().highlightOptions;
     for (int k = 0; k < HIGHLIGHT_FILTERS; ++k)
         d.filters[k]->mb_ticked = g_highlightFilters.*HIGHLIGHT_FILTER_ROWS[k].filter;
-    if (g_highlightsWindow) g_highlightsWindow->mb_visible = 0;
+    if (CDialog* window = HighlightsWindow()) window->mb_visible = 0;
     Ui().select.window->mb_visible = 0;
     d.window->mb_visible = 1;
     d.window->mb_expanded = 1;

@@ -109,9 +109,9 @@ void ChangeAggression(MatchPlayer& batsman, int bowlerSlot, float change, bool s
 }
 
 void ServeInfobox() {
-    if (g_highlightsWindow && g_highlightsWindow->mb_visible) {
+    if (HighlightsWindowShown()) {
         if (TakeLatched(LATCH_SPACE)) {
-            g_highlightsNext->mb_visible = 0;
+            HighlightsNext()->mb_visible = 0;
             EndBallAnimation();
         }
         return;
@@ -129,7 +129,7 @@ void ServeInfobox() {
 }
 
 void ServeHighlightsWindow() {
-    const bool next = TakeClick(g_highlightsNext);
+    const bool next = TakeClick(HighlightsNext());
     if (TakeLatched(LATCH_SPACE) || next) EndBallAnimation();
 }
 

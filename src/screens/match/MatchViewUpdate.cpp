@@ -82,7 +82,7 @@ void ChangeHighlightSpeed() {
 // here unless a pop-up is waiting for it.
 void RightClick() {
     if (!LatchKeyDown(LATCH_RIGHT_BUTTON) || !MatchView().mv_latches[LATCH_RIGHT_BUTTON]) return;
-    if (Shown(g_highlightsWindow)) {
+    if (Shown(HighlightsWindow())) {
         TakeLatched(LATCH_RIGHT_BUTTON);
         EndBallAnimation();
     } else if (!Shown(Ui().infobox.window)) {
@@ -326,7 +326,7 @@ bool ServeOpenWindow() {
         ServeInfobox();
         return true;
     }
-    if (Shown(g_highlightsWindow)) {
+    if (Shown(HighlightsWindow())) {
         ServeHighlightsWindow();
         return true;
     }

@@ -33,7 +33,7 @@ protected:
     // Logic ticks of the screen until the ball's window closes.
     int TicksToEnd() {
         int ticks = 0;
-        while (Visible(g_highlightsWindow) && ticks < 10000) {
+        while (Visible(HighlightsWindow()) && ticks < 10000) {
             Idle();
             ++ticks;
         }
@@ -94,26 +94,26 @@ TEST_F(HighlightsTest, ABallFromStartToEnd) {
     Open();
     AllFilters(0);
     StartBallAnimation(match, index);
-    EXPECT_FALSE(Visible(g_highlightsWindow));
+    EXPECT_FALSE(Visible(HighlightsWindow()));
     EXPECT_EQ(match.mi_decision, DECISION_NONE) << "no animation holds the match";
     EXPECT_EQ(CurrentScript(), &match.mv_animScripts[index]) << "still the current ball";
 
     g_highlightFilters.fours = 1;
     StartBallAnimation(match, index);
     const BallAnimScript& s = match.mv_animScripts[index];
-    EXPECT_TRUE(Visible(g_highlightsWindow));
-    EXPECT_TRUE(g_highlightsWindow->mb_expanded);
-    EXPECT_TRUE(Visible(g_highlightsNext));
+    EXPECT_TRUE(Visible(HighlightsWindow()));
+    EXPECT_TRUE(HighlightsWindow()->mb_expanded);
+    EXPECT_TRUE(Visible(HighlightsNext()));
     EXPECT_EQ(match.mi_decision, DECISION_INFOBOX);
     EXPECT_FALSE(Visible(MatchView().m_ui.infoTab));
     EXPECT_FALSE(Visible(MatchView().m_ui.aggressionUp[0]));
     EXPECT_EQ(s.mi_clock, -2);
-    EXPECT_EQ(g_captionLine, 1);
+    EXPECT_EQ(Playback().mb_captionLine, 1);
     EXPECT_EQ(Playback().m_view.m_figures[FIG_UMPIRE_SQUARE].mf_x, UMPIRE_SQUARE_LEG.x)
         << "the figures take their places";
 
     int steps = 0;
-    while (Visible(g_highlightsWindow) && steps < 5000) {
+    while (Visible(HighlightsWindow()) && steps < 5000) {
         StepBallAnimation();
         ++steps;
     }
@@ -123,12 +123,12 @@ TEST_F(HighlightsTest, ABallFromStartToEnd) {
     EXPECT_EQ(match.mi_decision, DECISION_NONE);
     EXPECT_TRUE(Visible(MatchView().m_ui.infoTab));
     EXPECT_TRUE(Visible(MatchView().m_ui.aggressionUp[0]));
-    EXPECT_FALSE(g_highlightsWindow->mb_expanded);
+    EXPECT_FALSE(HighlightsWindow()->mb_expanded);
 
     // Played once, it is always shown again when picked.
     AllFilters(0);
     StartBallAnimation(match, index);
-    EXPECT_TRUE(Visible(g_highlightsWindow));
+    EXPECT_TRUE(Visible(HighlightsWindow()));
 }
 
 // The screen's Tick plays highlight-speed steps a tick; the last tick of a
@@ -160,7 +160,7 @@ TEST_F(HighlightsTest, TheEngineHandsOverEachBall) {
     PlayBall(match);
     ASSERT_EQ(match.mv_animScripts.size(), 1u);
     EXPECT_EQ(CurrentScript(), &match.mv_animScripts[0]);
-    EXPECT_TRUE(Visible(g_highlightsWindow));
+    EXPECT_TRUE(Visible(HighlightsWindow()));
     EXPECT_EQ(match.mi_decision, DECISION_INFOBOX);
     TicksToEnd();
     EXPECT_EQ(match.mi_decision, DECISION_NONE);
@@ -190,7 +190,7 @@ TEST_F(HighlightsTest, TheCurrentBallNeverDangles) {
     EXPECT_EQ(CurrentScript(), nullptr);
     Frame();  // the window draws without a ball
     Idle();
-    EXPECT_FALSE(Visible(g_highlightsWindow)) << "its ball gone, the playback ends";
+    EXPECT_FALSE(Visible(HighlightsWindow())) << "its ball gone, the playback ends";
 
     std::vector<BallAnimScript> list(4, CannedFour());
     StartBallAnimation(BallSource{-1, &list, 3});
@@ -215,13 +215,34 @@ TEST_F(HighlightsTest, BallsWithoutAUserMatch) {
     ASSERT_NE(CurrentScript(), nullptr);
     EXPECT_NE(CurrentScript(), &canned);
     EXPECT_EQ(CurrentScript()->mi_over, 12) << "a copy";
-    EXPECT_TRUE(Visible(g_highlightsWindow));
+    EXPECT_TRUE(Visible(HighlightsWindow()));
     EXPECT_EQ(other.mi_decision, DECISION_NONE);
     TicksToEnd();
     EXPECT_EQ(other.mi_decision, DECISION_NONE);
     // Started again from its own copy: the copy stays.
     MatchScreens().StartBallAnimation(other, CurrentScript());
     EXPECT_EQ(CurrentScript()->mi_over, 12);
+}
+
+// A new career starts with no ball on show: the copy the view kept, the
+// caption and the window all go with the last career.
+TEST_F(HighlightsTest, ANewCareerLeavesNoBallBehind) {
+    Match& other = MakeUserMatch(test::COMP_FC, true);
+    g_userMatch = 5;  // the kept copy, not the match's own record
+    Open();
+    AllFilters(1);
+    BallAnimScript canned = CannedFour();
+    MatchScreens().StartBallAnimation(other, &canned);
+    ASSERT_TRUE(Visible(HighlightsWindow()));
+    ASSERT_NE(CurrentScript(), nullptr);
+    m_game->ChangeScreen(SCREEN_COMPETITION);
+
+    ResetGameState();
+    EXPECT_EQ(CurrentScript(), nullptr);
+    EXPECT_EQ(Playback().mb_captionLine, 0);
+    EXPECT_TRUE(Playback().mv_adopted.empty());
+    EXPECT_EQ(HighlightsWindow(), nullptr);
+    EXPECT_EQ(Playback().mi_shownClip, -1);
 }
 
 // Select None and Done store nine zeros, and the exit writes them to
@@ -233,13 +254,13 @@ TEST_F(HighlightsTest, HighlightOptionsAndConfigAtExit) {
     MakeUserMatch(test::COMP_FC, true);
     Open();
     const auto& o = MatchView().m_ui.highlightOptions;
-    g_highlightsWindow->mb_visible = 1;
+    HighlightsWindow()->mb_visible = 1;
     MatchView().m_ui.select.window->mb_visible = 1;
     g_highlightFilters = HighlightFilters{};
     OpenHighlightsOptions();
     EXPECT_TRUE(Visible(o.window));
     EXPECT_TRUE(o.window->mb_expanded);
-    EXPECT_FALSE(Visible(g_highlightsWindow));
+    EXPECT_FALSE(Visible(HighlightsWindow()));
     EXPECT_FALSE(Visible(MatchView().m_ui.select.window));
     // Each box beside its label: chances 190, wickets 220, celebrations 250.
     const uint8_t expected[] = {0, 0, 0, 0, 1, 1, 1, 1, 1};
@@ -294,7 +315,7 @@ TEST_F(HighlightsTest, ScreenshotsMidBall) {
         g_system->m_clockSeconds = speed % 2 ? 0.0f : 1.5f;  // both halves of the flash
         Shot("highlights_speed" + std::to_string(speed) + ".png");
         const BallAnimScript& s = match.mv_animScripts[index];
-        EXPECT_TRUE(Visible(g_highlightsWindow)) << "still mid-ball at speed " << speed;
+        EXPECT_TRUE(Visible(HighlightsWindow())) << "still mid-ball at speed " << speed;
         EXPECT_EQ(Playback().m_view.mb_scoreAfter, s.mi_clock > 225) << speed;
         EndBallAnimation();
     }

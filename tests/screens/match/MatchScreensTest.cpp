@@ -362,7 +362,7 @@ TEST_F(MatchScreensTest, TheScoreboardListsTheDayAndKeepsItsHighlights) {
     ASSERT_EQ(Playback().m_list.mv_scripts.size(), clips);
     Idle(30);
     Frame();
-    EXPECT_TRUE(g_highlightsWindow->mb_visible);
+    EXPECT_TRUE(HighlightsWindow()->mb_visible);
     EXPECT_EQ(TextAt(512, 65), "0 of " + std::to_string(clips));
     EXPECT_GT(Playback().m_list.mi_elapsedTicks, 0);
     Shot("player_1.png");

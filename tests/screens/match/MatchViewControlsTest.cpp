@@ -146,14 +146,14 @@ TEST_F(MatchViewControlsTest, PanelsStayOutOfReachWhileABallPlaysBack) {
     MakeUserMatch(test::COMP_FC, true);
     Open();
     const MatchViewUi& ui = MatchView().m_ui;
-    g_highlightsWindow->mb_visible = 1;
+    HighlightsWindow()->mb_visible = 1;
     UpdateMatchControls(true);
     for (const CControl* c : std::initializer_list<const CControl*>{
              ui.aggressionUp[0], ui.aggressionDown[3], ui.panelNames[1], ui.sameForAllBowlers[0],
              ui.innings[0], ui.infoTab, ui.panelScroll, ui.battingRows[5], ui.bowlingRows[4]}) {
         EXPECT_FALSE(Visible(c));
     }
-    g_highlightsWindow->mb_visible = 0;
+    HighlightsWindow()->mb_visible = 0;
     ShowInfoPanelControls();
     ShowBatsmenPanelControls();
     EXPECT_TRUE(Usable(ui.innings[0]));
@@ -167,9 +167,9 @@ TEST_F(MatchViewControlsTest, SelectionWindowForTheNextBowlerOrBatsman) {
     Match& match = MakeUserMatch(test::COMP_FC, false);
     Open();
     const auto& s = MatchView().m_ui.select;
-    g_highlightsWindow->mb_visible = 1;
+    HighlightsWindow()->mb_visible = 1;
     OpenSelectBowler();
-    EXPECT_FALSE(Visible(g_highlightsWindow));
+    EXPECT_FALSE(Visible(HighlightsWindow()));
     EXPECT_STREQ(s.window->m_caption, "Select New Bowler");
     EXPECT_TRUE(Visible(s.window) && s.window->mb_expanded);
     EXPECT_EQ(MatchView().m_kept.mv_selectMode, SELECT_NEXT_BOWLER);

@@ -60,7 +60,7 @@ protected:
         for (int32_t& slot : MatchView().mv_bowlerRowSlots) slot = -1;
         ClearInfoboxes();
         g_highlightFilters = HighlightFilters{};
-        g_captionLine = 0;
+        Playback().mb_captionLine = 0;
     }
 
     // The home club is the user's; today's fixture against the away club in
@@ -96,7 +96,7 @@ protected:
     // legal row.
     void AnswerEverything() {
         for (int guard = 0; guard < 40; ++guard) {
-            if (Visible(g_highlightsWindow)) {
+            if (Visible(HighlightsWindow())) {
                 PressKey(DIK_SPACE);  // the playback ends first
             } else if (Visible(MatchView().m_ui.infobox.window)) {
                 CloseInfobox();

@@ -156,7 +156,7 @@ TEST_F(MatchViewScreenTest, DialogsAndTheirChildren) {
         {e.name, "", "", 10, 50, 200, 30, true, true},
         {e.fieldEditor, "Field Editor", "", 700, 270, 100, 20, true, true},
         {e.ballScroll, "", "", 260, 177, 17, 200, false, true},
-        {g_highlightsWindow, "Highlights", "", 203, 103, 816, 592, false, true},
+        {HighlightsWindow(), "Highlights", "", 203, 103, 816, 592, false, true},
     };
     const int filterY[] = {10, 40, 70, 100, 130, 160, 190, 220, 250};
     for (int k = 0; k < 9; ++k) table.push_back({o.filters[k], "", "", 10, filterY[k], 100, 30, true, true});
@@ -171,10 +171,10 @@ TEST_F(MatchViewScreenTest, DialogsAndTheirChildren) {
     ExpectControls(table);
 
     // Windows without a title bar, and where their draw callbacks come from.
-    for (const CDialog* d : {f.window, w.window, e.window, g_highlightsWindow}) EXPECT_FALSE(d->mb_titleBar);
+    for (const CDialog* d : {f.window, w.window, e.window, HighlightsWindow()}) EXPECT_FALSE(d->mb_titleBar);
     EXPECT_EQ(o.window->mp_drawCallback, &HighlightOptionsDialog);
     EXPECT_EQ(ui.infobox.window->mp_drawCallback, &DrawInfobox);
-    EXPECT_EQ(g_highlightsWindow->mp_drawCallback, &DrawHighlightsWindow);
+    EXPECT_EQ(HighlightsWindow()->mp_drawCallback, &DrawHighlightsWindow);
     EXPECT_EQ(f.name->m_maxLength, 25);
     ASSERT_EQ(f.positions->ItemCount(), 3);
     EXPECT_STREQ(f.positions->mv_items[2].m_text, "Gully");
@@ -192,12 +192,12 @@ TEST_F(MatchViewScreenTest, DialogsAndTheirChildren) {
     EXPECT_EQ(Items(w.bowlerStats), (std::vector<std::string>{"Confidence / Aggression=1", "vs Batsman=2",
                                                               "Innings Totals=3", "Health / Form=4"}));
     // The ">>" stands inside the window, beside the ground.
-    const CButton* next = g_highlightsNext;
+    const CButton* next = HighlightsNext();
     ASSERT_NE(next, nullptr);
     EXPECT_STREQ(next->m_caption, ">>");
-    EXPECT_EQ(g_highlightsWindow->m_x + next->m_x, 863);
-    EXPECT_EQ(g_highlightsWindow->m_y + TITLE_HEIGHT + next->m_y, 360);
-    EXPECT_LE(next->m_x + next->m_width, g_highlightsWindow->m_width);
+    EXPECT_EQ(HighlightsWindow()->m_x + next->m_x, 863);
+    EXPECT_EQ(HighlightsWindow()->m_y + TITLE_HEIGHT + next->m_y, 360);
+    EXPECT_LE(next->m_x + next->m_width, HighlightsWindow()->m_width);
 }
 
 // The drawing order, and which control gets the mouse first; Declare only
@@ -211,7 +211,7 @@ TEST_F(MatchViewScreenTest, ListOrderForAFourDayAndAOneDayMatch) {
         Open();
         const MatchViewUi& ui = MatchView().m_ui;
         const bool fourDay = competition == test::COMP_FC;
-        std::vector<const CControl*> order = {g_highlightsWindow, ui.highlightOptions.window,
+        std::vector<const CControl*> order = {HighlightsWindow(), ui.highlightOptions.window,
                                               ui.followOn.window, ui.autoplayNotice.window,
                                               ui.infobox.window,  ui.select.window};
         for (int i = 0; i < 11; ++i) {
@@ -269,8 +269,8 @@ TEST_F(MatchViewScreenTest, EnterAndLeaveRepeatedLeaveNothingBehind) {
         EXPECT_TRUE(view->mp_controls->mv_controls.empty());
         EXPECT_EQ(MatchView().m_ui.ball, nullptr);
         EXPECT_EQ(MatchView().m_ui.infobox.window, nullptr);
-        EXPECT_EQ(g_highlightsWindow, nullptr);
-        EXPECT_EQ(g_highlightsNext, nullptr);
+        EXPECT_EQ(HighlightsWindow(), nullptr);
+        EXPECT_EQ(HighlightsNext(), nullptr);
         for (const std::unique_ptr<CSprite>* picture :
              {&MatchView().mv_scoreboard, &MatchView().mv_pitchSmall, &MatchView().mv_pitch,
               &MatchView().mv_pitchless, &MatchView().mv_bottomBar}) {

@@ -20,9 +20,9 @@ protected:
     // the over.
     void Settle() {
         for (int tick = 0; tick < 100000; ++tick) {
-            if (!Visible(g_highlightsWindow)) {
+            if (!Visible(HighlightsWindow())) {
                 Idle(2);
-                if (!Visible(g_highlightsWindow)) return;
+                if (!Visible(HighlightsWindow())) return;
             }
             Idle();
         }

@@ -79,7 +79,7 @@ protected:
         const MatchViewUi& ui = MatchView().m_ui;
         auto shown = [](const CControl* c) { return c && c->mb_visible; };
         for (int guard = 0; guard < 60 && m_game->m_screenId == SCREEN_MATCH_VIEW; ++guard) {
-            if (shown(g_highlightsWindow)) {
+            if (shown(HighlightsWindow())) {
                 PressKey(DIK_SPACE);  // the playback ends first
             } else if (shown(ui.infobox.window)) {
                 Idle(2);
