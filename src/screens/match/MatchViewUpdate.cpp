@@ -190,6 +190,7 @@ void RunAutoplay(Match& match) {
     g_game->m_busy = true;
     g_game->RenderFrame();
     AutoplayMatch(match);
+    FollowMatchClock(match.m_clock);
     PlayComputerMatchesToClose();
     ClearInfoboxes();
     for (CButton* b : {Ui().ball, Ui().over, Ui().bowler, Ui().declare, Ui().mainScreen, Ui().autoplay})

@@ -278,12 +278,15 @@ TEST_F(MatchDayPlayTest, TheWorldsClockFollowsHisMatchAndNeverRunsBack) {
 }
 
 TEST_F(MatchDayPlayTest, AutoplayPlaysToCloseOfPlayAndLeavesOnlyContinue) {
+    g_cricket.m_date.m_hour = 9;
+    g_cricket.m_date.m_minute = 45;
     Match& match = OpenOnMatch(test::COMP_FC, true);
     Tap(MatchView().m_ui.autoplay);
     ASSERT_TRUE(Visible(MatchView().m_ui.autoplayNotice.window));
     Idle(2);
     ClickIn(MatchView().m_ui.autoplayNotice.window, MatchView().m_ui.autoplayNotice.yes);
     EXPECT_TRUE(match.mi_playState == PLAY_CLOSE || match.mi_playState == PLAY_MATCH_OVER);
+    EXPECT_EQ(g_cricket.m_date.ClockText(), match.m_clock.ClockText()) << "the world's clock is at the close";
     EXPECT_EQ(match.mb_team1Human, 1) << "the side is his again";
     EXPECT_FALSE(Visible(MatchView().m_ui.autoplayNotice.window));
     EXPECT_TRUE(MatchView().mv_infoboxes.empty()) << "nothing it passed is announced";
