@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "season/News.h"
-#include "season/Selection.h"
 #include "season/Squads.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -32,7 +31,7 @@ void TellCoaches(const Player& p, int side, int code, int figure) {
     PostToSideCoach(side, code, figure, {{LINK_PLAYER, p.m_id}, SideLink(side)});
     const Country* country = CountryById(p.m_country);
     if (!country || country->m_id == side) return;
-    if (!IsIdInList(country->mv_testSquad, p.m_id) && !IsIdInList(country->mv_oneDaySquad, p.m_id)) return;
+    if (!InAnyList(*country, p.m_id)) return;
     if (UserCoachOfSide(country->m_id) == UserCoachOfSide(side)) return;
     PostToSideCoach(country->m_id, code, figure, {{LINK_PLAYER, p.m_id}, SideLink(country->m_id)});
 }

@@ -29,10 +29,13 @@ bool RetiredFrom(const Player& p, bool oneDay) {
     return p.m_retired || (oneDay ? p.m_retiredOdi : p.m_retiredTest);
 }
 
-// He is in one of the country's lists (the national-squad byte follows this).
+}  // namespace
+
 bool InAnyList(const Country& c, int id) {
     return IsIdInList(c.mv_testSquad, id) || IsIdInList(c.mv_oneDaySquad, id);
 }
+
+namespace {
 
 void ClearFromXi(int32_t (&xi)[XI_SIZE], int playerId) {
     for (int32_t& slot : xi)

@@ -36,6 +36,9 @@ int SeasonsIn(const Player& player, int hemisphere);
 
 int SquadCount(const Team& team);
 bool IsInClubSquad(const Team& team, int playerId);
+// He is in one of the country's lists, Test or one-day (the national-squad
+// byte follows this).
+bool InAnyList(const Country& c, int id);
 // Puts the player in the first empty slot; false when listed already or full.
 bool AddToClubSquad(Team& team, int playerId);
 // Empties his slot and takes him out of the eleven and its roles.
