@@ -67,6 +67,13 @@ protected:
     void Press(int key) { m_system->HeadlessInput()->PressKey(key); }
     void Release(int key) { m_system->HeadlessInput()->ReleaseKey(key); }
     void Wheel(int movement) { m_system->HeadlessInput()->TurnWheel(movement); }
+    // One notch forward, then a tick with the pointer at (x, y): what is left
+    // of the wheel for the page behind the controls.
+    int WheelLeftAfterTick(int x, int y) {
+        Wheel(120);
+        Tick(x, y, false);
+        return m_system->m_wheel;
+    }
 
     std::unique_ptr<CSystem> m_system;
     std::unique_ptr<CGame> m_game;

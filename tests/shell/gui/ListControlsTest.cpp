@@ -232,13 +232,9 @@ TEST_F(ComboBoxTest, WheelBelongsToTheOpenList) {
         EXPECT_EQ(m_system->m_wheel, 0) << s.x << " " << s.y;
     }
     Make(100, 3);
-    Wheel(120);
-    Tick(900, 300, false);
-    EXPECT_EQ(m_system->m_wheel, 0);
+    EXPECT_EQ(WheelLeftAfterTick(900, 300), 0);
     m_combo.Collapse();
-    Wheel(120);
-    Tick(900, 300, false);
-    EXPECT_EQ(m_system->m_wheel, 120);
+    EXPECT_EQ(WheelLeftAfterTick(900, 300), 120);
 }
 
 class PopupMenuTest : public GuiTest {
@@ -301,19 +297,13 @@ TEST_F(PopupMenuTest, WheelBelongsToTheOpenMenu) {
         EXPECT_EQ(m_menu.m_y, 20) << s.wheel;
         EXPECT_EQ(m_system->m_wheel, 0) << s.wheel;
     }
-    Wheel(120);
-    Tick(900, 300, false);  // outside the menu
+    EXPECT_EQ(WheelLeftAfterTick(900, 300), 0);  // outside the menu
     EXPECT_EQ(m_menu.m_first, 2);
-    EXPECT_EQ(m_system->m_wheel, 0);
 
     Make(100, 5);
-    Wheel(120);
-    Tick(150, 130, false);
-    EXPECT_EQ(m_system->m_wheel, 0);
+    EXPECT_EQ(WheelLeftAfterTick(150, 130), 0);
     m_menu.Close();
-    Wheel(120);
-    Tick(150, 130, false);
-    EXPECT_EQ(m_system->m_wheel, 120);
+    EXPECT_EQ(WheelLeftAfterTick(150, 130), 120);
 }
 
 TEST_F(PopupMenuTest, StaysOnTheScreenSideways) {
