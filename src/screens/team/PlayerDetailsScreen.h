@@ -79,7 +79,6 @@ public:
     int32_t m_tab = DETAILS_TAB;
     int32_t m_historyView = HISTORY_FIRST_VIEW;
     bool mb_evenSeason = false;
-    bool mb_pictureLoaded = false;
     CSprite m_picture;
     int32_t m_transferTeam = 0;
     std::vector<PerformanceRef> mv_recent;
