@@ -155,7 +155,7 @@ void PD::Availability(const Player& p, int x, int y) const {
 }
 
 void PD::DrawPersonalDetails(const Player& p) const {
-    const int o = m_picture.Loaded() ? 120 : 0;
+    const int o = m_picture.Loaded() ? PICTURE_SHIFT : 0;
     BlockHeading(230, o + 140, "Personal");
     const Country* country = CountryOf(p.m_country);
     const Country* other = CountryOf(p.m_country2);

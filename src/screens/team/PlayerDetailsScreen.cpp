@@ -30,7 +30,6 @@ using PD = CPlayerDetailsScreen;
 namespace {
 
 constexpr int SMALL_BUTTON = 1;
-constexpr int PICTURE_SHIFT = 120;  // the hot spots move down beside a picture
 // Approaches to a player with two seasons left read "more than a year" in
 // the first month of the season.
 constexpr int FIRST_MONTH_DAYS = 31;
