@@ -57,7 +57,6 @@ void CNetworkGameScreen::EnableModeButtons(bool enabled) {
 
 void CNetworkGameScreen::Enter() {
     HideSideBarButtons();
-    m_frames = 0;
     m_controls.Begin();
     m_btnBack = m_controls.Add<CButton>(20, 720, 110, 30, "Back");
     m_btnHost = m_controls.Add<CButton>(362, 150, 300, 30, "Host a network game");
@@ -153,7 +152,6 @@ std::string CNetworkGameScreen::Title() const {
 }
 
 void CNetworkGameScreen::Render() {
-    ++m_frames;
     DrawFullScreenFrame(Title().c_str());
     g_system->mp_controlList->Draw();
 }

@@ -92,7 +92,6 @@ private:
         bool reached = false;
         uint32_t lastTick = 0;
     } m_kept;
-    int m_frames = 0;
 
     CGameCommClock m_clock;
     cCommServer m_server;

@@ -155,7 +155,7 @@ void PD::Availability(const Player& p, int x, int y) const {
 }
 
 void PD::DrawPersonalDetails(const Player& p) const {
-    const int o = mb_pictureLoaded ? 120 : 0;
+    const int o = m_picture.Loaded() ? PICTURE_SHIFT : 0;
     BlockHeading(230, o + 140, "Personal");
     const Country* country = CountryOf(p.m_country);
     const Country* other = CountryOf(p.m_country2);
@@ -195,7 +195,7 @@ void PD::DrawPersonalDetails(const Player& p) const {
                                  Number(p.m_fieldSkill[2]), Number(p.m_fieldSkill[3]),
                                  Number(p.m_keepSkill[0]),  Number(p.m_keepSkill[1])};
     Rows(774, 954, o + 340, FIELD, field);
-    if (mb_pictureLoaded) {
+    if (m_picture.Loaded()) {
         m_picture.Draw(230, 162);
         Availability(p, 450, 140);
     } else {

@@ -30,7 +30,6 @@ using PD = CPlayerDetailsScreen;
 namespace {
 
 constexpr int SMALL_BUTTON = 1;
-constexpr int PICTURE_SHIFT = 120;  // the hot spots move down beside a picture
 // Approaches to a player with two seasons left read "more than a year" in
 // the first month of the season.
 constexpr int FIRST_MONTH_DAYS = 31;
@@ -183,12 +182,10 @@ void PD::LoadPicture(const Player& p) {
         std::snprintf(path, sizeof path, "gfx/pics/players/%s %s %d %d %d.%s", p.m_firstName, p.m_surname,
                       p.m_birthDay, p.m_birthMonth, p.m_birthYear, ext);
         if (m_picture.LoadFromFile(path)) {
-            mb_pictureLoaded = true;
             PlaceSpots(PICTURE_SHIFT);
             return;
         }
     }
-    mb_pictureLoaded = false;
 }
 
 // Batting entries he went in for and bowling entries with a ball, newest
@@ -412,7 +409,7 @@ void PD::Enter() {
     mv_filtered.clear();
     mv_offers.clear();
     m_transferTeam = 0;
-    mb_pictureLoaded = false;
+    m_picture.Release();
     g_game->mb_screenFrame = 1;
     Player* p = Shown();
     if (p) {
@@ -463,7 +460,6 @@ void PD::Leave() {
     m_scroll = nullptr;
     m_menuActions = nullptr;
     m_picture.Release();
-    mb_pictureLoaded = false;
 }
 
 }  // namespace ravel

@@ -37,6 +37,8 @@ enum DetailsTab : int32_t {
 inline constexpr int HISTORY_FIRST_VIEW = 99101;
 inline constexpr int HISTORY_LAST_VIEW = 99108;
 inline constexpr int HISTORY_ROWS = 21;
+// The personal details and their hot spots move down beside a picture.
+inline constexpr int PICTURE_SHIFT = 120;
 
 enum DetailsAction : int32_t {
     ACTION_RELEASE = 0,
@@ -79,7 +81,6 @@ public:
     int32_t m_tab = DETAILS_TAB;
     int32_t m_historyView = HISTORY_FIRST_VIEW;
     bool mb_evenSeason = false;
-    bool mb_pictureLoaded = false;
     CSprite m_picture;
     int32_t m_transferTeam = 0;
     std::vector<PerformanceRef> mv_recent;

@@ -202,9 +202,8 @@ void PS::ViewHeadings() const {
 }
 
 void PS::Rows() const {
-    const int count = static_cast<int>(mv_results.size());
     const int first = ScrollPosition();
-    for (int r = 0; r < SEARCH_ROWS && first + r < count; ++r) {
+    for (int r = 0; r < SEARCH_ROWS && first + r < ResultCount(); ++r) {
         const Player* p = PlayerById(mv_results[static_cast<size_t>(first + r)]);
         if (!p) continue;
         const int y = SEARCH_ROW_TOP + 20 * r;
@@ -227,7 +226,7 @@ void PS::Render() {
     game.m_background.Draw(0, 0);
     DrawScreenFrame(true);
     Text(512, 15, ALIGN_CENTRE, TEXT_WHITE, game.m_fontTitle.get(), "Player Search");
-    const int found = static_cast<int>(mv_results.size());
+    const int found = ResultCount();
     if (found == 1)
         Text(611, 660, ALIGN_CENTRE, TEXT_YELLOW, RowFont(), "Found: 1 player");
     else

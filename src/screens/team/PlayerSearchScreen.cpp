@@ -181,7 +181,6 @@ void PS::MakeControls() {
 }
 
 void PS::RestoreRequest(const PageChoices& saved) {
-    m_page = SEARCH_PAGE;
     m_request = saved.m_search;
     for (int i = 0; i < SEARCH_SWITCHES; ++i) m_ticks[i]->mb_ticked = SWITCHES[i].flag(m_request) ? 1 : 0;
     if (!UserClub()) m_ticks[AVAILABLE_SWITCH]->mb_ticked = 0;
@@ -190,7 +189,7 @@ void PS::RestoreRequest(const PageChoices& saved) {
 }
 
 void PS::RestoreList(const PageChoices& saved) {
-    m_view = SEARCH_FIRST_VISIT_VIEW;  // the view drop-down's own choice, unless the saved one is there
+    // Enter's first view stands unless the saved one is in the drop-down.
     SelectView(saved.m_viewIndex);
     SetPlayerListColumns(m_view);
     SelectIndex(*m_comboSort, saved.m_sortIndex);
@@ -270,7 +269,6 @@ void PS::FillPlayerSearchList(int value) {
 void PS::Enter() {
     mv_results.clear();
     m_request = {};
-    m_page = SEARCH_PAGE;
     m_view = SEARCH_FIRST_VISIT_VIEW;
     for (Player& p : g_world.mv_players)
         for (PlayerStats& block : p.m_stats) block.RecomputeAverages();
@@ -283,8 +281,6 @@ void PS::Enter() {
     if (saved) {
         RestoreList(profile->m_searchPage);
     } else {
-        m_page = SEARCH_PAGE;
-        m_view = SEARCH_FIRST_VISIT_VIEW;
         SetPlayerListColumns(m_view);
         m_comboSort->m_selected = FIRST_VISIT_SORT;
         FillPlayerSearchList(m_comboSort->GetSelectedValue());
@@ -315,7 +311,7 @@ void PS::Leave() {
     if (UserCoach* profile = CurrentProfile()) {
         PageChoices& saved = profile->m_searchPage;
         saved.m_saved = 1;
-        saved.m_page = m_page;
+        saved.m_page = SEARCH_PAGE;
         saved.m_view = m_view;
         saved.m_sortIndex = m_comboSort->m_selected;
         saved.m_viewIndex = m_comboView->m_selected;

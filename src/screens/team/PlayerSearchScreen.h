@@ -51,7 +51,6 @@ public:
     // request and the view start fresh in Enter.
     std::vector<int32_t> mv_results;
     PlayerFilter m_request;
-    int32_t m_page = SEARCH_PAGE;
     int32_t m_view = SEARCH_FIRST_VISIT_VIEW;
 
     // Made by Enter, freed by Leave.
