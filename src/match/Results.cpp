@@ -356,8 +356,7 @@ std::string Match::ResultText() const {
             case RESULT_NO_RESULT:
                 return "No result";
             case RESULT_WON_BY_INNINGS:
-                return Format("%s won by an innings and %d run%s", winner, mi_margin,
-                              mi_margin == 1 ? "" : "s");
+                return Format("%s won by an innings and %s", winner, CountText(mi_margin, "run").c_str());
             default:
                 break;
         }
@@ -371,9 +370,10 @@ std::string Match::ResultText() const {
             case MARGIN_FIRST_INNINGS_RATE:
                 return Format("%s won on first innings run rate", winner);
             default:
-                return Format("%s won by %d %s%s", winner, mi_margin,
-                              mi_resultKind == RESULT_WON_BATTING_LAST ? "wicket" : "run",
-                              mi_margin == 1 ? "" : "s");
+                return Format(
+                    "%s won by %s", winner,
+                    CountText(mi_margin, mi_resultKind == RESULT_WON_BATTING_LAST ? "wicket" : "run")
+                        .c_str());
         }
     }
     const Innings& innings = CurrentInnings();
@@ -390,8 +390,8 @@ std::string Match::ResultText() const {
     }
     int32_t lead = SideRuns(batting) - SideRuns(innings.mi_bowlingTeam);
     if (lead == 0) return "Scores level";
-    return Format("%s %s by %d run%s", TeamName(batting), lead > 0 ? "lead" : "trail",
-                  lead > 0 ? lead : -lead, (lead == 1 || lead == -1) ? "" : "s");
+    return Format("%s %s by %s", TeamName(batting), lead > 0 ? "lead" : "trail",
+                  CountText(lead > 0 ? lead : -lead, "run").c_str());
 }
 
 void FinishMatch(int position) {

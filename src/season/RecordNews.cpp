@@ -57,10 +57,6 @@ const char* KindName(int kind) {
     }
 }
 
-std::string Plural(int n, const char* word) {
-    return Format("%d %s%s", n, word, n == 1 ? "" : "s");
-}
-
 bool NamesPlayers(int section) {
     switch (section) {
         case REC_PARTNERSHIPS:
@@ -97,18 +93,18 @@ std::string FigureText(int section, const RecordEntry& e) {
             return InningsText(e);
         case REC_LOWEST_AGGREGATE:
         case REC_HIGHEST_AGGREGATE:
-            return Format("%s for %s", Plural(e.m_value, "run").c_str(),
-                          Plural(e.m_wickets, "wicket").c_str());
+            return Format("%s for %s", CountText(e.m_value, "run").c_str(),
+                          CountText(e.m_wickets, "wicket").c_str());
         case REC_BEST_BOWLING:
         case REC_BEST_MATCH_BOWLING:
             return Format("%d for %d", e.m_value, e.m_value2);
         case REC_INNINGS_MARGIN:
-            return Format("an innings and %s", Plural(e.m_value, "run").c_str());
+            return Format("an innings and %s", CountText(e.m_value, "run").c_str());
         case REC_CLOSEST_DRAW:
-            return Format("%s short with %s down", Plural(e.m_value, "run").c_str(),
-                          Plural(e.m_wickets, "wicket").c_str());
+            return Format("%s short with %s down", CountText(e.m_value, "run").c_str(),
+                          CountText(e.m_wickets, "wicket").c_str());
         default:
-            return Plural(e.m_value, "run");
+            return CountText(e.m_value, "run");
     }
 }
 

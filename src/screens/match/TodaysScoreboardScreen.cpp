@@ -141,11 +141,13 @@ void TS::ChooseFilter() {
 }
 
 void TS::CollectHighlights() {
-    if (Playback().mb_prepared) return;  // the list being played stays
-    Playback().m_list.mv_scripts.clear();
-    Playback().m_list.mi_currentClip = 0;
-    Playback().m_list.mi_totalTicks = 0;
-    Playback().m_list.mi_elapsedTicks = 0;
+    HighlightsPlayback& playback = Playback();
+    if (playback.mb_prepared) return;  // the list being played stays
+    HighlightsList& list = playback.m_list;
+    list.mv_scripts.clear();
+    list.mi_currentClip = 0;
+    list.mi_totalTicks = 0;
+    list.mi_elapsedTicks = 0;
     for (const auto& match : g_currentMatches) {
         if (!match || !match->HasHumanSide()) continue;
         const auto& scripts = match->mv_animScripts;
@@ -154,8 +156,7 @@ void TS::CollectHighlights() {
             // Every ball before the newest has been marked shown; the filters decide.
             BallAnimScript copy = scripts[i];
             copy.mb_played = 0;
-            if (BallIsShown(copy, g_highlightFilters))
-                Playback().m_list.mv_scripts.push_back(std::move(copy));
+            if (BallIsShown(copy, g_highlightFilters)) list.mv_scripts.push_back(std::move(copy));
         }
     }
 }

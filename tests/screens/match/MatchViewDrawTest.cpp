@@ -45,6 +45,14 @@ protected:
                                [&](const DrawnText& t) { return t.x == x && t.y == y; });
         return it == texts.end() ? nullptr : &*it;
     }
+    // The user's one-day match: the first side all out for 245, the chase
+    // at runs for wickets after balls.
+    Match& OneDayChase(int runs, int wickets, int balls) {
+        Match& match = MakeUserMatch(test::COMP_ONE_DAY, true);
+        Fill(match, 0, 245, 10, 280);
+        Fill(match, 1, runs, wickets, balls);
+        return match;
+    }
 };
 
 TEST(MatchViewTextRules, AggressionFitnessAndConfidence) {
@@ -176,9 +184,7 @@ TEST_F(MatchViewDrawTest, FirstInningsNotStarted) {
 }
 
 TEST_F(MatchViewDrawTest, AllOutAndAChasePastItsTarget) {
-    Match& oneDay = MakeUserMatch(test::COMP_ONE_DAY, true);
-    Fill(oneDay, 0, 245, 10, 280);
-    Fill(oneDay, 1, 250, 4, 200);
+    OneDayChase(250, 4, 200);
     Show(0);
     std::vector<DrawnText> texts = Drawn();
     EXPECT_EQ(TextAt(texts, 358, 107), "245") << "all out: the total alone";
@@ -198,9 +204,7 @@ TEST_F(MatchViewDrawTest, AllOutAndAChasePastItsTarget) {
 // Once a one-day match is over nothing more is required of anyone; one
 // over is "1 over".
 TEST_F(MatchViewDrawTest, AOneDayMatchOverNeedsNoRate) {
-    Match& match = MakeUserMatch(test::COMP_ONE_DAY, true);
-    Fill(match, 0, 245, 10, 280);
-    Fill(match, 1, 12, 0, 6);
+    Match& match = OneDayChase(12, 0, 6);
     Show(1);
     std::vector<DrawnText> texts = Drawn();
     EXPECT_EQ(TextAt(texts, 210, 422), "Total (after 1 over, 0 extras)");
@@ -427,9 +431,7 @@ TEST_F(MatchViewDrawTest, SidePanelStrikerAndBowlersPlans) {
 }
 
 TEST_F(MatchViewDrawTest, OtherScoresAndTheHighlightsHeader) {
-    Match& match = MakeUserMatch(test::COMP_ONE_DAY, true);
-    Fill(match, 0, 245, 10, 280);
-    Fill(match, 1, 12, 1, 18);
+    Match& match = OneDayChase(12, 1, 18);
     MatchView().m_kept.mv_infoTab = TAB_OTHER_SCORES;
     Show(1);
     std::vector<DrawnText> texts = Drawn();
