@@ -191,6 +191,7 @@ void RunAutoplay(Match& match) {
     g_game->RenderFrame();
     AutoplayMatch(match);
     FollowMatchClock(match.m_clock);
+    MatchView().mv_viewInnings = Match::InningsIndex(match.mi_currentInnings);
     PlayComputerMatchesToClose();
     ClearInfoboxes();
     for (CButton* b : {Ui().ball, Ui().over, Ui().bowler, Ui().declare, Ui().mainScreen, Ui().autoplay})

@@ -298,6 +298,24 @@ TEST_F(MatchDayPlayTest, AutoplayPlaysToCloseOfPlayAndLeavesOnlyContinue) {
     EXPECT_TRUE(MatchView().mv_infoboxes.empty()) << "no milestone comes up afterwards";
 }
 
+// The scoreboard shows the innings in play at the close, not the one on show
+// when the assistant took over.
+TEST_F(MatchDayPlayTest, AutoplayAfterADeclarationShowsTheNewInnings) {
+    Match& match = OpenOnMatch(test::COMP_FC, true);
+    Tap(MatchView().m_ui.ball);
+    AnswerEverything();
+    ClearInfoboxes();
+    ASSERT_TRUE(DeclareFromView(match));
+    CloseInfobox();
+    ASSERT_EQ(MatchView().mv_viewInnings, 0);
+    Tap(MatchView().m_ui.autoplay);
+    ASSERT_TRUE(Visible(MatchView().m_ui.autoplayNotice.window));
+    Idle(2);
+    ClickIn(MatchView().m_ui.autoplayNotice.window, MatchView().m_ui.autoplayNotice.yes);
+    ASSERT_GT(match.mi_currentInnings, 0);
+    EXPECT_EQ(MatchView().mv_viewInnings, Match::InningsIndex(match.mi_currentInnings));
+}
+
 TEST_F(MatchDayPlayTest, DeclaringLeavesContinueAndSaysSo) {
     Match& match = OpenOnMatch(test::COMP_FC, true);
     Tap(MatchView().m_ui.ball);
