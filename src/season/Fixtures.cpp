@@ -36,7 +36,9 @@ int FindNextFixture(int sideA, int sideB) {
             m && m->mi_playState == PLAY_MATCH_OVER)
             continue;
         if (!involves(f, sideA) && !involves(f, sideB)) continue;
-        const int days = DaysBetween(today, f.m_date);
+        // A match of several days that began before today is still today's.
+        int days = DaysBetween(today, f.m_date);
+        if (f.m_state == FIXTURE_IN_PROGRESS) days = std::max(days, 0);
         if (days < 0 || (best >= 0 && days >= bestDays)) continue;
         best = static_cast<int>(i);
         bestDays = days;

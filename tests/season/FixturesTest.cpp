@@ -66,19 +66,22 @@ TEST_F(FixtureTable, NextFixtureIsTheEarliestUnplayedByCalendarDate) {
 
 TEST_F(FixtureTable, AMatchFinishedTodayIsNotTheNextFixture) {
     // At the close of play a finished match's fixture still reads in
-    // progress: the day's end marks it played.
+    // progress: the day's end marks it played. A match in its third day is
+    // still the next.
     struct Case {
         const char* name;
         bool completedList;
         int playState;
+        int dayOfMatch;
         int next;
     };
-    const Case cases[] = {{"still being played", false, PLAY_CLOSE, 0},
-                          {"over, not yet retired", false, PLAY_MATCH_OVER, 1},
-                          {"over and retired", true, PLAY_MATCH_OVER, 1}};
-    g_cricket.m_date = GameDate::FromSeasonDay(40, 364);
+    const Case cases[] = {{"still being played", false, PLAY_CLOSE, 1, 0},
+                          {"on its third day", false, PLAY_CLOSE, 3, 0},
+                          {"over, not yet retired", false, PLAY_MATCH_OVER, 1, 1},
+                          {"over on its third day", false, PLAY_MATCH_OVER, 3, 1},
+                          {"over and retired", true, PLAY_MATCH_OVER, 1, 1}};
     Fixture today = Between(1001, 1002);
-    today.m_date = g_cricket.m_date;
+    today.m_date = GameDate::FromSeasonDay(40, 364);
     today.m_state = FIXTURE_IN_PROGRESS;
     today.m_match = 42;
     g_world.mv_fixtures.push_back(today);
@@ -87,6 +90,7 @@ TEST_F(FixtureTable, AMatchFinishedTodayIsNotTheNextFixture) {
     g_world.mv_fixtures.push_back(later);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        g_cricket.m_date = GameDate::FromSeasonDay(40 + c.dayOfMatch - 1, 364);
         auto m = std::make_unique<Match>();
         m->mi_id = 42;
         m->mi_playState = c.playState;
