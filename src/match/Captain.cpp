@@ -89,10 +89,11 @@ constexpr auto BATTING_TO_COME = [] {
 // A chase is given up once it needs more than the batting to come makes on
 // a good day.
 constexpr float GOOD_DAY = 1.5f;
-// The rate a chase is given up above: domestic sides chase on the last day
-// what a Test side, with a series at stake, would not.
+// The rate a chase is given up above: a domestic side, playing for a win
+// worth three draws and more in its table, chases on past the 3.8 an over it
+// is set; a Test side, with a series at stake, goes no further than three.
 constexpr float TEST_REACH_RATE = 3.0f;
-constexpr float DOMESTIC_REACH_RATE = 3.8f;
+constexpr float DOMESTIC_REACH_RATE = 4.2f;
 constexpr float FIRST_CLASS_AGGRESSION = 34.0f;
 constexpr float BAT_OUT_TIME = 5.0f;
 constexpr float GO_FOR_IT = 48.0f;
@@ -101,6 +102,8 @@ constexpr float QUICK_RUNS = 60.0f;
 // could chase at four an over.
 constexpr int32_t SAVING_OVERS = 60;
 constexpr int32_t CHASE_RATE = 4;
+// A side's runs before it sets a target come at three an over.
+constexpr int32_t USUAL_RATE = 3;
 
 // The chase of a side batting last, by the rate it needs (up to 2 an over,
 // up to 3, up to its reach, beyond) and its wickets in hand (7 or more, 5
@@ -134,9 +137,14 @@ int ChaseWicketBand(int32_t wicketsInHand) {
 // A side in its second innings with the other side still to bat: it bats out
 // time when the match can no longer be won, and hurries towards a declaration
 // with a lead late in the match.
-float SecondInningsAggression(int32_t lead, int32_t oversLeft, bool lastTwoDays) {
+float SecondInningsAggression(int32_t lead, int32_t oversLeft, bool lastTwoDays, bool testMatch) {
     // Too little time left to bowl the other side out: only a defeat is to be had.
     if (oversLeft <= SAVING_OVERS && lead < oversLeft * CHASE_RATE) return BAT_OUT_TIME;
+    // So too, within a day and a half, a Test side whose usual runs until
+    // the last 60 overs would still leave it short of that lead.
+    if (testMatch && oversLeft > SAVING_OVERS && oversLeft <= LONGEST_BAT_OUT &&
+        lead + (oversLeft - SAVING_OVERS) * USUAL_RATE < SAVING_OVERS * CHASE_RATE)
+        return BAT_OUT_TIME;
     if (lastTwoDays && lead > 150) return QUICK_RUNS;  // before a declaration
     return FIRST_CLASS_AGGRESSION;
 }
@@ -202,7 +210,8 @@ void Match::ChooseTactics() {
             // The fielding side's plans follow the chase, the user's excepted.
             if (!(team1Bats ? mb_team2Human : mb_team1Human)) GiveBowlerPlans(plan.mb_fieldersAttack);
         } else if (mi_currentInnings >= 2) {
-            base = SecondInningsAggression(BattingLead(), RemainingOvers(), mi_dayIndex >= mi_length - 2);
+            base = SecondInningsAggression(BattingLead(), RemainingOvers(), mi_dayIndex >= mi_length - 2,
+                                           mi_matchType == FORMAT_TEST);
         }
         if (humanBats) return;
     }

@@ -31,6 +31,8 @@ TEST(ChaseTest, TheSideBattingLastPlaysToWinWithinReachAndBatsOutTimeBeyondIt) {
         {"the same with the tail in", 250, 90, 3, true, false, SAVE, true},
         {"over 3 an over in a Test", 300, 85, 8, true, false, SAVE, true},
         {"a county side chases further", 300, 85, 8, false, false, WIN, false},
+        {"a county side chases past the 3.8 it was set", 280, 70, 8, false, false, WIN, false},
+        {"but not far past it", 300, 65, 10, false, false, SAVE, true},
         {"more than the batting left makes", 300, 110, 3, true, false, SAVE, true},
         {"too long to bat out", 450, 200, 8, true, false, STEADY, false},
         {"the last hour within a one-day rate", 70, 15, 5, true, false, WIN, false},

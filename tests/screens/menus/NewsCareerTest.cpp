@@ -191,7 +191,8 @@ TEST_F(NewsCareerTest, TheNewsPageThroughACountysSeason) {
     runTo(9, 10);
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS);
     EXPECT_GE(count(NEWS_COMPETITION_WON), 2) << "the cups and groups decided by now\n" << Headlines();
-    EXPECT_LT(records(), 3) << Headlines();
+    // A season's records, all formats: fewer than one message in ten.
+    EXPECT_LT(records() * 10, static_cast<long>(g_userCoaches[0].mv_inbox.size())) << Headlines();
     // To the newest message, as a player reads on.
     for (int i = 0; i < INBOX_LIMIT && !News().m_btnNext->mb_disabled; ++i) Click(News().m_btnNext);
     Shot("news_september.png");
