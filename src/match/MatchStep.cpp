@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "match/AfterBall.h"
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
@@ -51,6 +52,26 @@ inline bool AddSecondsWithinHour(GameDate& clock, int seconds) {
 // The match clock moves on by a ball's seconds, the usual case in line.
 inline void MoveClock(GameDate& clock, int seconds) {
     if (!AddSecondsWithinHour(clock, seconds)) AddClockSeconds(clock, seconds);
+}
+
+// A ball's draw for rain in a match over days: a shower under way eases,
+// else the month's rain class may start one.
+inline void RainBall(Match& m) {
+    if (m.mf_rainLevel > 0.0f) {
+        m.mf_rainLevel -= 1.0f;
+        return;
+    }
+    m.mf_rainLevel = 0.0f;
+    // The class changes with the month, not with the ball; months out of
+    // range all have class 0.
+    const int rainKey = m.mi_climate * 16 + std::clamp(m.m_clock.m_month, 0, 13);
+    if (rainKey != m.mi_rainKey) [[unlikely]] {
+        m.mi_rainKey = rainKey;
+        m.mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
+    }
+    if (Rand() % 10000 < RAIN_CHANCE[m.mi_rainClass] && Rand() % 6 == 2) {
+        m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.mi_rainClass]);
+    }
 }
 
 }  // namespace
@@ -223,14 +244,14 @@ void Match::PlayPass() {
             } else {
                 PlayBall();
             }
-            UpdateSituation();
+            NoteBallBowled(*this);
             ballPlayed = true;
             humanWicket = innings.Wickets() > wicketsBefore && SideIsHuman(innings.mi_battingTeam);
         }
     }
 
-    if (mi_decision == DECISION_NONE && firstClass) RainModel();
-    EndOfInningsChecks();
+    if (mi_decision == DECISION_NONE && firstClass) RainBall(*this);
+    CheckInningsEnd(*this);
 
     bool overTestPassed = false;
     if (!mb_sliced) {
@@ -268,7 +289,7 @@ void Match::PlayPass() {
         }
     }
     if (mi_playState == PLAY_MATCH_OVER) {
-        UpdateSituation();
+        NoteBallBowled(*this);
         if (!firstClass) StoreRunRateFigures();
     }
     // After the rain model and the breaks, which a pause must not hold up.
@@ -348,22 +369,7 @@ void Match::NextSession() {
 }
 
 void Match::RainModel() {
-    if (!IsFirstClass()) return;
-    if (mf_rainLevel > 0.0f) {
-        mf_rainLevel -= 1.0f;
-        return;
-    }
-    mf_rainLevel = 0.0f;
-    // The class changes with the month, not with the ball; months out of
-    // range all have class 0.
-    const int rainKey = mi_climate * 16 + std::clamp(m_clock.m_month, 0, 13);
-    if (rainKey != mi_rainKey) {
-        mi_rainKey = rainKey;
-        mi_rainClass = RainClass(ClimateById(mi_climate), m_clock.m_month);
-    }
-    if (Rand() % 10000 < RAIN_CHANCE[mi_rainClass] && Rand() % 6 == 2) {
-        mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[mi_rainClass]);
-    }
+    if (IsFirstClass()) RainBall(*this);
 }
 
 int32_t Match::ProgressPercent() const {
