@@ -25,7 +25,7 @@ inline void NoteBallBowled(Match& m) {
         }
     }
     const int32_t legal = innings.mi_legalBalls;
-    if (legal != m.mi_overBalls && legal > 0 && legal % 6 == 0) m.EndOfOver();
+    if (legal % 6 == 0 && legal != m.mi_overBalls && legal > 0) m.EndOfOver();
 }
 
 // The target reached, the side all out, its overs used up or, at an over's
