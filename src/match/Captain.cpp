@@ -172,56 +172,75 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
     return plan;
 }
 
+namespace {
+
+// A one-day side's aggression: up as the overs go and with the rate a chase
+// needs, down with wickets lost early.
+float OneDayAggression(const Match& m, const Innings& in) {
+    const int wickets = in.Wickets();
+    const int balls = std::max(m.mi_length, 1) * 6;
+    const int legalBalls = in.mi_legalBalls;
+    float progress = static_cast<float>(legalBalls) / static_cast<float>(balls);
+    float base = 52.0f + 28.0f * progress;
+    if (progress > 0.85f) base += 10.0f;
+    if (wickets >= 6 && progress < 0.8f) base -= 3.0f * (wickets - 5);
+    if (m.mi_currentInnings == 1) {
+        // The chase: up or down with the rate needed against the rate par.
+        int target = InningsTotal(m.m_innings[0]) + 1;
+        int ballsLeft = balls - legalBalls;
+        if (ballsLeft > 0) {
+            float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
+            base += (needPerBall - 0.8f) * 35.0f;
+        }
+    }
+    return base;
+}
+
+// The batting side's aggression in the third or fourth innings of a match
+// over days; in the last innings the fielding side's plans follow the chase.
+float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
+    const int32_t lead = m.BattingLead();
+    const int32_t oversLeft = m.RemainingOvers();
+    if (!m.IsLastInnings())
+        return SecondInningsAggression(lead, oversLeft, m.mi_dayIndex >= m.mi_length - 2,
+                                       m.mi_matchType == FORMAT_TEST);
+    const LastInningsPlan plan = PlanLastInnings(1 - lead, oversLeft, ALL_OUT - in.Wickets(),
+                                                 m.mi_matchType == FORMAT_TEST, m.mb_savingMatch);
+    m.mb_savingMatch = plan.mf_aggression == BAT_OUT_TIME;
+    // The user's fielding side keeps its own plans.
+    if (!(team1Bats ? m.mb_team2Human : m.mb_team1Human)) m.GiveBowlerPlans(plan.mb_fieldersAttack);
+    return plan.mf_aggression;
+}
+
+}  // namespace
+
 void Match::ChooseTactics() {
     Innings& in = CurrentInnings();
     const bool team1Bats = in.mi_battingTeam == mi_team1;
     const bool humanBats = team1Bats ? mb_team1Human : mb_team2Human;
     MatchTeam& side = team1Bats ? m_team1 : m_team2;
-    const int wickets = in.Wickets();
-
-    float base;
-    float tail = 0.0f;  // tail-enders swing the bat in a one-day finish
+    const int bowlerSlot = SquadSlot(mi_bowler);
+    auto aggression = [&](int pos) -> float& {
+        return side.m_players[SquadSlot(in.mi_battingOrder[pos])].mf_aggression[bowlerSlot];
+    };
+    const int one = SquadSlot(mi_batsman1);
+    const int two = SquadSlot(mi_batsman2);
     if (!IsFirstClass()) {
         if (humanBats) return;
-        tail = 8.0f;
-        const int balls = std::max(mi_length, 1) * 6;
-        const int legalBalls = in.mi_legalBalls;
-        float progress = static_cast<float>(legalBalls) / static_cast<float>(balls);
-        base = 52.0f + 28.0f * progress;
-        if (progress > 0.85f) base += 10.0f;
-        if (wickets >= 6 && progress < 0.8f) base -= 3.0f * (wickets - 5);
-        if (mi_currentInnings == 1) {
-            // The chase: up or down with the rate needed against the rate par.
-            int target = InningsTotal(m_innings[0]) + 1;
-            int ballsLeft = balls - legalBalls;
-            if (ballsLeft > 0) {
-                float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
-                base += (needPerBall - 0.8f) * 35.0f;
-            }
-        }
-    } else {
-        base = FIRST_CLASS_AGGRESSION;
-        if (IsLastInnings()) {
-            const LastInningsPlan plan =
-                PlanLastInnings(1 - BattingLead(), RemainingOvers(), ALL_OUT - wickets,
-                                mi_matchType == FORMAT_TEST, mb_savingMatch);
-            mb_savingMatch = plan.mf_aggression == BAT_OUT_TIME;
-            base = plan.mf_aggression;
-            // The fielding side's plans follow the chase, the user's excepted.
-            if (!(team1Bats ? mb_team2Human : mb_team1Human)) GiveBowlerPlans(plan.mb_fieldersAttack);
-        } else if (mi_currentInnings >= 2) {
-            base = SecondInningsAggression(BattingLead(), RemainingOvers(), mi_dayIndex >= mi_length - 2,
-                                           mi_matchType == FORMAT_TEST);
-        }
-        if (humanBats) return;
+        const float base = OneDayAggression(*this, in);
+        // Tail-enders swing the bat in a one-day finish.
+        constexpr float TAIL = 8.0f;
+        for (int p : {one, two}) aggression(p) = std::clamp(base + (p >= 8 ? TAIL : 0.0f), 0.0f, 100.0f);
+        return;
     }
-    const int bowlerSlot = SquadSlot(mi_bowler);
-    for (int pos : {mi_batsman1, mi_batsman2}) {
-        const int p = SquadSlot(pos);
-        const float a = base + (p >= 8 ? tail : 0.0f);
-        side.m_players[SquadSlot(in.mi_battingOrder[p])].mf_aggression[bowlerSlot] =
-            std::clamp(a, 0.0f, 100.0f);
-    }
+    // The first innings of each side are played at one aggression; the
+    // innings played n-th is never the last before the third.
+    const float base =
+        mi_currentInnings >= 2 ? LateInningsAggression(*this, in, team1Bats) : FIRST_CLASS_AGGRESSION;
+    if (humanBats) return;
+    const float a = std::clamp(base, 0.0f, 100.0f);
+    aggression(one) = a;
+    aggression(two) = a;
 }
 
 namespace {

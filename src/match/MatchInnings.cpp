@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "match/AfterBall.h"
 #include "match/Match.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -13,7 +14,6 @@ constexpr float CHANGE_ENERGY = 45.0f;
 constexpr float RECOVERY_PER_OVER = 0.6f;
 constexpr float BATTING_COST_PER_OVER = 0.25f;
 constexpr float BREAK_RECOVERY = 15.0f;
-constexpr int ALL_OUT = 10;
 
 // Energy a bowler spends on an over, by bowling type: the quicker, the more.
 float OverCost(int32_t bowlType) {
@@ -164,20 +164,7 @@ bool Match::SwapNextBatsman(int position) {
 }
 
 void Match::UpdateSituation() {
-    Innings& innings = CurrentInnings();
-    if (mi_bowler != innings.mi_orderedBowler && innings.m_bowlers[SquadSlot(mi_bowler)].mi_balls > 0) {
-        for (int32_t& entry : innings.mi_bowlingOrder) {
-            if (entry < 0) entry = mi_bowler;
-            if (entry == mi_bowler) {
-                innings.mi_orderedBowler = static_cast<int8_t>(mi_bowler);
-                break;
-            }
-        }
-    }
-    if (innings.mi_legalBalls > 0 && innings.mi_legalBalls % 6 == 0 &&
-        innings.mi_legalBalls != mi_overBalls) {
-        EndOfOver();
-    }
+    NoteBallBowled(*this);
 }
 
 std::array<int32_t, 3> Match::Situation() const {
@@ -291,21 +278,7 @@ bool Match::ComputerShouldDeclare() const {
 }
 
 void Match::EndOfInningsChecks() {
-    if (mi_playState == PLAY_MATCH_OVER || mi_resultKind != RESULT_NONE || mb_followOnOpen) return;
-    Innings& innings = CurrentInnings();
-    if (!innings.mb_started || innings.mb_closed) return;
-    const bool lastInnings = IsLastInnings();
-    if (lastInnings && BattingLead() > 0) {  // the target reached
-        CloseInnings(0);
-    } else if (innings.Wickets() >= ALL_OUT) {
-        CloseInnings(INNINGS_ALL_OUT);
-    } else if (!IsFirstClass()) {
-        if (innings.mi_legalBalls >= mi_length * 6) CloseInnings(0);
-    } else if (!lastInnings && AtOverStart() && innings.mi_legalBalls > 0 &&
-               !SideIsHuman(innings.mi_battingTeam) && ComputerShouldDeclare()) {
-        mb_declared = 1;
-        CloseInnings(INNINGS_DECLARED);
-    }
+    CheckInningsEnd(*this);
 }
 
 void Match::CloseInnings(int32_t status) {

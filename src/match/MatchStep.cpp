@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "match/AfterBall.h"
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
@@ -25,9 +26,11 @@ int MinuteOfDay(const GameDate& time) {
     return time.m_hour * 60 + time.m_minute;
 }
 
+static_assert(DECISION_BOWLER1_TIRED == DECISION_BOWLER2_LIMIT + 1 &&
+              DECISION_BOWLER2_TIRED == DECISION_BOWLER2_LIMIT + 2);
 bool IsBowlerDecision(int32_t decision) {
-    return decision == DECISION_BOWLER1_LIMIT || decision == DECISION_BOWLER2_LIMIT ||
-           decision == DECISION_BOWLER1_TIRED || decision == DECISION_BOWLER2_TIRED;
+    return decision == DECISION_BOWLER1_LIMIT ||
+           static_cast<uint32_t>(decision - DECISION_BOWLER2_LIMIT) <= static_cast<uint32_t>(2);
 }
 
 }  // namespace
@@ -51,6 +54,59 @@ inline bool AddSecondsWithinHour(GameDate& clock, int seconds) {
 // The match clock moves on by a ball's seconds, the usual case in line.
 inline void MoveClock(GameDate& clock, int seconds) {
     if (!AddSecondsWithinHour(clock, seconds)) AddClockSeconds(clock, seconds);
+}
+
+// Lunch, tea or the close when their time has come; checked after most
+// balls, so inline in the play loop.
+inline void SessionEnds(Match& m) {
+    const int now = MinuteOfDay(m.m_clock);
+    const int lunch = MinuteOfDay(m.m_rules.m_times[TIME_LUNCH]);
+    const int tea = MinuteOfDay(m.m_rules.m_times[TIME_TEA]);
+    const int close = MinuteOfDay(m.m_rules.m_times[TIME_CLOSE]);
+
+    // A break is due from its time until the next one's, so a clock that
+    // jumps over the exact hour still finds it.
+    const bool lunchDue = m.mi_session == 0 && now >= lunch && now < tea;
+    const bool teaDue = m.mi_session != 2 && now >= tea && now < close;
+    if (lunchDue || teaDue) [[unlikely]] {
+        if (!m.mb_breakPending) {
+            m.mb_breakPending = 1;
+        } else {
+            m.mb_breakPending = 0;
+            m.mi_session = lunchDue ? 1 : 2;
+            m.mi_playState = lunchDue ? PLAY_LUNCH : PLAY_TEA;
+            m.LogBreak(lunchDue ? BREAK_LUNCH : BREAK_TEA);
+            if (m.HasHumanSide()) (lunchDue ? m.mb_lunchMessage : m.mb_teaMessage) = 1;
+        }
+        return;
+    }
+
+    if (now >= close && m.mi_session != 0) {
+        if (m.mi_oversLeftToday < 1 || now > close + CLOSE_GRACE_MINUTES) m.CloseOfPlay();
+    } else if (now >= close + CLOSE_GRACE_MINUTES) [[unlikely]] {
+        // A day that never reached its breaks still closes.
+        m.CloseOfPlay();
+    }
+}
+
+// A ball's draw for rain in a match over days: a shower under way eases,
+// else the month's rain class may start one.
+inline void RainBall(Match& m) {
+    if (m.mf_rainLevel > 0.0f) {
+        m.mf_rainLevel -= 1.0f;
+        return;
+    }
+    m.mf_rainLevel = 0.0f;
+    // The class changes with the month, not with the ball; months out of
+    // range all have class 0.
+    const int rainKey = m.mi_climate * 16 + std::clamp(m.m_clock.m_month, 0, 13);
+    if (rainKey != m.mi_rainKey) [[unlikely]] {
+        m.mi_rainKey = rainKey;
+        m.mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
+    }
+    if (Rand() % 10000 < RAIN_CHANCE[m.mi_rainClass] && Rand() % 6 == 2) {
+        m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.mi_rainClass]);
+    }
 }
 
 }  // namespace
@@ -223,14 +279,15 @@ void Match::PlayPass() {
             } else {
                 PlayBall();
             }
-            UpdateSituation();
+            NoteBallBowled(*this);
             ballPlayed = true;
-            humanWicket = innings.Wickets() > wicketsBefore && SideIsHuman(innings.mi_battingTeam);
+            humanWicket =
+                HasHumanSide() && innings.Wickets() > wicketsBefore && SideIsHuman(innings.mi_battingTeam);
         }
     }
 
-    if (mi_decision == DECISION_NONE && firstClass) RainModel();
-    EndOfInningsChecks();
+    if (mi_decision == DECISION_NONE && firstClass) RainBall(*this);
+    CheckInningsEnd(*this);
 
     bool overTestPassed = false;
     if (!mb_sliced) {
@@ -253,8 +310,11 @@ void Match::PlayPass() {
     }
 
     if (mi_playState != PLAY_MATCH_OVER && firstClass) {
-        bool overEnd = CurrentInnings().mi_legalBalls % 6 == 0 && mi_extrasThisOver == 0;
-        if (overEnd || overTestPassed || mi_playState != PLAY_IN_PLAY || interrupted) CheckSessionEnds();
+        // A slice used up, a stoppage or a break checks the sessions without
+        // asking whether the over has ended.
+        if (overTestPassed || mi_playState != PLAY_IN_PLAY || interrupted ||
+            (CurrentInnings().mi_legalBalls % 6 == 0 && mi_extrasThisOver == 0))
+            SessionEnds(*this);
     }
     if (!firstClass && mi_condition != CONDITION_PLAY && m_clock.m_hour >= 23) {
         DecideAbandonedLimitedOvers();
@@ -268,7 +328,7 @@ void Match::PlayPass() {
         }
     }
     if (mi_playState == PLAY_MATCH_OVER) {
-        UpdateSituation();
+        NoteBallBowled(*this);
         if (!firstClass) StoreRunRateFigures();
     }
     // After the rain model and the breaks, which a pause must not hold up.
@@ -281,34 +341,7 @@ void Match::PauseAfterBall(bool humanWicket) {
 }
 
 void Match::CheckSessionEnds() {
-    int now = MinuteOfDay(m_clock);
-    int lunch = MinuteOfDay(m_rules.m_times[TIME_LUNCH]);
-    int tea = MinuteOfDay(m_rules.m_times[TIME_TEA]);
-    int close = MinuteOfDay(m_rules.m_times[TIME_CLOSE]);
-
-    // A break is due from its time until the next one's, so a clock that
-    // jumps over the exact hour still finds it.
-    bool lunchDue = mi_session == 0 && now >= lunch && now < tea;
-    bool teaDue = mi_session != 2 && now >= tea && now < close;
-    if (lunchDue || teaDue) {
-        if (!mb_breakPending) {
-            mb_breakPending = 1;
-        } else {
-            mb_breakPending = 0;
-            mi_session = lunchDue ? 1 : 2;
-            mi_playState = lunchDue ? PLAY_LUNCH : PLAY_TEA;
-            LogBreak(lunchDue ? BREAK_LUNCH : BREAK_TEA);
-            if (HasHumanSide()) (lunchDue ? mb_lunchMessage : mb_teaMessage) = 1;
-        }
-        return;
-    }
-
-    if (now >= close && mi_session != 0) {
-        if (mi_oversLeftToday < 1 || now > close + CLOSE_GRACE_MINUTES) CloseOfPlay();
-    } else if (now >= close + CLOSE_GRACE_MINUTES) {
-        // A day that never reached its breaks still closes.
-        CloseOfPlay();
-    }
+    SessionEnds(*this);
 }
 
 void Match::CloseOfPlay() {
@@ -348,22 +381,7 @@ void Match::NextSession() {
 }
 
 void Match::RainModel() {
-    if (!IsFirstClass()) return;
-    if (mf_rainLevel > 0.0f) {
-        mf_rainLevel -= 1.0f;
-        return;
-    }
-    mf_rainLevel = 0.0f;
-    // The class changes with the month, not with the ball; months out of
-    // range all have class 0.
-    const int rainKey = mi_climate * 16 + std::clamp(m_clock.m_month, 0, 13);
-    if (rainKey != mi_rainKey) {
-        mi_rainKey = rainKey;
-        mi_rainClass = RainClass(ClimateById(mi_climate), m_clock.m_month);
-    }
-    if (Rand() % 10000 < RAIN_CHANCE[mi_rainClass] && Rand() % 6 == 2) {
-        mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[mi_rainClass]);
-    }
+    if (IsFirstClass()) RainBall(*this);
 }
 
 int32_t Match::ProgressPercent() const {

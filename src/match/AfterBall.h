@@ -1,0 +1,52 @@
+// What the engine looks at after every ball: the bowling order, the end of
+// the over and the end of the innings. Inline, so that the play loop
+// (MatchStep.cpp) and the Match members of MatchInnings.cpp share one body.
+#pragma once
+
+#include "match/Match.h"
+
+namespace ravel {
+
+inline constexpr int WICKETS_ALL_OUT = 10;
+
+// A bowler's first ball puts him in the innings' bowling order; the ball
+// that ends an over closes it.
+inline void NoteBallBowled(Match& m) {
+    Innings& innings = m.CurrentInnings();
+    const int32_t bowler = m.mi_bowler;
+    if (bowler != innings.mi_orderedBowler && innings.m_bowlers[SquadSlot(bowler)].mi_balls > 0)
+        [[unlikely]] {
+        for (int32_t& entry : innings.mi_bowlingOrder) {
+            if (entry < 0) entry = bowler;
+            if (entry == bowler) {
+                innings.mi_orderedBowler = static_cast<int8_t>(bowler);
+                break;
+            }
+        }
+    }
+    const int32_t legal = innings.mi_legalBalls;
+    if (legal % 6 == 0 && legal != m.mi_overBalls && legal > 0) m.EndOfOver();
+}
+
+// The target reached, the side all out, its overs used up or, at an over's
+// start, a computer captain's declaration close the innings.
+inline void CheckInningsEnd(Match& m) {
+    if (m.mi_playState == PLAY_MATCH_OVER || m.mi_resultKind != RESULT_NONE || m.mb_followOnOpen) return;
+    const Innings& innings = m.CurrentInnings();
+    if (!innings.mb_started || innings.mb_closed) return;
+    const bool lastInnings = m.IsLastInnings();
+    if (lastInnings && m.BattingLead() > 0) {
+        m.CloseInnings(0);
+    } else if (innings.Wickets() >= WICKETS_ALL_OUT) {
+        m.CloseInnings(INNINGS_ALL_OUT);
+    } else if (!m.IsFirstClass()) {
+        if (innings.mi_legalBalls >= m.mi_length * 6) m.CloseInnings(0);
+    } else if (!lastInnings && innings.mi_legalBalls > 0 && innings.BallsOfOver() == 0 &&
+               m.mi_extrasThisOver == 0 && !m.SideIsHuman(innings.mi_battingTeam) &&
+               m.ComputerShouldDeclare()) {
+        m.mb_declared = 1;
+        m.CloseInnings(INNINGS_DECLARED);
+    }
+}
+
+}  // namespace ravel
