@@ -68,16 +68,6 @@ float BounceFactor(float bounce) {
 
 }  // namespace
 
-void Match::PlayBall() {
-    if (mi_playState != PLAY_IN_PLAY) return;
-    ChooseTactics();
-    StageDelivery();
-    CheckExtras();
-    PlayShot();
-    Field();
-    EndOfBall();
-}
-
 namespace {
 // Ticks of the delivery from the hand to the batsman, by bowling type.
 constexpr int DELIVERY_TICKS[7] = {62, 48, 50, 52, 56, 71, 72};
@@ -202,7 +192,7 @@ float WideOdds(bool firstClass, int t, float s, int e) {
 // A bowler who has bowled two or more of an extra already is likelier to
 // bowl another: the factor on the chance, most from the fourth on.
 float RepeatFactor(int already, float most) {
-    constexpr float FEW[4] = {1.0f, 1.0f, 1.27f, 1.45f};
+    static constexpr float FEW[4] = {1.0f, 1.0f, 1.27f, 1.45f};
     if (static_cast<uint32_t>(already) < 4u) [[likely]]
         return FEW[already];
     return already > 3 ? most : 1.0f;
@@ -265,6 +255,95 @@ void Match::DecideExtras() {
     DecideExtrasFor(*this, bowlerSlot, CurrentInnings().m_bowlers[bowlerSlot]);
 }
 
+namespace {
+
+// The ball's animation and commentary of the delivery, for a recorded ball:
+// the run-up, the flight, the fielders walking in and the no ball or wide.
+void RecordDelivery(Match& m, const BowlerFigures& figures, const Player* bowler) {
+    BallState& b = m.m_ball;
+    BallAnimScript& s = b.m_script;
+    s.AddMarker(SND_BALL_START, 0);
+
+    // Run-up and the ball's flight.
+    const DeliveryTicks& ticks = DELIVERY_TIMES[std::clamp(b.mi_bowlType, 0, 6)];
+    b.mi_runUpTick = RUN_UP_TICK;
+    b.mi_releaseTick = ticks.release;
+    b.mi_pitchTick = ticks.pitch;
+    b.mi_arriveTick = ticks.arrive;
+    float wobble = static_cast<float>(b.mi_spread) / 25.0f;
+    b.m_pitchPoint = {STRIKER_CREASE.x + wobble, STRIKER_CREASE.y + PitchDistance(b.mi_length)};
+    b.m_arrivePoint = {STRIKER_CREASE.x + 2.0f, STRIKER_CREASE.y - 2.0f};
+    GroundPoint mark =
+        IsSpin(b.mi_bowlType) ? GroundPoint{BOWLER_RELEASE.x, BOWLER_RELEASE.y + 18.0f} : BOWLER_MARK;
+    s.AddMove(FIG_BOWLER, b.mi_runUpTick, b.mi_releaseTick, mark.x, mark.y, BOWLER_RELEASE.x,
+              BOWLER_RELEASE.y);
+    s.AddMove(FIG_BALL, b.mi_runUpTick, b.mi_releaseTick, mark.x, mark.y, BOWLER_RELEASE.x, BOWLER_RELEASE.y);
+    s.AddMove(FIG_BALL, b.mi_releaseTick, b.mi_pitchTick, BOWLER_RELEASE.x, BOWLER_RELEASE.y,
+              b.m_pitchPoint.x, b.m_pitchPoint.y, 8.0f);
+    s.AddMove(FIG_BALL, b.mi_pitchTick, b.mi_arriveTick, b.m_pitchPoint.x, b.m_pitchPoint.y,
+              b.m_arrivePoint.x, b.m_arrivePoint.y, b.mi_length == LENGTH_BOUNCER ? 10.0f : 4.0f);
+    s.AddMove(FIG_BOWLER, b.mi_releaseTick, b.mi_releaseTick + 25, BOWLER_RELEASE.x, BOWLER_RELEASE.y,
+              BOWLER_RELEASE.x + 6.0f, BOWLER_RELEASE.y - 14.0f);
+
+    // Fielders walk in with the bowler.
+    constexpr GroundPoint WALK_TO = {390.0f, 255.0f};
+    for (int f = FIG_FIRST_FIELDER; f <= FIG_LAST_FIELDER; ++f) {
+        GroundPoint at{s.m_figures[f].mf_x, s.m_figures[f].mf_y};
+        float d = GroundDistance(at, WALK_TO);
+        if (d > 80.0f) {
+            GroundPoint to{at.x + (WALK_TO.x - at.x) * 20.0f / d, at.y + (WALK_TO.y - at.y) * 20.0f / d};
+            s.AddMove(f, b.mi_runUpTick, b.mi_runUpTick + 20, at.x, at.y, to.x, to.y);
+        }
+    }
+
+    if (m.mb_noBall) {
+        int t = Rand() % 5 + b.mi_releaseTick;
+        s.AddMarker(SND_NO_BALL, t);
+        s.AddCaption(t, t + 20, CAPTION_YELLOW, "NO BALL!");
+        if (const std::string w = ExtrasWarning(figures.mi_noBalls + 1, false); !w.empty())
+            s.AddCaption(t + 10, t + 30, CAPTION_WHITE, w.c_str());
+        m.AnimNoBall();
+    } else if (m.mb_wide) {
+        int t = Rand() % 5 + b.mi_arriveTick + 2;
+        s.AddMarker(SND_WIDE, t);
+        s.AddCaption(t, t + 20, CAPTION_YELLOW, "WIDE!");
+        if (const std::string w = ExtrasWarning(figures.mi_wides + 1, true); !w.empty())
+            s.AddCaption(t + 10, t + 30, CAPTION_WHITE, w.c_str());
+        int mv = b.mi_movement;
+        bool flag = mv == 9001 || mv == 9003 || mv == 9004 || mv == 9006 || mv == 9007 || mv == 9009;
+        m.AnimWide(flag ? 1 : 0);
+    }
+    char line[160];
+    const char* bowlerName = bowler ? bowler->m_surname : "";
+    const Player* striker = PlayerById(m.StrikerPlayer());
+    const char* strikerName = striker ? striker->m_surname : "";
+    switch (Rand() % 3) {
+        case 0:
+            std::snprintf(line, sizeof line, RUNUP_TO_STRIKER, bowlerName, strikerName);
+            break;
+        case 1:
+            std::snprintf(line, sizeof line, RUNUP_ON_HIS_WAY, bowlerName);
+            break;
+        default: {
+            const Ground* g = GroundById(m.mi_ground);
+            if (g && g->m_end1[0] && g->m_end2[0])
+                std::snprintf(line, sizeof line, RUNUP_FROM_END, bowlerName,
+                              m.mi_bowler == m.mi_bowler1 ? g->m_end1 : g->m_end2);
+            else
+                std::snprintf(line, sizeof line, RUNUP_RUNS_IN, bowlerName);
+        }
+    }
+    Rand();
+    s.AddCaption(0, 0, CAPTION_WHITE, line);
+
+    g_ballState.mi_length = b.mi_length;
+    g_ballState.mi_movement = b.mi_movement;
+    g_ballState.mf_skill = b.mf_skill;
+    g_ballState.mi_spread = b.mi_spread;
+}
+
+}  // namespace
+
 void Match::CheckExtras() {
     BallState& b = m_ball;  // the extras, illegal and quality are set below in every case
     b.mb_movementFlag = 0;
@@ -272,11 +351,10 @@ void Match::CheckExtras() {
     b.mi_movement = MOVE_STRAIGHT;
     b.mi_effort = 5;
     b.mi_runs = 0;
-    if (b.mb_recording) b.m_script.AddMarker(SND_BALL_START, 0);
 
-    Innings& in = CurrentInnings();
     if (!b.mb_staged) StageBowler(FieldingSide());
     b.mb_staged = 0;
+    Innings& in = *b.mp_innings;
     int bowlerSlot = b.mi_bowlerSlot;
     const Player* bowler = b.mp_bowler;
     b.mi_bowlType = bowler ? bowler->m_bowlType : 0;
@@ -288,7 +366,7 @@ void Match::CheckExtras() {
         b.mi_length = pb->m_length;
         b.mi_movement = pb->m_movement;
         b.mi_effort = pb->m_effort;
-        b.mp_bowlerMp->mi_planStep[SquadSlot(mi_striker)] = b.mi_nextPlanStep;
+        *b.mp_planStep = b.mi_nextPlanStep;
     }
 
     skill = std::clamp(skill, 0.0f, 100.0f);
@@ -325,46 +403,8 @@ void Match::CheckExtras() {
     q -= r * q * 0.01f;
     b.mf_quality = std::clamp(q, 2.0f, 100.0f);
 
-    // Run-up and the ball's flight.
-    const DeliveryTicks& ticks = DELIVERY_TIMES[typeIndex];
-    b.mi_runUpTick = RUN_UP_TICK;
-    b.mi_releaseTick = ticks.release;
-    b.mi_pitchTick = ticks.pitch;
-    b.mi_arriveTick = ticks.arrive;
-    float wobble = static_cast<float>(b.mi_spread) / 25.0f;
-    b.m_pitchPoint = {STRIKER_CREASE.x + wobble, STRIKER_CREASE.y + PitchDistance(b.mi_length)};
-    b.m_arrivePoint = {STRIKER_CREASE.x + 2.0f, STRIKER_CREASE.y - 2.0f};
-    if (b.mb_recording) {
-        BallAnimScript& s = b.m_script;
-        GroundPoint mark =
-            IsSpin(b.mi_bowlType) ? GroundPoint{BOWLER_RELEASE.x, BOWLER_RELEASE.y + 18.0f} : BOWLER_MARK;
-        s.AddMove(FIG_BOWLER, b.mi_runUpTick, b.mi_releaseTick, mark.x, mark.y, BOWLER_RELEASE.x,
-                  BOWLER_RELEASE.y);
-        s.AddMove(FIG_BALL, b.mi_runUpTick, b.mi_releaseTick, mark.x, mark.y, BOWLER_RELEASE.x,
-                  BOWLER_RELEASE.y);
-        s.AddMove(FIG_BALL, b.mi_releaseTick, b.mi_pitchTick, BOWLER_RELEASE.x, BOWLER_RELEASE.y,
-                  b.m_pitchPoint.x, b.m_pitchPoint.y, 8.0f);
-        s.AddMove(FIG_BALL, b.mi_pitchTick, b.mi_arriveTick, b.m_pitchPoint.x, b.m_pitchPoint.y,
-                  b.m_arrivePoint.x, b.m_arrivePoint.y, b.mi_length == LENGTH_BOUNCER ? 10.0f : 4.0f);
-        s.AddMove(FIG_BOWLER, b.mi_releaseTick, b.mi_releaseTick + 25, BOWLER_RELEASE.x, BOWLER_RELEASE.y,
-                  BOWLER_RELEASE.x + 6.0f, BOWLER_RELEASE.y - 14.0f);
-    }
-
     BowlerFigures& figures = in.m_bowlers[bowlerSlot];
     DecideExtrasFor(*this, bowlerSlot, figures);
-
-    if (b.mb_recording) {
-        // Fielders walk in with the bowler.
-        constexpr GroundPoint WALK_TO = {390.0f, 255.0f};
-        for (int f = FIG_FIRST_FIELDER; f <= FIG_LAST_FIELDER; ++f) {
-            GroundPoint at{b.m_script.m_figures[f].mf_x, b.m_script.m_figures[f].mf_y};
-            float d = GroundDistance(at, WALK_TO);
-            if (d > 80.0f) {
-                GroundPoint to{at.x + (WALK_TO.x - at.x) * 20.0f / d, at.y + (WALK_TO.y - at.y) * 20.0f / d};
-                b.m_script.AddMove(f, b.mi_runUpTick, b.mi_runUpTick + 20, at.x, at.y, to.x, to.y);
-            }
-        }
-    }
 
     if (mb_noBall || mb_wide) {
         ++mi_extrasThisOver;
@@ -376,48 +416,9 @@ void Match::CheckExtras() {
         b.mb_illegal = 0;
     }
 
-    if (b.mb_recording) {
-        BallAnimScript& s = b.m_script;
-        if (mb_noBall) {
-            int t = Rand() % 5 + b.mi_releaseTick;
-            s.AddMarker(SND_NO_BALL, t);
-            s.AddCaption(t, t + 20, CAPTION_YELLOW, "NO BALL!");
-            if (const std::string w = ExtrasWarning(figures.mi_noBalls + 1, false); !w.empty())
-                s.AddCaption(t + 10, t + 30, CAPTION_WHITE, w.c_str());
-            AnimNoBall();
-        } else if (mb_wide) {
-            int t = Rand() % 5 + b.mi_arriveTick + 2;
-            s.AddMarker(SND_WIDE, t);
-            s.AddCaption(t, t + 20, CAPTION_YELLOW, "WIDE!");
-            if (const std::string w = ExtrasWarning(figures.mi_wides + 1, true); !w.empty())
-                s.AddCaption(t + 10, t + 30, CAPTION_WHITE, w.c_str());
-            int m = b.mi_movement;
-            bool flag = m == 9001 || m == 9003 || m == 9004 || m == 9006 || m == 9007 || m == 9009;
-            AnimWide(flag ? 1 : 0);
-        }
-        char line[160];
-        const char* bowlerName = bowler ? bowler->m_surname : "";
-        const Player* striker = PlayerById(StrikerPlayer());
-        const char* strikerName = striker ? striker->m_surname : "";
-        switch (Rand() % 3) {
-            case 0:
-                std::snprintf(line, sizeof line, RUNUP_TO_STRIKER, bowlerName, strikerName);
-                break;
-            case 1:
-                std::snprintf(line, sizeof line, RUNUP_ON_HIS_WAY, bowlerName);
-                break;
-            default: {
-                const Ground* g = GroundById(mi_ground);
-                if (g && g->m_end1[0] && g->m_end2[0])
-                    std::snprintf(line, sizeof line, RUNUP_FROM_END, bowlerName,
-                                  mi_bowler == mi_bowler1 ? g->m_end1 : g->m_end2);
-                else
-                    std::snprintf(line, sizeof line, RUNUP_RUNS_IN, bowlerName);
-            }
-        }
-        Rand();
-        s.AddCaption(0, 0, CAPTION_WHITE, line);
-    }
+    // The recorded ball's draws come before the movement's.
+    if (b.mb_recording) [[unlikely]]
+        RecordDelivery(*this, figures, bowler);
 
     switch (b.mi_movement) {
         case 9003:
@@ -439,13 +440,6 @@ void Match::CheckExtras() {
             b.mb_movementFlag = Rand() % 20 < 17;
         else if (b.mi_length == LENGTH_BOUNCER)
             b.mb_movementFlag = 1;
-    }
-
-    if (b.mb_recording) {
-        g_ballState.mi_length = b.mi_length;
-        g_ballState.mi_movement = b.mi_movement;
-        g_ballState.mf_skill = b.mf_skill;
-        g_ballState.mi_spread = b.mi_spread;
     }
 }
 
@@ -494,6 +488,17 @@ void Match::AnimWide(int side) {
     int end = b.mi_arriveTick + BallTravelTicks();
     b.m_script.AddMove(FIG_BALL, b.mi_arriveTick, end, b.m_arrivePoint.x, b.m_arrivePoint.y, x, keeper.mf_y);
     b.m_script.AddMove(FIG_KEEPER, b.mi_arriveTick, end, -1.0f, -1.0f, x, keeper.mf_y);
+}
+
+// Flattened: the delivery's checks run inline, once a ball.
+[[gnu::flatten]] void Match::PlayBall() {
+    if (mi_playState != PLAY_IN_PLAY) return;
+    ChooseTactics();
+    StageDelivery();
+    CheckExtras();
+    PlayShot();
+    Field();
+    EndOfBall();
 }
 
 const char* DismissalText(int32_t howOut) {

@@ -70,6 +70,8 @@ inline constexpr int FIELD_FIGURES = 9;  // fielders besides the bowler and the 
 struct Player;
 struct PlanBall;
 struct MatchPlayer;
+struct BatsmanFigures;
+struct Innings;
 // Weighted sum of the striker's four core batting skills for a stroke.
 float StrokeSkill(const Player& player, int stroke);
 // The three risk figures of a stroke of that skill against a delivery.
@@ -188,7 +190,17 @@ struct BallState {
     const Player* mp_bowler = nullptr;
     const PlanBall* mp_planBall = nullptr;
     int32_t mi_nextPlanStep = 0;
+    int32_t* mp_planStep = nullptr;  // where the bowler keeps his step against the striker
+    Innings* mp_innings = nullptr;
     std::array<ExtrasOdds, BOWLER_SLOTS> m_extrasOdds{};  // by the bowler's side slot
+    // The striker as StageDelivery found him for PlayShot: his side's record,
+    // his figures and player. Good for the one ball only.
+    uint8_t mb_shotStaged = 0;
+    const MatchPlayer* mp_strikerMp = nullptr;
+    const BatsmanFigures* mp_strikerFigures = nullptr;
+    const Player* mp_striker = nullptr;
+    int32_t mi_guardSetup = INT32_MIN;  // the field the guards below were found for
+    uint8_t mi_guards = 0;              // bits: the field guards a leg glance, a hook square, a hook fine
     // Shot.
     int32_t mi_intentValue = 0;
     int32_t mi_intentDraw = 0;  // the random number that chose the intent
@@ -205,8 +217,8 @@ struct BallState {
     int32_t mi_strokeFlag = 0;
     float mf_energy = 100.0f;
     int32_t mi_skill7 = 0;
-    std::array<float, INTENTS> mf_intentWeight{};  // the intent distribution of this ball
-    std::array<float, INTENTS> mf_intentSum{};
+    const float* mp_intentWeight = nullptr;  // the intent distribution of this ball, INTENTS weights
+    const float* mp_intentSum = nullptr;     // and their running sums, from a fixed table
     int32_t mi_contact = CONTACT_NONE;
     uint8_t mb_aerial = 0;  // the ball goes in the air off the bat
     float mf_power = 0.0f;  // 0..1.5 of a full hit
@@ -240,6 +252,7 @@ struct BallState {
     // A field setting was changed in place: the next ball looks it up and
     // places its fielders again.
     void ForgetField() {
+        mi_guardSetup = INT32_MIN;
         mi_placedSetup = -2;
         mv_placedFields.clear();
         mi_setupId = INT32_MIN;

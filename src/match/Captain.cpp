@@ -253,6 +253,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     MatchPlayer& bowler = fielding.m_players[b.mi_bowlerSlot];
     b.mp_bowlerMp = &bowler;
     b.mp_bowler = PlayerById(bowler.mi_player);
+    b.mp_innings = &m.CurrentInnings();
     b.mp_planBall = nullptr;
     const std::vector<BowlPlan>& plans = BowlPlanTable(bowler.mb_spinner != 0);
     const auto planCount = static_cast<int>(plans.size());
@@ -264,7 +265,8 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     const std::vector<PlanBall>& balls = plans[inTable ? plan : 0].mv_balls;
     const auto ballCount = static_cast<int>(balls.size());
     if (ballCount == 0) return inTable;
-    int step = bowler.mi_planStep[slot];
+    b.mp_planStep = &bowler.mi_planStep[slot];
+    int step = *b.mp_planStep;
     if (static_cast<uint32_t>(step) >= static_cast<uint32_t>(ballCount)) step = 0;
     b.mp_planBall = &balls[step];
     b.mi_nextPlanStep = step + 1 >= ballCount ? 0 : step + 1;
@@ -279,17 +281,22 @@ bool Match::StageBowler(MatchTeam& fielding) {
 
 void Match::StageDelivery() {
     BallState& b = m_ball;
-    Innings& in = CurrentInnings();
     MatchTeam& fielding = FieldingSide();
     bool planInTable = StageBowlerOf(*this, fielding);
+    Innings& in = *b.mp_innings;
     int bowlerSlot = b.mi_bowlerSlot;
     b.mi_keeperSlot = SquadSlot(fielding.KeeperSlot(mi_currentInnings));
     b.mi_strikerPos = SquadSlot(mi_striker);
     b.mi_nonStrikerPos = SquadSlot(mi_striker == mi_batsman1 ? mi_batsman2 : mi_batsman1);
-    b.mi_strikerPlayer = in.m_batsmen[b.mi_strikerPos].mi_player;
+    const BatsmanFigures& figures = in.m_batsmen[b.mi_strikerPos];
+    b.mi_strikerPlayer = figures.mi_player;
     b.mi_nonStrikerPlayer = in.m_batsmen[b.mi_nonStrikerPos].mi_player;
     const Player* striker = PlayerById(b.mi_strikerPlayer);
     b.mb_leftHander = striker && striker->m_batHand == 1;
+    b.mb_shotStaged = 1;
+    b.mp_strikerMp = &SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[b.mi_strikerPos])];
+    b.mp_strikerFigures = &figures;
+    b.mp_striker = striker;
     const Player* bowler = b.mp_bowler;
     bool spinner = bowler && IsSpin(bowler->m_bowlType);
 

@@ -337,6 +337,22 @@ inline float DeliveryRiskFactor(float quality, float bf, float eye) {
 constexpr uint32_t REDRAWN_STROKES = 1u << (STROKE_LEG_GLANCE - STROKE_LEAVE) |
                                      1u << (STROKE_HOOK - STROKE_LEAVE) | 1u << (STROKE_SWEEP - STROKE_LEAVE);
 
+// The places of a field that guard a leg glance or a hook, by the positions'
+// numbers: the field changes with the plan ball, so they are found again then.
+constexpr uint8_t GUARDS_GLANCE = 1;
+constexpr uint8_t GUARDS_HOOK_SQUARE = 2;
+constexpr uint8_t GUARDS_HOOK_FINE = 4;
+uint8_t FieldGuards(BallState& b) {
+    if (b.mi_guardSetup != b.mi_fieldSetup) [[unlikely]] {
+        const int setup = b.mi_fieldSetup;
+        b.mi_guardSetup = setup;
+        b.mi_guards = (FieldHasPosition(setup, {13, 28, 29}) ? GUARDS_GLANCE : 0) |
+                      (FieldHasPosition(setup, {3}) ? GUARDS_HOOK_SQUARE : 0) |
+                      (FieldHasPosition(setup, {4}) ? GUARDS_HOOK_FINE : 0);
+    }
+    return b.mi_guards;
+}
+
 // A sweep to pace is a pull, a hook to wrist spin a sweep; a leg glance or a
 // hook into a field set for it is kept on skill or changed for a drive.
 int RedrawnStroke(Match& match, int stroke) {
@@ -344,11 +360,10 @@ int RedrawnStroke(Match& match, int stroke) {
     if (stroke == STROKE_SWEEP && !IsSpin(b.mi_bowlType)) stroke = STROKE_PULL;
     if (stroke == STROKE_HOOK && b.mi_bowlType > 5) stroke = STROKE_SWEEP;
     if (stroke == STROKE_LEG_GLANCE || stroke == STROKE_HOOK) {
-        bool guarded = FieldHasPosition(b.mi_fieldSetup, {13, 28, 29});
-        if (stroke == STROKE_HOOK && !guarded) {
-            guarded = FieldHasPosition(b.mi_fieldSetup, {3}) ||
-                      (Rand() % 3 == 1 && FieldHasPosition(b.mi_fieldSetup, {4}));
-        }
+        const uint8_t guards = FieldGuards(b);
+        bool guarded = guards & GUARDS_GLANCE;
+        if (stroke == STROKE_HOOK && !guarded)
+            guarded = (guards & GUARDS_HOOK_SQUARE) || (Rand() % 3 == 1 && (guards & GUARDS_HOOK_FINE));
         if (guarded) {
             const Player* striker = PlayerById(match.StrikerPlayer());
             float skill = striker ? SkillFor(*striker, stroke) : 0.0f;
@@ -532,13 +547,27 @@ void Match::PlayShot() {
     b.mb_dropped = 0;
     b.mb_overthrow = 0;
 
-    Innings& in = CurrentInnings();
-    const int strikerPos = SquadSlot(mi_striker);
-    const int strikerSlot = SquadSlot(in.mi_battingOrder[strikerPos]);
-    const int bowlerSlot = SquadSlot(mi_bowler);
-    const MatchPlayer& mp = SideOf(in.mi_battingTeam).m_players[strikerSlot];
-    const BatsmanFigures& figures = in.m_batsmen[strikerPos];
-    const Player* striker = PlayerById(figures.mi_player);
+    // The striker and the bowler as StageDelivery found them, or found here.
+    const MatchPlayer* strikerMp;
+    const BatsmanFigures* strikerFigures;
+    const Player* striker;
+    int bowlerSlot;
+    if (b.mb_shotStaged) [[likely]] {
+        b.mb_shotStaged = 0;
+        strikerMp = b.mp_strikerMp;
+        strikerFigures = b.mp_strikerFigures;
+        striker = b.mp_striker;
+        bowlerSlot = b.mi_bowlerSlot;
+    } else {
+        const Innings& in = CurrentInnings();
+        const int strikerPos = SquadSlot(mi_striker);
+        strikerMp = &SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[strikerPos])];
+        strikerFigures = &in.m_batsmen[strikerPos];
+        striker = PlayerById(strikerFigures->mi_player);
+        bowlerSlot = SquadSlot(mi_bowler);
+    }
+    const MatchPlayer& mp = *strikerMp;
+    const BatsmanFigures& figures = *strikerFigures;
     const bool limited = !IsFirstClass();
 
     const int intentValue = std::clamp(static_cast<int>(mp.mf_aggression[bowlerSlot]), 0, 100);
@@ -551,8 +580,8 @@ void Match::PlayShot() {
     b.mi_skill7 = striker ? striker->m_batSkill[6] : 0;
 
     const IntentRow& row = INTENT_ROWS[INTENT_BAND_OF[intentValue]];
-    b.mf_intentWeight = row.weight;
-    b.mf_intentSum = row.sum;
+    b.mp_intentWeight = row.weight.data();
+    b.mp_intentSum = row.sum.data();
     const int r = Rand() % row.total;
     b.mi_intentDraw = r;
     const int intent = INTENT_BLOCK + row.intentAt[r];

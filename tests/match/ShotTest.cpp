@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "MatchInvariantsWorld.h"
 
@@ -55,15 +56,15 @@ TEST_F(ShotTest, TheBallKeepsTheIntentDistributionItsDrawChoseFrom) {
         const BallState& b = m->m_ball;
         float sum = 0.0f;
         for (int k = 0; k < INTENTS; ++k) {
-            sum += b.mf_intentWeight[k];
-            ASSERT_EQ(b.mf_intentSum[k], sum) << k;
+            sum += b.mp_intentWeight[k];
+            ASSERT_EQ(b.mp_intentSum[k], sum) << k;
         }
-        const int total = std::max(1, static_cast<int>(b.mf_intentSum[INTENTS - 1]));
+        const int total = std::max(1, static_cast<int>(b.mp_intentSum[INTENTS - 1]));
         ASSERT_GE(b.mi_intentDraw, 0);
         ASSERT_LT(b.mi_intentDraw, total);
         int expected = INTENTS - 1;
         for (int k = INTENTS - 1; k >= 0; --k)
-            if (static_cast<float>(b.mi_intentDraw) < b.mf_intentSum[k]) expected = k;
+            if (static_cast<float>(b.mi_intentDraw) < b.mp_intentSum[k]) expected = k;
         ASSERT_EQ(b.mi_intent, INTENT_BLOCK + expected) << "draw " << b.mi_intentDraw;
     }
 }
@@ -122,6 +123,83 @@ TEST_F(ShotTest, NoSweepAgainstPaceAndNoHookAgainstWristSpin) {
             }
         }
     }
+}
+
+TEST_F(ShotTest, ALegGlanceIntoAFieldSetForItIsChangedByTheFieldOfTheBall) {
+    Prepare(COMPETITION_FOUR_DAY);
+    // Table positions numbered as their index; the first field guards no
+    // glance, the second has a fielder at 13, where the glance goes.
+    g_world.mv_fieldPositions.assign(30, FieldPosition{});
+    for (int p = 0; p < 30; ++p) g_world.mv_fieldPositions[p].m_number = p;
+    FieldSetup open;
+    const int32_t places[FIELDERS] = {1, 2, 5, 6, 7, 8, 9, 10, 11};
+    std::copy(std::begin(places), std::end(places), open.m_positions);
+    FieldSetup guarded = open;
+    guarded.m_positions[0] = 13;
+    g_world.mv_fieldSetups = {open, guarded};
+    // With no skill for the stroke he keeps it into a guarded field one time in six.
+    Player& striker = g_world.mv_players[m->StrikerPlayer()];
+    std::fill(std::begin(striker.m_batSkill), std::end(striker.m_batSkill), 0);
+    m->m_ball.mi_bowlType = 1;
+    auto glances = [this] {
+        int n = 0;
+        for (int i = 0; i < 6000; ++i)
+            n += m->PickStroke(LENGTH_YORKER, MOVE_IN_SWING, INTENT_ATTACK, 1) == STROKE_LEG_GLANCE;
+        return n;
+    };
+    m->m_ball.mi_fieldSetup = 0;
+    const int free = glances();
+    ASSERT_GT(free, 600);
+    struct Phase {
+        int setup;
+        bool editOpenField;  // the first field changed in place as the field editor does
+        bool guardedNow;
+    };
+    const Phase phases[] = {{1, false, true}, {0, false, false}, {0, true, true}, {1, false, true}};
+    for (const Phase& phase : phases) {
+        if (phase.editOpenField) {
+            g_world.mv_fieldSetups[0].m_positions[0] = 13;
+            m->m_ball.ForgetField();
+        }
+        m->m_ball.mi_fieldSetup = phase.setup;
+        const int n = glances();
+        if (phase.guardedNow)
+            EXPECT_LT(n, free / 3) << phase.setup << phase.editOpenField;
+        else
+            EXPECT_GT(n, free * 2 / 3) << phase.setup << phase.editOpenField;
+    }
+}
+
+TEST_F(ShotTest, TheShotPlaysTheSameWithTheStrikerStagedOrLookedUp) {
+    Prepare(COMPETITION_ONE_DAY);
+    std::set<int> strikers, bowlers;
+    for (int ball = 0; ball < 400 && m->mi_playState == PLAY_IN_PLAY; ++ball) {
+        if (ball % 6 == 5) m->mi_bowler = m->mi_bowler == m->mi_bowler1 ? m->mi_bowler2 : m->mi_bowler1;
+        m->ChooseTactics();
+        m->StageDelivery();
+        m->CheckExtras();
+        const uint64_t seed = g_randState;
+        m->PlayShot();  // with the striker StageDelivery found
+        const BallState staged = m->m_ball;
+        const int stagedOutcome = m->mi_ballOutcome;
+        g_randState = seed;
+        m->PlayShot();  // finding him itself
+        const BallState& b = m->m_ball;
+        ASSERT_EQ(b.mi_intentValue, staged.mi_intentValue) << ball;
+        ASSERT_EQ(b.mi_intent, staged.mi_intent) << ball;
+        ASSERT_EQ(b.mi_stroke, staged.mi_stroke) << ball;
+        ASSERT_EQ(b.mf_strokeSkill, staged.mf_strokeSkill) << ball;
+        ASSERT_EQ(b.mf_energy, staged.mf_energy) << ball;
+        ASSERT_EQ(b.mf_risk, staged.mf_risk) << ball;
+        ASSERT_EQ(b.mi_contact, staged.mi_contact) << ball;
+        ASSERT_EQ(m->mi_ballOutcome, stagedOutcome) << ball;
+        strikers.insert(b.mi_strikerPlayer);
+        bowlers.insert(m->mi_bowler);
+        m->Field();
+        m->EndOfBall();
+    }
+    EXPECT_GE(strikers.size(), 3u);
+    EXPECT_EQ(bowlers.size(), 2u);
 }
 
 TEST_F(ShotTest, ABouncerIsRarelyPlayedOffTheFrontFoot) {
