@@ -54,6 +54,10 @@ int NewContractSeasons(int length, int hemisphere) {
     return length + (WindowStillAhead(hemisphere) ? 1 : 0);
 }
 
+bool WindowShutThisSeason(int hemisphere) {
+    return HemisphereOfSeason(g_cricket.m_date.m_season) == hemisphere && !WindowStillAhead(hemisphere);
+}
+
 namespace {
 
 int CountIneligible(const Team& team) {
@@ -84,7 +88,7 @@ ContractOffer MakeOffer(int playerId, const Team& team, bool renewal) {
     o.m_team = team.m_id;
     ContractDemand(o);
     o.m_offerWage = o.m_demandWage;
-    if (AvailableWageBudget(team) < o.m_offerWage) o.m_offerWage = o.m_demandWage * 9 / 10;
+    if (AvailableWageBudget(team, playerId) < o.m_offerWage) o.m_offerWage = o.m_demandWage * 9 / 10;
     o.m_offerLength = o.m_demandLength;
     o.m_offered = 1;
     o.m_state = OFFER_MADE;

@@ -77,6 +77,9 @@ inline constexpr int USER_ANSWER_DAYS = 1 + REPLY_DAYS_LONGEST;
 // while the hemisphere's window has still to shut, since the shut takes a
 // season off every contract.
 int NewContractSeasons(int length, int hemisphere);
+// The hemisphere's clubs are in season and its window has shut: a contract
+// in its last season is played out beside one signed today.
+bool WindowShutThisSeason(int hemisphere);
 
 // Ineligible players in the club's squad, cached for CanSignPlayer; -1 makes
 // the next call recount.

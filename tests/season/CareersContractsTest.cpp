@@ -257,6 +257,33 @@ TEST_F(ContractsTest, WageBudgetCountsContractsThatRunOnAndAgreedSignings) {
     EXPECT_EQ(AvailableWageBudget(team), 600000 - 9 * 20000 - 30000);
 }
 
+// A contract in its last season is left out of the board's sums only while
+// the window it ends at has still to shut; once the season is played it is
+// paid beside any new contract, so the allowance is what is left of the
+// salary budget, and a renewal frees the renewed player's own wage.
+TEST_F(ContractsTest, WageBudgetCountsTheLastSeasonWhileItIsPlayed) {
+    const struct {
+        int m_season;
+        int m_day;
+        bool m_renewing;
+        int m_promised;  // contracts of 20000 counted
+    } cases[] = {
+        {362, 20, false, 9},  // the window shuts on day 30 and ends it
+        {362, 20, true, 9},    {362, 30, false, 10},
+        {362, 100, false, 10}, {362, 100, true, 9},  // the renewal takes its place
+        {363, 40, false, 9},                         // out of season: it ends before the next is played
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Team& team = AddClubWithSquad(1300, NORTH, 10, 2);
+        const int last = team.m_squad[0];
+        SeasonsIn(g_world.mv_players[last], HEMI_NORTH) = 1;
+        SetDay(c.m_season, c.m_day);
+        EXPECT_EQ(AvailableWageBudget(team, c.m_renewing ? last : 0), 600000 - c.m_promised * 20000)
+            << c.m_season << " day " << c.m_day << (c.m_renewing ? ", renewing" : "");
+    }
+}
+
 TEST_F(ContractsTest, MonthlyFinancesPayWagesAndTheGrant) {
     AddClubWithSquad(1300, NORTH, 12, 2);
     SetDay(362, 57);  // 28 May
