@@ -160,7 +160,7 @@ void ContractDemand(ContractOffer& offer) {
         value *= 0.7f;
     else if (age >= 35)
         value *= 0.75f;
-    else if (age >= 31)
+    else if (age >= CONTRACT_DECLINE_AGE)
         value *= 0.9f;
     const PlayerStats& test = p->m_stats[STATS_CAREER_TEST];
     const PlayerStats& fc = p->m_stats[STATS_CAREER_FC];
@@ -185,6 +185,8 @@ void ContractDemand(ContractOffer& offer) {
     static const int CUTS[3] = {1000, 1500, 2000};
     value -= static_cast<float>(CUTS[Rand() % 3]);
     offer.m_demandWage = static_cast<int32_t>(value);
+    if (club && age < CONTRACT_DECLINE_AGE && !p->m_retiredTest)
+        offer.m_demandWage = std::max(offer.m_demandWage, WageIn(*p, HemisphereOf(*club)));
     offer.m_demandLength = 1 + Rand() % 3;
 }
 

@@ -48,7 +48,12 @@ void PutUserOffer(ContractOffer offer, int teamId);
 // that its wages carry (as Player::SetWage) and his age, raised for good career
 // figures, halved below 30 first-class matches, three quarters once retired
 // from Tests, at least 12000 less a random 1000, 1500 or 2000; 1..3 seasons.
+// A player not yet declining (younger than CONTRACT_DECLINE_AGE, not retired
+// from Tests) asks at least the wage of his contract in the club's hemisphere.
 void ContractDemand(ContractOffer& offer);
+
+// From this age a player's demand falls with his age.
+inline constexpr int CONTRACT_DECLINE_AGE = 31;
 
 // CanSignPlayer results, in the order they are tested.
 enum SignCode : int {
