@@ -54,6 +54,10 @@ int NewContractSeasons(int length, int hemisphere) {
     return length + (WindowStillAhead(hemisphere) ? 1 : 0);
 }
 
+bool WindowShutThisSeason(int hemisphere) {
+    return HemisphereOfSeason(g_cricket.m_date.m_season) == hemisphere && !WindowStillAhead(hemisphere);
+}
+
 namespace {
 
 int CountIneligible(const Team& team) {
@@ -84,7 +88,7 @@ ContractOffer MakeOffer(int playerId, const Team& team, bool renewal) {
     o.m_team = team.m_id;
     ContractDemand(o);
     o.m_offerWage = o.m_demandWage;
-    if (AvailableWageBudget(team) < o.m_offerWage) o.m_offerWage = o.m_demandWage * 9 / 10;
+    if (AvailableWageBudget(team, playerId) < o.m_offerWage) o.m_offerWage = o.m_demandWage * 9 / 10;
     o.m_offerLength = o.m_demandLength;
     o.m_offered = 1;
     o.m_state = OFFER_MADE;
@@ -156,7 +160,7 @@ void ContractDemand(ContractOffer& offer) {
         value *= 0.7f;
     else if (age >= 35)
         value *= 0.75f;
-    else if (age >= 31)
+    else if (age >= CONTRACT_DECLINE_AGE)
         value *= 0.9f;
     const PlayerStats& test = p->m_stats[STATS_CAREER_TEST];
     const PlayerStats& fc = p->m_stats[STATS_CAREER_FC];
@@ -181,6 +185,8 @@ void ContractDemand(ContractOffer& offer) {
     static const int CUTS[3] = {1000, 1500, 2000};
     value -= static_cast<float>(CUTS[Rand() % 3]);
     offer.m_demandWage = static_cast<int32_t>(value);
+    if (club && age < CONTRACT_DECLINE_AGE && !p->m_retiredTest)
+        offer.m_demandWage = std::max(offer.m_demandWage, WageIn(*p, HemisphereOf(*club)));
     offer.m_demandLength = 1 + Rand() % 3;
 }
 

@@ -48,7 +48,12 @@ void PutUserOffer(ContractOffer offer, int teamId);
 // that its wages carry (as Player::SetWage) and his age, raised for good career
 // figures, halved below 30 first-class matches, three quarters once retired
 // from Tests, at least 12000 less a random 1000, 1500 or 2000; 1..3 seasons.
+// A player not yet declining (younger than CONTRACT_DECLINE_AGE, not retired
+// from Tests) asks at least the wage of his contract in the club's hemisphere.
 void ContractDemand(ContractOffer& offer);
+
+// From this age a player's demand falls with his age.
+inline constexpr int CONTRACT_DECLINE_AGE = 31;
 
 // CanSignPlayer results, in the order they are tested.
 enum SignCode : int {
@@ -77,6 +82,9 @@ inline constexpr int USER_ANSWER_DAYS = 1 + REPLY_DAYS_LONGEST;
 // while the hemisphere's window has still to shut, since the shut takes a
 // season off every contract.
 int NewContractSeasons(int length, int hemisphere);
+// The hemisphere's clubs are in season and its window has shut: a contract
+// in its last season is played out beside one signed today.
+bool WindowShutThisSeason(int hemisphere);
 
 // Ineligible players in the club's squad, cached for CanSignPlayer; -1 makes
 // the next call recount.

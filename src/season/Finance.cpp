@@ -43,13 +43,14 @@ int TeamWageBill(int sideId) {
     return bill;
 }
 
-int AvailableWageBudget(const Team& team) {
+int AvailableWageBudget(const Team& team, int renewedPlayer) {
     const int hemi = HemisphereOf(team);
+    // Before the window shuts, contracts in their last season end with it.
+    const int paidFrom = WindowShutThisSeason(hemi) ? 1 : 2;
     int promised = 0;
     for (int32_t id : team.m_squad) {
-        const Player* p = id > 0 ? PlayerById(id) : nullptr;
-        if (p && !p->m_transferArranged && SeasonsIn(*p, hemi) > 1)
-            promised += hemi == HEMI_NORTH ? p->m_northWage : p->m_southWage;
+        const Player* p = id > 0 && id != renewedPlayer ? PlayerById(id) : nullptr;
+        if (p && !p->m_transferArranged && SeasonsIn(*p, hemi) >= paidFrom) promised += WageIn(*p, hemi);
     }
     for (const ContractOffer& o : g_contractOffers) {
         if (o.m_team != team.m_id || o.m_state != OFFER_AGREED) continue;

@@ -25,8 +25,11 @@ inline constexpr float MONTHLY_HANDOUT = 30000.0f;
 // of the northern country, else southern).
 int TeamWageBill(int sideId);
 // The salary budget less the wages already promised for the coming season:
-// contracts that run on past this season and agreed signings. May be negative.
-int AvailableWageBudget(const Team& team);
+// the squad's contracts that run into it (after the window has shut, every
+// contract: the season is being played) and agreed signings. A renewed
+// player's own contract is left out, as the new one takes its place. May be
+// negative.
+int AvailableWageBudget(const Team& team, int renewedPlayer = 0);
 // A finance category's total over the twelve months.
 float FinanceYearTotal(const Team& team, int category);
 // On the 28th: every club gets the association's grant and pays a twelfth of

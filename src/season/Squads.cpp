@@ -152,6 +152,9 @@ int32_t& SeasonsIn(Player& player, int hemisphere) {
 int ClubIn(const Player& player, int hemisphere) {
     return hemisphere == HEMI_NORTH ? player.m_northClub : player.m_southClub;
 }
+int WageIn(const Player& player, int hemisphere) {
+    return hemisphere == HEMI_NORTH ? player.m_northWage : player.m_southWage;
+}
 int SeasonsIn(const Player& player, int hemisphere) {
     return hemisphere == HEMI_NORTH ? player.m_northSeasons : player.m_southSeasons;
 }

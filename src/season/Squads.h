@@ -32,6 +32,7 @@ int32_t& ClubIn(Player& player, int hemisphere);
 int32_t& WageIn(Player& player, int hemisphere);
 int32_t& SeasonsIn(Player& player, int hemisphere);
 int ClubIn(const Player& player, int hemisphere);
+int WageIn(const Player& player, int hemisphere);
 int SeasonsIn(const Player& player, int hemisphere);
 
 int SquadCount(const Team& team);

@@ -150,6 +150,48 @@ TEST_F(ContractsTest, DemandIsHalvedForFewFirstClassMatchesAndCutForTestRetireme
     EXPECT_EQ(demand(30, true) + cut, full * 3 / 4);
 }
 
+// A player not yet declining asks at least the wage of his contract in the
+// asking club's hemisphere, whichever club asks; one past his best, one
+// retired from Tests, or one with no contract there is priced by his figures.
+TEST_F(ContractsTest, OnlyADecliningPlayerAsksForLessThanHisWage) {
+    const struct {
+        const char* m_name;
+        int m_age;
+        bool m_retiredTest;
+        int m_hemisphere;  // of his contract
+        int m_club;
+        bool m_asksHisWage;
+    } cases[] = {
+        {"in his prime, his club renewing", 27, false, HEMI_NORTH, 1300, true},
+        {"in his prime, another club approaching", 27, false, HEMI_NORTH, 1301, true},
+        {"young, whose age cuts the demand", 21, false, HEMI_NORTH, 1300, true},
+        {"past his best", CONTRACT_DECLINE_AGE, false, HEMI_NORTH, 1300, false},
+        {"retired from Tests", 27, true, HEMI_NORTH, 1300, false},
+        {"contracted only in the other hemisphere", 27, false, HEMI_SOUTH, 1001, false},
+    };
+    AddClub(1300, NORTH);
+    AddClub(1301, NORTH);
+    AddClub(1001, SOUTH);
+    constexpr int WAGE = 60000;  // an overseas star's price, far above his figures'
+    for (const auto& c : cases) {
+        Player& p = AddCricketer(NORTH, 0, 0, 40);
+        p.m_birthYear = g_cricket.m_date.m_year - c.m_age;
+        p.m_retiredTest = c.m_retiredTest ? 1 : 0;
+        p.m_stats[STATS_CAREER_FC].m_matches = 60;
+        ClubIn(p, c.m_hemisphere) = c.m_club;
+        WageIn(p, c.m_hemisphere) = WAGE;
+        SeasonsIn(p, c.m_hemisphere) = 1;
+        ContractOffer offer;
+        offer.m_player = p.m_id;
+        offer.m_team = 1300;
+        ContractDemand(offer);
+        if (c.m_asksHisWage)
+            EXPECT_EQ(offer.m_demandWage, WAGE) << c.m_name;
+        else
+            EXPECT_LT(offer.m_demandWage, WAGE) << c.m_name;
+    }
+}
+
 TEST_F(ContractsTest, ReleaseKeepsSixteenAndValuablePlayers) {
     Team& team = AddClubWithSquad(1300, NORTH, 17, 2);
     team.m_human = 1;
@@ -255,6 +297,33 @@ TEST_F(ContractsTest, WageBudgetCountsContractsThatRunOnAndAgreedSignings) {
     o.m_offerWage = 30000;
     g_contractOffers.push_back(o);
     EXPECT_EQ(AvailableWageBudget(team), 600000 - 9 * 20000 - 30000);
+}
+
+// A contract in its last season is left out of the board's sums only while
+// the window it ends at has still to shut; once the season is played it is
+// paid beside any new contract, so the allowance is what is left of the
+// salary budget, and a renewal frees the renewed player's own wage.
+TEST_F(ContractsTest, WageBudgetCountsTheLastSeasonWhileItIsPlayed) {
+    const struct {
+        int m_season;
+        int m_day;
+        bool m_renewing;
+        int m_promised;  // contracts of 20000 counted
+    } cases[] = {
+        {362, 20, false, 9},  // the window shuts on day 30 and ends it
+        {362, 20, true, 9},    {362, 30, false, 10},
+        {362, 100, false, 10}, {362, 100, true, 9},  // the renewal takes its place
+        {363, 40, false, 9},                         // out of season: it ends before the next is played
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Team& team = AddClubWithSquad(1300, NORTH, 10, 2);
+        const int last = team.m_squad[0];
+        SeasonsIn(g_world.mv_players[last], HEMI_NORTH) = 1;
+        SetDay(c.m_season, c.m_day);
+        EXPECT_EQ(AvailableWageBudget(team, c.m_renewing ? last : 0), 600000 - c.m_promised * 20000)
+            << c.m_season << " day " << c.m_day << (c.m_renewing ? ", renewing" : "");
+    }
 }
 
 TEST_F(ContractsTest, MonthlyFinancesPayWagesAndTheGrant) {

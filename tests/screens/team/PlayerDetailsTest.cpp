@@ -6,10 +6,12 @@
 #include "screens/team/ContractScreen.h"
 #include "screens/team/PlayerDetailsScreen.h"
 #include "season/Contracts.h"
+#include "season/Finance.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/MessageBox.h"
 #include "shell/gui/ScrollBar.h"
 #include "world/Random.h"
+#include "world/Text.h"
 
 namespace ravel {
 namespace {
@@ -361,6 +363,35 @@ TEST_F(PlayerDetailsTest, ContractTalksLimitTermsColourThemAndStoreOneOffer) {
     Tap(Talks().m_btnOffer);
     ASSERT_EQ(g_contractOffers.size(), 1u);
     EXPECT_EQ(g_contractOffers[0].m_offerWage, allowance - WAGE_STEP);
+}
+
+// Talks in June, the window shut: another player in his last season is paid
+// to its end, so the board allows what is left of the salary budget beside
+// the renewed player's own wage; the player, in his prime and on a wage above
+// his figures' price, asks for no less than it.
+TEST_F(PlayerDetailsTest, MidSeasonTalksShowTheBudgetLeftAndADemandOfAtLeastTheWage) {
+    g_cricket.m_date = GameDate::FromSeasonDay(70, FIRST_SEASON);
+    constexpr int WAGE = 80000;
+    Player& p = SquadPlayer(12);
+    p.m_birthYear = g_cricket.m_date.m_year - 25;
+    p.m_northSeasons = 1;
+    p.m_northWage = WAGE;
+    SquadPlayer(13).m_northSeasons = 1;
+    const int id = p.m_id;
+    OpenContractScreen(id, CLUB_A, ContractOffer{});
+    Idle(2);
+    const Team& club = *TeamById(CLUB_A);
+    const int allowance = club.m_salaryBudget - TeamWageBill(CLUB_A) + WAGE;
+    EXPECT_EQ(Talks().Allowance(), allowance);
+    EXPECT_EQ(Talks().Offer().m_demandWage, WAGE);
+    Frame();
+    const int seasons = Talks().Offer().m_demandLength;
+    EXPECT_TRUE(
+        Drawn(Format("Surname12's agent says his client would like a contract worth %d that lasts %d %s.",
+                     WAGE, seasons, seasons == 1 ? "season" : "seasons")));
+    EXPECT_TRUE(
+        Drawn(Format("The board of directors will allow you %d on wages for this player.", allowance)));
+    Shot("contract_mid_season.png");
 }
 
 TEST_F(PlayerDetailsTest, NoMoneyLeftKeepsTheOfferButtonDisabledAndWageNeverBelowNought) {
