@@ -717,10 +717,13 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
 // A bowler's plans, as indices of his table (BowlPlanTable): the plan a
 // bowler of this type opens with against every batsman; whether a plan is
 // one he bowls (a pace plan for a pacer; for a spinner, spin whose turning
-// balls mostly turn his way, the wrong'un only from a wrist spinner); and
-// of those, the one whose fields attack most (the opening plan when none).
+// balls mostly turn his way, the wrong'un only from a wrist spinner); the
+// plan the bowler opens with, his type's when he bowls it, else the plan
+// of his own that turns most his way (a left-arm spinner's); and of those
+// he bowls, the one whose fields attack most (the opening plan when none).
 int32_t OpeningPlanFor(int32_t bowlType);
 bool PlanFitsBowler(const BowlPlan& plan, const Player& bowler);
+int32_t OpeningPlanFor(const Player& bowler);
 int32_t AttackingPlanFor(const Player& bowler);
 
 // "Home vs Away", or for a knock-out round "<competition> Final",
