@@ -435,6 +435,14 @@ public:
     // The bowler in the slot has bowled the spell a captain would give him:
     // by his kind and the match's, or three overs going at more than seven.
     bool SpellOver(int32_t slot) const;
+    // How ready a computer captain holds the bowler in the slot to bowl the
+    // next over: 1 for one fresh or rested after his last spell, less the
+    // more of his rest is still to come.
+    float BowlerReadiness(int32_t slot) const;
+    // What a computer captain makes of the bowler in the slot for the next
+    // over: his skill in the day's conditions and with this ball, his share
+    // of the overs so far, his energy and his readiness.
+    float BowlerValue(int32_t slot) const;
     void EndOfOver();
     void CloseInnings(int32_t status);
     void AfterInnings();
