@@ -5,6 +5,7 @@
 //
 //   match_bench [--kind test|odi|fc|oneday] [--n N] [--seed S] [--csv DIR] [--db ROOT]
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,17 @@ const Kind KINDS[] = {
     {"oneday", FORMAT_LIST_A, 1000},
 };
 
+// How the fielding captains shared the bowling in the long innings: 60
+// overs or more in first-class cricket, 40 or more in one-day cricket.
+struct Rotation {
+    int innings = 0;
+    int frontLinerIdle = 0;  // innings in which a front-line bowler bowled no ball
+    long long bowlers = 0;   // bowlers who bowled
+    long long balls = 0;
+    long long topThreeBalls = 0;
+    long long partTimerBalls = 0;
+};
+
 struct Figures {
     long long balls = 0;  // every delivery, legal or not
     long long legalBalls = 0;
@@ -60,6 +72,7 @@ struct Figures {
     int firstInnings = 0;
     long long topRuns = 0, topOuts = 0, tailRuns = 0, tailOuts = 0;
     long long bowlRuns[2] = {}, bowlWickets[2] = {}, bowlBalls[2] = {};  // pace, spin
+    Rotation rotation;
     double seconds = 0.0;
 };
 
@@ -247,6 +260,42 @@ void PlayThrough(Match& m) {
     g_cricket.m_date = start;
 }
 
+// The front-line bowlers of an eleven: of the five best bowlers but the
+// keeper, those with at least three quarters of the best one's skill.
+std::array<bool, SQUAD_SIZE> FrontLiners(const MatchTeam& fielding, int keeperSlot) {
+    std::array<int, SQUAD_SIZE> skill{};
+    for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
+        const Player* p = PlayerById(fielding.m_players[slot].mi_player);
+        skill[slot] = p && p->m_bowlType != BOWL_NONE && slot != keeperSlot ? p->m_bowlSkill[0] : 0;
+    }
+    std::array<int, SQUAD_SIZE> sorted = skill;
+    std::sort(sorted.rbegin(), sorted.rend());
+    std::array<bool, SQUAD_SIZE> front{};
+    for (int slot = 0; slot < SQUAD_SIZE; ++slot)
+        front[slot] = skill[slot] > 0 && skill[slot] >= sorted[4] && skill[slot] * 4 >= sorted[0] * 3;
+    return front;
+}
+
+void TallyRotation(const Match& m, int i, Rotation& r) {
+    const Innings& in = m.m_innings[i];
+    if (in.mi_legalBalls < (m.IsFirstClass() ? 60 : 40) * 6) return;
+    const MatchTeam& fielding = m.SideOf(in.mi_bowlingTeam);
+    const std::array<bool, SQUAD_SIZE> front = FrontLiners(fielding, fielding.KeeperSlot(i));
+    std::array<int, SQUAD_SIZE> balls{};
+    bool idle = false;
+    for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
+        balls[slot] = in.m_bowlers[slot].mi_balls;
+        idle = idle || (front[slot] && balls[slot] == 0);
+        r.bowlers += balls[slot] > 0;
+        r.balls += balls[slot];
+        if (!front[slot]) r.partTimerBalls += balls[slot];
+    }
+    std::sort(balls.rbegin(), balls.rend());
+    r.topThreeBalls += balls[0] + balls[1] + balls[2];
+    r.frontLinerIdle += idle;
+    ++r.innings;
+}
+
 void Tally(const Match& m, Figures& f, float strength1, float strength2) {
     ++f.matches;
     if (m.mi_resultKind >= 0 && m.mi_resultKind <= RESULT_NO_RESULT) ++f.resultKinds[m.mi_resultKind];
@@ -288,6 +337,7 @@ void Tally(const Match& m, Figures& f, float strength1, float strength2) {
                 f.tailOuts += out;
             }
         }
+        TallyRotation(m, i, f.rotation);
         for (const BowlerFigures& b : in.m_bowlers) {
             const Player* p = PlayerById(b.mi_player);
             if (b.mi_balls == 0 || !p) continue;
@@ -336,6 +386,12 @@ void Print(const char* kind, const Figures& f) {
         std::printf("%s.%s_economy=%.2f\n", kind, BOWLING[k],
                     f.bowlBalls[k] ? 6.0 * f.bowlRuns[k] / f.bowlBalls[k] : 0.0);
     }
+    const Rotation& r = f.rotation;
+    std::printf("%s.long_innings=%d\n", kind, r.innings);
+    std::printf("%s.front_liner_idle_pct=%.1f\n", kind, pct(r.frontLinerIdle, r.innings));
+    std::printf("%s.bowlers_per_innings=%.2f\n", kind, r.innings ? double(r.bowlers) / r.innings : 0.0);
+    std::printf("%s.top_three_overs_pct=%.1f\n", kind, pct(r.topThreeBalls, r.balls));
+    std::printf("%s.part_timer_overs_pct=%.1f\n", kind, pct(r.partTimerBalls, r.balls));
     std::printf("%s.balls=%lld\n", kind, f.balls);
     std::printf("%s.balls_per_second=%.0f\n", kind, f.seconds > 0 ? f.balls / f.seconds : 0.0);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "match/Match.h"
 #include "match/Tactics.h"
@@ -370,21 +371,50 @@ int32_t OpeningPlanFor(int32_t bowlType) {
     return bowlType == BOWL_FINGER_SPIN ? 5 : 4;
 }
 
-bool PlanFitsBowler(const BowlPlan& plan, const Player& bowler) {
-    if (!IsSpin(bowler.m_bowlType)) return plan.m_pace != 0;
-    if (!plan.m_spin) return false;
+namespace {
+
+// A spin plan's turning balls that turn the bowler's way less those that
+// turn the other; nullopt when it holds a wrong'un he cannot bowl.
+std::optional<int> OwnTurn(const BowlPlan& plan, const Player& bowler) {
     // A right-arm finger spinner's and a left-arm wrist spinner's stock ball
     // turns in to the right-hander like an off break; the others' leaves
     // him like a leg break. Only a wrist spinner bowls the wrong'un.
     const bool wrist = bowler.m_bowlType == BOWL_WRIST_SPIN;
     const bool turnsIn = wrist == (bowler.m_bowlArm == 1);
-    int own = 0, other = 0;
+    int own = 0;
     for (const PlanBall& ball : plan.mv_balls) {
-        if (ball.m_movement == MOVE_WRONGUN && !wrist) return false;
-        if (ball.m_movement == MOVE_OFF_BREAK) (turnsIn ? own : other) += 1;
-        if (ball.m_movement == MOVE_LEG_BREAK) (turnsIn ? other : own) += 1;
+        if (ball.m_movement == MOVE_WRONGUN && !wrist) return std::nullopt;
+        if (ball.m_movement == MOVE_OFF_BREAK) own += turnsIn ? 1 : -1;
+        if (ball.m_movement == MOVE_LEG_BREAK) own += turnsIn ? -1 : 1;
     }
-    return own >= other;
+    return own;
+}
+
+}  // namespace
+
+bool PlanFitsBowler(const BowlPlan& plan, const Player& bowler) {
+    if (!IsSpin(bowler.m_bowlType)) return plan.m_pace != 0;
+    if (!plan.m_spin) return false;
+    const std::optional<int> own = OwnTurn(plan, bowler);
+    return own && *own >= 0;
+}
+
+int32_t OpeningPlanFor(const Player& bowler) {
+    const int32_t byType = OpeningPlanFor(bowler.m_bowlType);
+    const std::vector<BowlPlan>& plans = BowlPlanTable(IsSpin(bowler.m_bowlType));
+    const auto count = static_cast<int32_t>(plans.size());
+    if (byType >= count || PlanFitsBowler(plans[byType], bowler)) return byType;
+    int32_t best = byType;
+    int bestTurn = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        if (plans[i].mv_balls.empty() || !PlanFitsBowler(plans[i], bowler)) continue;
+        const int turn = OwnTurn(plans[i], bowler).value_or(-1);
+        if (turn > bestTurn) {
+            best = i;
+            bestTurn = turn;
+        }
+    }
+    return best;
 }
 
 int32_t AttackingPlanFor(const Player& bowler) {
@@ -406,7 +436,7 @@ int32_t AttackingPlanFor(const Player& bowler) {
             bestValue = value;
         }
     }
-    return best >= 0 ? best : OpeningPlanFor(bowler.m_bowlType);
+    return best >= 0 ? best : OpeningPlanFor(bowler);
 }
 
 void Match::GiveBowlerPlans(bool attack) {
@@ -416,7 +446,11 @@ void Match::GiveBowlerPlans(bool attack) {
     const Player* player = PlayerById(bowler.mi_player);
     const int32_t type = player ? player->m_bowlType : BOWL_NONE;
     bowler.mb_spinner = IsSpin(type) ? 1 : 0;  // the plans are read from his type's table
-    bowler.mi_bowlPlan.fill(attack && player ? AttackingPlanFor(*player) : OpeningPlanFor(type));
+    if (!player) {
+        bowler.mi_bowlPlan.fill(OpeningPlanFor(type));
+        return;
+    }
+    bowler.mi_bowlPlan.fill(attack ? AttackingPlanFor(*player) : OpeningPlanFor(*player));
 }
 
 void Match::ReorderLateInDay() {

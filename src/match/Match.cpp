@@ -310,12 +310,13 @@ void Match::RegisterSquads(int side, const std::array<int32_t, SQUAD_SIZE>& play
         int32_t bowlType = player ? player->m_bowlType : 0;
         float form = player ? player->m_batForm : 0.0f;
         entry.mb_spinner = IsSpin(bowlType) ? 1 : 0;
+        const int32_t openingPlan = player ? OpeningPlanFor(*player) : OpeningPlanFor(bowlType);
         float eye = std::max(0.0f, (form + 15.0f) * 0.05f);
         for (int k = 0; k < SQUAD_SIZE; ++k) {
             entry.mf_aggression[k] = START_AGGRESSION;
             entry.mi_aggression[k] = static_cast<int32_t>(START_AGGRESSION);
             entry.mf_eye[k] = std::min(eye, 10.0f);
-            entry.mi_bowlPlan[k] = OpeningPlanFor(bowlType);
+            entry.mi_bowlPlan[k] = openingPlan;
             entry.mi_planStep[k] = 0;
         }
         team.m_players[i] = entry;

@@ -435,6 +435,14 @@ public:
     // The bowler in the slot has bowled the spell a captain would give him:
     // by his kind and the match's, or three overs going at more than seven.
     bool SpellOver(int32_t slot) const;
+    // How ready a computer captain holds the bowler in the slot to bowl the
+    // next over: 1 for one fresh or rested after his last spell, less the
+    // more of his rest is still to come.
+    float BowlerReadiness(int32_t slot) const;
+    // What a computer captain makes of the bowler in the slot for the next
+    // over: his skill in the day's conditions and with this ball, his share
+    // of the overs so far, his energy and his readiness.
+    float BowlerValue(int32_t slot) const;
     void EndOfOver();
     void CloseInnings(int32_t status);
     void AfterInnings();
@@ -717,10 +725,13 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
 // A bowler's plans, as indices of his table (BowlPlanTable): the plan a
 // bowler of this type opens with against every batsman; whether a plan is
 // one he bowls (a pace plan for a pacer; for a spinner, spin whose turning
-// balls mostly turn his way, the wrong'un only from a wrist spinner); and
-// of those, the one whose fields attack most (the opening plan when none).
+// balls mostly turn his way, the wrong'un only from a wrist spinner); the
+// plan the bowler opens with, his type's when he bowls it, else the plan
+// of his own that turns most his way (a left-arm spinner's); and of those
+// he bowls, the one whose fields attack most (the opening plan when none).
 int32_t OpeningPlanFor(int32_t bowlType);
 bool PlanFitsBowler(const BowlPlan& plan, const Player& bowler);
+int32_t OpeningPlanFor(const Player& bowler);
 int32_t AttackingPlanFor(const Player& bowler);
 
 // "Home vs Away", or for a knock-out round "<competition> Final",

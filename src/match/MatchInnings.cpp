@@ -25,6 +25,45 @@ const Player* PlayerOf(const MatchTeam& team, int32_t slot) {
     return PlayerById(team.m_players[SquadSlot(slot)].mi_player);
 }
 
+// A bowler's rest before his captain brings him back, in overs of the
+// innings for each over of his last spell: a quick bowler's spell of seven
+// overs and his rest take about an hour each, a spinner rests less.
+float RestPerSpellOver(int32_t bowlType) {
+    if (IsSpin(bowlType)) return 1.0f;
+    return bowlType == BOWL_FAST || bowlType == BOWL_FAST_MEDIUM ? 1.5f : 1.25f;
+}
+// A bowler just taken off still counts for this much.
+constexpr float UNRESTED = 0.25f;
+// A bowler who has not bowled counts for up to half as much again, once
+// the innings has run this many overs.
+constexpr float UNDER_BOWLED = 0.5f;
+constexpr float SETTLED_OVERS = 60.0f;
+// Energy a night's rest gives back, less a little fielding.
+constexpr float FRESH_ENERGY = 99.0f;
+
+// A new ball taken during the innings, for its first two overs.
+bool NewBallJustTaken(int32_t ballOvers, const Innings& innings) {
+    return ballOvers < 2 && ballOvers < innings.Overs();
+}
+
+struct LastSpell {
+    int overs = 0;  // 0: he has not bowled in the innings
+    int oversSince = 0;
+};
+
+// The bowler's last spell, his overs every other over of the innings.
+LastSpell LastSpellOf(const Innings& innings, int32_t slot) {
+    const std::vector<OverRecord>& overs = innings.mv_overs;
+    LastSpell spell;
+    for (auto last = static_cast<int>(overs.size()) - 1; last >= 0; --last) {
+        if (overs[last].mi_bowler != slot) continue;
+        spell.oversSince = static_cast<int>(overs.size()) - 1 - last;
+        for (int k = last; k >= 0 && overs[k].mi_bowler == slot; k -= 2) ++spell.overs;
+        break;
+    }
+    return spell;
+}
+
 }  // namespace
 
 int32_t Match::OverLimit() const {
@@ -66,6 +105,16 @@ bool Match::SpellOver(int32_t slot) const {
     return figures.mi_spellBalls >= 18 && figures.mi_spellRuns * 6 > figures.mi_spellBalls * 7;
 }
 
+float Match::BowlerReadiness(int32_t slot) const {
+    const Innings& innings = CurrentInnings();
+    const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
+    const LastSpell spell = LastSpellOf(innings, slot);
+    if (spell.overs == 0 || fielding.m_players[SquadSlot(slot)].mf_energy >= FRESH_ENERGY) return 1.0f;
+    const Player* player = PlayerOf(fielding, slot);
+    const float rest = static_cast<float>(spell.overs) * RestPerSpellOver(player ? player->m_bowlType : 0);
+    return std::min(1.0f, UNRESTED + (1.0f - UNRESTED) * static_cast<float>(spell.oversSince) / rest);
+}
+
 void Match::AskHumanSideForBowler() {
     if (!SideIsHuman(CurrentInnings().mi_bowlingTeam) || mi_decision != DECISION_NONE) return;
     int change = BowlerMustChange();
@@ -74,32 +123,48 @@ void Match::AskHumanSideForBowler() {
     if (change == 2) mi_decision = endOne ? DECISION_BOWLER1_TIRED : DECISION_BOWLER2_TIRED;
 }
 
-void Match::ChooseNextBowler() {
-    Innings& innings = CurrentInnings();
+float Match::BowlerValue(int32_t slot) const {
+    const Innings& innings = CurrentInnings();
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
-    auto score = [&](int32_t slot) {
-        const Player* player = PlayerOf(fielding, slot);
-        if (!player) return 0.0f;
-        float skill = player->m_bowlSkill[0] * 0.6f + player->m_bowlSkill[1] * 0.2f +
-                      player->m_bowlSkill[3] * 0.2f + player->m_bowlForm * 0.5f;
-        if (player->m_bowlType == 0) skill *= 0.3f;
-        if (IsSpin(player->m_bowlType)) {
-            skill *= 0.75f + mf_turn * 0.05f + mf_pitchWear * 0.03f;
-        } else if (mf_ballValue > 70.0f) {
-            skill *= 1.15f;
-        }
-        return skill * (0.5f + fielding.m_players[slot].mf_energy / 200.0f);
-    };
+    const Player* player = PlayerOf(fielding, slot);
+    if (!player) return 0.0f;
+    float skill = player->m_bowlSkill[0] * 0.6f + player->m_bowlSkill[1] * 0.2f +
+                  player->m_bowlSkill[3] * 0.2f + player->m_bowlForm * 0.5f;
+    if (player->m_bowlType == 0) skill *= 0.3f;
+    if (IsSpin(player->m_bowlType)) {
+        skill *= 0.75f + mf_turn * 0.05f + mf_pitchWear * 0.03f;
+        if (NewBallJustTaken(mi_ballCount, innings)) skill *= 0.5f;
+    } else if (mf_ballValue > 70.0f) {
+        skill *= 1.15f;
+    }
+    // Once the innings has settled, a bowler who has bowled less than the
+    // busiest is given his turn.
+    int32_t mostBalls = 0;
+    for (const BowlerFigures& figures : innings.m_bowlers) mostBalls = std::max(mostBalls, figures.mi_balls);
+    if (mostBalls > 0) {
+        const float settled = std::min(1.0f, static_cast<float>(innings.mi_legalBalls) / (SETTLED_OVERS * 6));
+        const float share =
+            static_cast<float>(innings.m_bowlers[slot].mi_balls) / static_cast<float>(mostBalls);
+        skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * settled;
+    }
+    return skill * (0.5f + fielding.m_players[slot].mf_energy / 200.0f) * BowlerReadiness(slot);
+}
 
+void Match::ChooseNextBowler() {
+    const Innings& innings = CurrentInnings();
+    const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
+    // A new ball taken during the innings goes to the seamers.
+    const Player* current = PlayerOf(fielding, mi_bowler);
+    const bool seamer = current && current->m_bowlType != BOWL_NONE && !IsSpin(current->m_bowlType);
     const bool keep = MayBowl(mi_bowler) && fielding.m_players[mi_bowler].mf_energy >= CHANGE_ENERGY &&
-                      !SpellOver(mi_bowler);
+                      !SpellOver(mi_bowler) && (seamer || !NewBallJustTaken(mi_ballCount, innings));
     if (keep) return;
 
     int32_t best = -1;
     float bestScore = -1.0f;
     for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
         if (!MayBowl(slot) || slot == mi_bowler) continue;
-        float value = score(slot);
+        float value = BowlerValue(slot);
         if (value > bestScore) {
             bestScore = value;
             best = slot;

@@ -2,6 +2,7 @@
 // captain's attack, and bowling plans that fit the bowler's kind.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 
 #include "MatchInvariantsWorld.h"
@@ -141,6 +142,47 @@ TEST_F(BowlPlanTest, EachKindOfBowlerAttacksWithAPlanOfHisOwnKind) {
     EXPECT_EQ(OpeningPlanFor(BOWL_NONE), 2);
     EXPECT_EQ(OpeningPlanFor(BOWL_FINGER_SPIN), 5);
     EXPECT_EQ(OpeningPlanFor(BOWL_WRIST_SPIN), 4);
+}
+
+TEST_F(BowlPlanTest, EachSpinnerOpensWithAPlanHeBowls) {
+    // The table as far as the opening plans by type, and one of leg breaks
+    // without the wrong'un.
+    AddPlan(g_world.mv_spinPlans, "Googlies", 0, {MOVE_LEG_BREAK, MOVE_LEG_BREAK, MOVE_WRONGUN}, false);
+    AddPlan(g_world.mv_spinPlans, "Off spin", 0, {MOVE_OFF_BREAK, MOVE_OFF_BREAK, MOVE_STRAIGHT_ONE}, false);
+    AddPlan(g_world.mv_spinPlans, "Left-arm spin", 0, {MOVE_LEG_BREAK, MOVE_LEG_BREAK, MOVE_STRAIGHT_ONE},
+            false);
+    struct Case {
+        const char* kind;
+        int type, arm;
+        const char* opening;
+    };
+    const Case cases[] = {
+        {"off spin", BOWL_FINGER_SPIN, 0, "Off spin"},
+        {"slow left arm", BOWL_FINGER_SPIN, 1, "Left-arm spin"},
+        {"leg spin", BOWL_WRIST_SPIN, 0, "Googlies"},
+        {"left-arm wrist spin", BOWL_WRIST_SPIN, 1, "Off breaks"},
+    };
+    for (const Case& c : cases) {
+        const Player bowler = Bowler(c.type, c.arm);
+        const int32_t plan = OpeningPlanFor(bowler);
+        ASSERT_GE(plan, 0) << c.kind;
+        ASSERT_LT(plan, static_cast<int32_t>(g_world.mv_spinPlans.size())) << c.kind;
+        EXPECT_STREQ(g_world.mv_spinPlans[plan].m_name, c.opening) << c.kind;
+    }
+    // A right-arm spinner keeps his type's plan, and so does a left-arm seamer.
+    EXPECT_EQ(OpeningPlanFor(Bowler(BOWL_FINGER_SPIN, 0)), OpeningPlanFor(BOWL_FINGER_SPIN));
+    EXPECT_EQ(OpeningPlanFor(Bowler(BOWL_WRIST_SPIN, 0)), OpeningPlanFor(BOWL_WRIST_SPIN));
+    EXPECT_EQ(OpeningPlanFor(Bowler(BOWL_FAST, 1)), OpeningPlanFor(BOWL_FAST));
+    // A slow left-armer is registered with a plan he bowls.
+    auto m = SetUpMatch(COMPETITION_FOUR_DAY);
+    std::array<int32_t, SQUAD_SIZE> xi{};
+    for (int slot = 0; slot < SQUAD_SIZE; ++slot) xi[slot] = m->m_team1.m_players[slot].mi_player;
+    Player& spinner = *PlayerById(xi[6]);
+    spinner.m_bowlArm = 1;
+    m->RegisterSquads(1, xi, 0, 5, 9, 10);
+    const MatchPlayer& registered = m->m_team1.m_players[6];
+    const BowlPlan& plan = BowlPlanTable(registered)[registered.BowlPlanFor(0)];
+    EXPECT_TRUE(PlanFitsBowler(plan, spinner)) << plan.m_name;
 }
 
 TEST_F(BowlPlanTest, TheFieldingCaptainGivesTheBowlerHisOwnAttackingPlan) {

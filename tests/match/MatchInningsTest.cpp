@@ -87,6 +87,88 @@ TEST_F(MatchInnings, ComputerCaptainRestsTiredAndExpensiveBowlers) {
     }
 }
 
+// The fielding side's attack: five seamers, the opening pair and the third
+// the best, the other two a little behind; the rest bowl only part-time.
+// With the home side batting, the away side (players 16..26) fields.
+void GiveAwaySideFiveSeamers() {
+    const struct {
+        int slot, type, skill;
+    } attack[] = {{9, BOWL_FAST, 80},
+                  {10, BOWL_FAST_MEDIUM, 78},
+                  {8, BOWL_MEDIUM_FAST, 76},
+                  {7, BOWL_MEDIUM, 66},
+                  {6, BOWL_FAST_MEDIUM, 64}};
+    for (const auto& a : attack) {
+        Player& p = *PlayerById(16 + a.slot);
+        p.m_bowlType = a.type;
+        for (int& skill : p.m_bowlSkill) skill = a.skill;
+    }
+}
+
+// A bowler's spells in an innings, as the overs of the innings (from 0) of
+// the first and last over of each.
+std::vector<std::pair<int, int>> SpellsOf(const Innings& innings, int32_t slot) {
+    std::vector<std::pair<int, int>> spells;
+    for (int over = 0; over < static_cast<int>(innings.mv_overs.size()); ++over) {
+        if (innings.mv_overs[over].mi_bowler != slot) continue;
+        if (!spells.empty() && spells.back().second == over - 2)
+            spells.back().second = over;
+        else
+            spells.push_back({over, over});
+    }
+    return spells;
+}
+
+TEST_F(MatchInnings, ComputerCaptainSharesTheBowlingAmongHisFrontLineBowlers) {
+    GiveAwaySideFiveSeamers();
+    Match& match = StartComputerMatch(COMP_FC);
+    UseStandIn(match, {0});
+    PlayBalls(match, 6 * 84);
+    const Innings& innings = match.CurrentInnings();
+    ASSERT_EQ(innings.mi_bowlingTeam, AWAY);
+    ASSERT_EQ(innings.Overs(), 84);
+    std::vector<int> overs;
+    int partTime = 0;
+    for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
+        const int bowled = innings.m_bowlers[slot].Overs();
+        if (slot >= 6) {
+            EXPECT_GT(bowled, 0) << "front-line seamer in slot " << slot << " never bowled";
+        } else {
+            partTime += bowled;
+        }
+        overs.push_back(bowled);
+    }
+    std::sort(overs.rbegin(), overs.rend());
+    // In real cricket the main three bowl some three overs in four, a
+    // part-timer a few.
+    EXPECT_LE((overs[0] + overs[1] + overs[2]) * 5, 84 * 4);
+    EXPECT_LE(partTime * 10, 84);
+    // A seamer taken off rests at least as long as he bowled before he comes
+    // back: his spell of n overs lasted 2n - 1 overs of the innings.
+    for (int slot = 6; slot < SQUAD_SIZE; ++slot) {
+        const auto spells = SpellsOf(innings, slot);
+        for (size_t k = 1; k < spells.size(); ++k) {
+            const int lasted = spells[k - 1].second - spells[k - 1].first + 1;
+            EXPECT_GE(spells[k].first - spells[k - 1].second - 1, lasted)
+                << "slot " << slot << " back at over " << spells[k].first + 1;
+        }
+    }
+}
+
+TEST_F(MatchInnings, ANewBallTakenGoesToTheSeamers) {
+    // The side's own attack: two spinners who open, two seamers.
+    Match& match = StartComputerMatch(COMP_FC);
+    UseStandIn(match, {0});
+    PlayBalls(match, 6 * 82);
+    const Innings& innings = match.CurrentInnings();
+    ASSERT_EQ(match.mi_ballCount, 2) << "the new ball was taken after 80 overs";
+    const MatchTeam& fielding = match.SideOf(innings.mi_bowlingTeam);
+    for (int over : {80, 81}) {
+        const Player& bowler = *PlayerById(fielding.m_players[innings.mv_overs[over].mi_bowler].mi_player);
+        EXPECT_FALSE(IsSpin(bowler.m_bowlType)) << "over " << over + 1;
+    }
+}
+
 TEST_F(MatchInnings, HumanBowlerWhoIsWornOutMustBeReplaced) {
     Match& match = StartComputerMatch(COMP_FC);
     UseStandIn(match, {0});
