@@ -62,14 +62,11 @@ void ForEachSkill(Player& p, auto&& f) {
 // A newcomer will grow to the level of an established player of his country
 // and trade, drawn at random: each country breeds cricketers of its own
 // standard. With none to go by, his potential is drawn at the next turn.
-void SetNewcomerPotential(Player& p) {
+// `established` holds the players at their peak, in the world's order.
+void SetNewcomerPotential(Player& p, const std::vector<const Player*>& established) {
     std::vector<const Player*> peers;
-    for (const Player& q : g_world.mv_players) {
-        const int age = q.Age();
-        if (q.m_id > 0 && !q.m_retired && q.m_id != p.m_id && q.m_country == p.m_country &&
-            TradeOf(q) == TradeOf(p) && age >= PEAK_AGE && age < DECLINE_AGE)
-            peers.push_back(&q);
-    }
+    for (const Player* q : established)
+        if (q->m_id != p.m_id && q->m_country == p.m_country && TradeOf(*q) == TradeOf(p)) peers.push_back(q);
     if (peers.empty()) {
         p.m_potential = 0;
         return;
@@ -335,7 +332,14 @@ TurnoverCounts SeasonTurnover() {
         DevelopPlayer(p, age);
     }
     // Measured against the players who stay on, as they now are.
-    for (int32_t id : newcomers) SetNewcomerPotential(g_world.mv_players[static_cast<size_t>(id)]);
+    std::vector<const Player*> established;
+    for (const Player& q : g_world.mv_players) {
+        if (q.m_id <= 0 || q.m_retired) continue;
+        const int age = q.Age();
+        if (age >= PEAK_AGE && age < DECLINE_AGE) established.push_back(&q);
+    }
+    for (int32_t id : newcomers)
+        SetNewcomerPotential(g_world.mv_players[static_cast<size_t>(id)], established);
     return counts;
 }
 
