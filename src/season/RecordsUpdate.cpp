@@ -77,14 +77,7 @@ struct EntryFigures {
 // Builds and files the entries of one match.
 class CRecordWriter {
 public:
-    CRecordWriter(const Match& match, RecordsTable& table) : m_match(match), m_table(table) {
-        const Ground* g = GroundById(match.mi_ground);
-        m_ground = g ? g->m_name : "";
-        m_title = MatchTitle(match);
-        m_season = SeasonLabel(match.m_startDate.m_season > 0 ? match.m_startDate.m_season
-                                                              : g_cricket.m_date.m_season);
-        KeepMarks();
-    }
+    CRecordWriter(const Match& match, RecordsTable& table) : m_match(match), m_table(table) { KeepMarks(); }
 
     // The match's texts are added by File, to an entry that makes the table.
     RecordEntry Entry(int team, int player = -1, int player2 = -1) const {
@@ -101,9 +94,7 @@ public:
     void File(int section, RecordEntry& e, int w4, int w5, int w6, int w7) {
         const EntryFigures* mark = MarkBefore(section, e);
         if (MightRank(section, e) && RecordRank(m_table, section, e) >= 0) {
-            e.m_matchText = m_title;
-            e.m_groundText = m_ground;
-            e.m_seasonText = m_season;
+            AddTexts(e);
             InsertRecord(m_table, section, e);
             const int index = RecordsTable::SectionIndex(section);
             if (index >= 0) mv_floors[index].m_known = false;
@@ -133,11 +124,23 @@ public:
 
     const Match& m_match;
     RecordsTable& m_table;
-    std::string m_ground;
-    std::string m_title;
-    std::string m_season;
 
 private:
+    // Few matches make a table: the texts are made for the first entry that does.
+    void AddTexts(RecordEntry& e) {
+        if (!mb_texts) {
+            const Ground* g = GroundById(m_match.mi_ground);
+            m_ground = g ? g->m_name : "";
+            m_title = MatchTitle(m_match);
+            m_season = SeasonLabel(m_match.m_startDate.m_season > 0 ? m_match.m_startDate.m_season
+                                                                    : g_cricket.m_date.m_season);
+            mb_texts = true;
+        }
+        e.m_matchText = m_title;
+        e.m_groundText = m_ground;
+        e.m_seasonText = m_season;
+    }
+
     struct Broken {
         RecordEvent m_event;
         EntryFigures m_figures;
@@ -198,7 +201,11 @@ private:
     };
 
     std::vector<EntryFigures> mv_marks[RECORD_SECTIONS];  // by section index
-    Floor mv_floors[RECORD_SECTIONS];                     // by section index
+    bool mb_texts = false;
+    std::string m_ground;
+    std::string m_title;
+    std::string m_season;
+    Floor mv_floors[RECORD_SECTIONS];  // by section index
     std::vector<Broken> mv_broken;
 };
 
