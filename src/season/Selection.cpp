@@ -1,9 +1,10 @@
 #include "season/Selection.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <utility>
 
-#include "season/Ranking.h"
 #include "season/Squads.h"
 #include "world/World.h"
 
@@ -99,11 +100,12 @@ int64_t BattingPositionKey(int id) {
 // ranking of the pool would give them. A pick takes a few players, so they
 // are found one at a time rather than by ranking the whole pool. A pool of
 // distinct ids marks its chosen players in `taken`, one flag a place.
+// `keys` is room for the pool's keys, kept between the picks.
 template <typename Key>
 void FillFrom(const std::vector<int32_t>& pool, std::vector<uint8_t>& taken, Key key,
-              std::vector<int32_t>& chosen, size_t target) {
+              std::vector<int32_t>& chosen, size_t target, std::vector<float>& keys) {
     if (chosen.size() >= target) return;
-    std::vector<decltype(key(int32_t{}))> keys(pool.size());
+    keys.resize(pool.size());
     for (size_t i = 0; i < pool.size(); ++i)
         if (!taken[i]) keys[i] = key(pool[i]);
     while (chosen.size() < target) {
@@ -114,6 +116,26 @@ void FillFrom(const std::vector<int32_t>& pool, std::vector<uint8_t>& taken, Key
         taken[best] = 1;
         chosen.push_back(pool[best]);
     }
+}
+
+// The chosen players ranked by a key as RankByKey ranks them, highest first
+// and of equal keys the earlier, without its heap: the eleven are few.
+template <typename Key>
+std::array<int32_t, XI_PLAYERS> RankChosen(const std::vector<int32_t>& chosen, Key key) {
+    using Value = decltype(key(int32_t{}));
+    std::array<std::pair<Value, int32_t>, XI_PLAYERS> keyed{};
+    const size_t count = std::min(chosen.size(), keyed.size());
+    for (size_t i = 0; i < count; ++i) keyed[i] = {key(chosen[i]), chosen[i]};
+    for (size_t i = 1; i < count; ++i) {
+        const auto item = keyed[i];
+        size_t j = i;
+        for (; j > 0 && item.first > keyed[j - 1].first; --j) keyed[j] = keyed[j - 1];
+        keyed[j] = item;
+    }
+    std::array<int32_t, XI_PLAYERS> ranked;
+    ranked.fill(-1);
+    for (size_t i = 0; i < count; ++i) ranked[i] = keyed[i].second;
+    return ranked;
 }
 
 std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
@@ -203,8 +225,9 @@ Selection ChooseXI(int sideId, bool national, bool oneDay, int groundId) {
     std::vector<int32_t> chosen;
     chosen.reserve(XI_PLAYERS);
     std::vector<uint8_t> taken(pool.size(), 0);
+    std::vector<float> keys;
     FillFrom(
-        pool, taken, [](int32_t id) { return KeeperKey(id); }, chosen, 1);
+        pool, taken, [](int32_t id) { return KeeperKey(id); }, chosen, 1, keys);
     const int keeper = chosen.front();
     const Player* keeperRecord = P(keeper);
     const bool keeperOpens =
@@ -212,23 +235,21 @@ Selection ChooseXI(int sideId, bool national, bool oneDay, int groundId) {
 
     // The best openers, as many as the keeper leaves room for.
     FillFrom(
-        pool, taken, [](int32_t id) { return OpenerKey(id); }, chosen, chosen.size() + (keeperOpens ? 1 : 2));
+        pool, taken, [](int32_t id) { return OpenerKey(id); }, chosen, chosen.size() + (keeperOpens ? 1 : 2),
+        keys);
     FillFrom(
-        pool, taken, [](int32_t id) { return MiddleOrderKey(id); }, chosen, 7);
+        pool, taken, [](int32_t id) { return MiddleOrderKey(id); }, chosen, 7, keys);
     FillFrom(
         pool, taken, [](int32_t id) { return SpinBowlerKey(id); }, chosen,
-        chosen.size() + static_cast<size_t>(SpinnersWanted(groundId)));
+        chosen.size() + static_cast<size_t>(SpinnersWanted(groundId)), keys);
     FillFrom(
-        pool, taken, [](int32_t id) { return PaceBowlerKey(id); }, chosen, XI_PLAYERS);
+        pool, taken, [](int32_t id) { return PaceBowlerKey(id); }, chosen, XI_PLAYERS, keys);
 
-    std::vector<int32_t> captain = chosen;
-    KeepBestByKey(captain, CaptaincyKey, 1);
-    std::vector<int32_t> attack = chosen;
-    KeepBestByKey(attack, PaceBowlerKey, 2);
-    std::vector<int32_t> order = chosen;
-    RankByKey(order, BattingPositionKey);
+    const std::array<int32_t, XI_PLAYERS> captain = RankChosen(chosen, CaptaincyKey);
+    const std::array<int32_t, XI_PLAYERS> attack = RankChosen(chosen, PaceBowlerKey);
+    const std::array<int32_t, XI_PLAYERS> order = RankChosen(chosen, BattingPositionKey);
 
-    std::copy(order.begin(), order.end(), result.begin());
+    std::copy_n(order.begin(), std::min(chosen.size(), order.size()), result.begin());
     // Every role player is one of the eleven; the fall-backs only guard slots.
     const int keeperSlot = SlotOf(result, keeper);
     const int captainSlot = SlotOf(result, captain.front());

@@ -116,6 +116,24 @@ TEST_F(TeamSelection, PicksElevenWithKeeperOpenersSpinnerAndSeamers) {
     }));
 }
 
+// Level players keep the order they were picked in: the captain of equal
+// captains is the first picked (the keeper), the new ball goes to the first
+// two level seamers, and batsmen of one position bat as they were picked.
+TEST_F(TeamSelection, LevelPlayersKeepTheOrderTheyWerePickedIn) {
+    for (Player& p : g_world.mv_players) p.m_captaincy = 5;
+    g_world.mv_players[4].m_batPosition = 1;  // opens beside 3, who is picked first
+    g_world.mv_players[14].m_bowlType = g_world.mv_players[13].m_bowlType;
+    for (int id : {13, 14})
+        std::fill(std::begin(g_world.mv_players[id].m_bowlSkill),
+                  std::end(g_world.mv_players[id].m_bowlSkill), 80);
+    const Selection s = ChooseXI(CLUB, false, false, 0);
+    EXPECT_EQ(s[s[SEL_CAPTAIN]], 1);
+    EXPECT_EQ(s[s[SEL_OPEN_BOWLER1]], 13);
+    EXPECT_EQ(s[s[SEL_OPEN_BOWLER2]], 14);
+    EXPECT_EQ(s[0], 3);
+    EXPECT_EQ(s[1], 4);
+}
+
 TEST_F(TeamSelection, KeeperWhoOpensLeavesRoomForOneOpener) {
     g_world.mv_players[1].m_batPosition = 1;
     const Selection s = ChooseXI(CLUB, false, false, 0);
