@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <iterator>
 #include <utility>
 
@@ -138,8 +139,26 @@ std::array<int32_t, XI_PLAYERS> RankChosen(const std::vector<int32_t>& chosen, K
     return ranked;
 }
 
+// The ids put in a pool, to skip a second listing of a player: a flag for
+// each id's low bits says when the pool must be searched.
+class CPoolIds {
+public:
+    explicit CPoolIds(std::vector<int32_t>& pool) : m_pool(pool) {}
+    void Add(int32_t id) {
+        const size_t bit = static_cast<uint32_t>(id) % m_seen.size();
+        if (m_seen[bit] && IsIdInList(m_pool, id)) return;
+        m_seen[bit] = true;
+        m_pool.push_back(id);
+    }
+
+private:
+    std::vector<int32_t>& m_pool;
+    std::bitset<1024> m_seen;
+};
+
 std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
     std::vector<int32_t> pool;
+    CPoolIds ids(pool);
     if (national) {
         const Country* country = CountryById(sideId);
         if (!country) return pool;
@@ -147,7 +166,7 @@ std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
         pool.reserve(squad.size());
         for (int32_t id : squad) {
             const Player* p = P(id);
-            if (p && !p->m_injured && !IsIdInList(pool, id)) pool.push_back(id);
+            if (p && !p->m_injured) ids.Add(id);
         }
         return pool;
     }
@@ -156,8 +175,7 @@ std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
     pool.reserve(std::size(team->m_squad));
     for (int32_t id : team->m_squad) {
         const Player* p = P(id);
-        if (id > 0 && p && !p->m_injured && !p->m_intlDuty && !p->m_unavailable && !IsIdInList(pool, id))
-            pool.push_back(id);
+        if (id > 0 && p && !p->m_injured && !p->m_intlDuty && !p->m_unavailable) ids.Add(id);
     }
     return pool;
 }

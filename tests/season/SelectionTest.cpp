@@ -134,6 +134,21 @@ TEST_F(TeamSelection, LevelPlayersKeepTheOrderTheyWerePickedIn) {
     EXPECT_EQ(s[1], 4);
 }
 
+// A squad that lists a player twice gives him one place; a player whose id
+// shares its low bits with one already taken is a different player.
+TEST_F(TeamSelection, APlayerListedTwiceIsPickedOnce) {
+    while (g_world.mv_players.size() <= 1027) AddPlayer();
+    Player& twin = g_world.mv_players[1027];
+    twin.m_batPosition = 3;
+    std::fill(std::begin(twin.m_batSkill), std::end(twin.m_batSkill), 90);
+    Team& team = *TeamById(CLUB);
+    team.m_squad[16] = 3;
+    team.m_squad[17] = 1027;
+    const std::vector<int32_t> eleven = Eleven(ChooseXI(CLUB, false, false, 0));
+    EXPECT_EQ(std::count(eleven.begin(), eleven.end(), 3), 1);
+    EXPECT_EQ(std::count(eleven.begin(), eleven.end(), 1027), 1);
+}
+
 TEST_F(TeamSelection, KeeperWhoOpensLeavesRoomForOneOpener) {
     g_world.mv_players[1].m_batPosition = 1;
     const Selection s = ChooseXI(CLUB, false, false, 0);
