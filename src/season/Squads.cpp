@@ -336,18 +336,27 @@ void TopUpTeamSquads() {
             if (p.m_id > 0 && !p.m_retired && !p.m_retiring && !p.m_transferArranged && ClubIn(p, hemi) <= 0)
                 free.push_back(p.m_id);
         RankByKey(free, [](int32_t id) { return g_world.mv_players[id].OverallRating(); });
+        // Whether each free agent is a home player of the club's country, by
+        // place in `free`, worked out once for the clubs of one country.
+        std::vector<int8_t> homes;
+        int homesCountry = 0;
         for (Team& team : g_world.mv_teams) {
             if (HemisphereOf(team) != hemi) continue;
             const int want = team.m_human ? MIN_CONTRACTED : TARGET_SQUAD;
             int count = SquadCount(team);
+            if (homes.empty() || homesCountry != team.m_country) {
+                homes.assign(free.size(), -1);
+                homesCountry = team.m_country;
+            }
             // Home players first: a club fills from its own country before it
             // looks abroad, so it does not run into its overseas limit.
             for (int pass = 0; pass < 2 && count < want; ++pass) {
-                for (int32_t& id : free) {
+                for (size_t i = 0; i < free.size(); ++i) {
+                    int32_t& id = free[i];
                     if (count >= want) break;
                     if (id <= 0) continue;
-                    Player& p = g_world.mv_players[id];
-                    const bool home = p.IsEligibleFor(team.m_country);
+                    if (homes[i] < 0) homes[i] = g_world.mv_players[id].IsEligibleFor(team.m_country) ? 1 : 0;
+                    const bool home = homes[i] == 1;
                     if (pass == 0 ? !home : (home || count >= MIN_CONTRACTED)) continue;
                     if (!home && !OverseasPlaceFree(team)) continue;
                     SignAtValue(id, team);
