@@ -152,12 +152,16 @@ private:
         return section != REC_PARTNERSHIPS || a.m_wickets == b.m_wickets;
     }
 
-    // The table's best entries as they stood before this match.
+    // The table's best entries as they stood before this match: a section's
+    // first entry, or for partnerships the first of each wicket.
     void KeepMarks() {
         for (int i = 0; i < RECORD_SECTIONS; ++i) {
             const int section = RecordsTable::SectionCode(i);
-            for (const RecordEntry& r : m_table.mv_sections[i])
-                if (!IsEmptyRecord(r) && !MarkIn(i, section, r)) mv_marks[i].push_back(EntryFigures::Of(r));
+            for (const RecordEntry& r : m_table.mv_sections[i]) {
+                if (IsEmptyRecord(r) || MarkIn(i, section, r)) continue;
+                mv_marks[i].push_back(EntryFigures::Of(r));
+                if (section != REC_PARTNERSHIPS) break;
+            }
         }
     }
 
