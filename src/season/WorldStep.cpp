@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "match/Conditions.h"
 #include "match/Match.h"
@@ -117,15 +119,33 @@ bool HasSeasonJob(const UserCoach& coach, int season) {
     return season % 2 == 0 ? northern : !northern;
 }
 
+void MarkFixturePlayed(Fixture& f, const Match& m) {
+    f.m_state = FIXTURE_PLAYED;
+    f.m_result[0] = m.mi_resultKind;
+    f.m_result[1] = m.mi_margin;
+    f.m_result[2] = m.mi_winner;
+    f.m_match = -1;
+}
+
+// Each fixture takes the result of the first completed match with its match
+// id, in one pass over the fixtures. A match of id -1 would also take the
+// fixtures marked before it: those go match by match.
 void MarkCompletedFixtures() {
-    for (const auto& m : g_completedMatches) {
+    std::vector<std::pair<int32_t, const Match*>> byId;
+    byId.reserve(g_completedMatches.size());
+    for (const auto& m : g_completedMatches) byId.emplace_back(m->mi_id, m.get());
+    const bool unlinked = std::any_of(byId.begin(), byId.end(), [](const auto& e) { return e.first == -1; });
+    if (unlinked) {
+        for (const auto& [id, m] : byId)
+            for (Fixture& f : g_world.mv_fixtures)
+                if (f.m_match == id) MarkFixturePlayed(f, *m);
+    } else {
+        std::stable_sort(byId.begin(), byId.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (Fixture& f : g_world.mv_fixtures) {
-            if (f.m_match != m->mi_id) continue;
-            f.m_state = FIXTURE_PLAYED;
-            f.m_result[0] = m->mi_resultKind;
-            f.m_result[1] = m->mi_margin;
-            f.m_result[2] = m->mi_winner;
-            f.m_match = -1;
+            const auto it = std::lower_bound(byId.begin(), byId.end(), f.m_match,
+                                             [](const auto& e, int32_t id) { return e.first < id; });
+            if (it != byId.end() && it->first == f.m_match) MarkFixturePlayed(f, *it->second);
         }
     }
     ClearCompletedMatches();
