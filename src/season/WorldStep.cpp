@@ -247,9 +247,10 @@ void DailyWorldStep() {
     FireCompetitionEvents();
     const GameDate& date = g_cricket.m_date;
     if (date.m_day == MONTHLY_FINANCE_DAY) ApplyMonthlyFinances();
+    // The tours of every season are listed: the season is asked first.
     for (Tour& tour : g_world.mv_tours)
-        if ((tour.m_state == TOUR_NOT_STARTED || tour.m_state == TOUR_RUNNING) &&
-            tour.m_season == date.m_season)
+        if (tour.m_season == date.m_season &&
+            (tour.m_state == TOUR_NOT_STARTED || tour.m_state == TOUR_RUNNING))
             DailyTourStep(tour);
     StartDueTournaments();
     ReleaseIdleNationalSquads();
