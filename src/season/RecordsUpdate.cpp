@@ -112,10 +112,10 @@ public:
     // A mark beaten is a record broken; a match that betters itself reports
     // its best.
     void File(int section, const Candidate& e, int w4, int w5, int w6, int w7) {
-        const EntryFigures* mark = MarkBefore(section, e);
-        if (MightRank(section, e) && RecordRank(m_table, section, e) >= 0) {
+        const int index = RecordsTable::SectionIndex(section);
+        const EntryFigures* mark = index < 0 ? nullptr : MarkIn(index, section, e);
+        if (MightRank(index, section, e) && RecordRank(m_table, section, e) >= 0) {
             InsertRecord(m_table, section, WithTexts(e));
-            const int index = RecordsTable::SectionIndex(section);
             if (index >= 0) mv_floors[index].m_known = false;
         }
         if (!mark || !Better(section, e, *mark)) return;
@@ -206,17 +206,11 @@ private:
         return nullptr;
     }
 
-    const EntryFigures* MarkBefore(int section, const Candidate& e) const {
-        const int index = RecordsTable::SectionIndex(section);
-        return index < 0 ? nullptr : MarkIn(index, section, e);
-    }
-
     // Whether RecordRank could place the entry: a section's rows are walked
     // once for an empty row or the lowest, until an entry goes in. An entry
     // better than any row is better than the lowest. Partnerships, a row a
     // wicket, are left to RecordRank.
-    bool MightRank(int section, const Candidate& e) {
-        const int index = RecordsTable::SectionIndex(section);
+    bool MightRank(int index, int section, const Candidate& e) {
         if (index < 0 || section == REC_PARTNERSHIPS) return true;
         Floor& f = mv_floors[index];
         if (!f.m_known) {
