@@ -64,15 +64,18 @@ private:
     static constexpr size_t FEW_SLOTS = 4096;
 
     void Add(const std::vector<Record>& table) {
-        if (mv_positions.empty()) m_lowest = table[m_indexed].m_id;
+        const size_t slots = std::max(SPREAD * table.size(), FEW_SLOTS);
         for (size_t i = m_indexed; i < table.size(); ++i) {
             const int64_t id = table[i].m_id;
+            if (mv_positions.empty()) m_lowest = id;
             if (id < m_lowest) {
-                mv_positions.insert(mv_positions.begin(), static_cast<size_t>(m_lowest - id), -1);
+                const auto below = static_cast<size_t>(m_lowest - id);
+                if (below + mv_positions.size() > slots) continue;
+                mv_positions.insert(mv_positions.begin(), below, -1);
                 m_lowest = id;
             }
             const auto key = static_cast<size_t>(id - m_lowest);
-            if (key >= std::max(SPREAD * table.size(), FEW_SLOTS)) continue;
+            if (key >= slots) continue;
             if (key >= mv_positions.size()) mv_positions.resize(key + 1, -1);
             // The first record with the id is the one a search finds.
             if (mv_positions[key] < 0) mv_positions[key] = static_cast<int>(i);

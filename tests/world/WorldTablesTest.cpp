@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -134,16 +135,17 @@ TEST_F(WorldTablesTest, LookupsFollowTablesThatChangeBetweenThem) {
             finders.push_back(&f);
     ASSERT_EQ(finders.size(), 4u);
 
-    // Grown past its room, so moved, with ids far from the others; an id
-    // given and one taken in place.
+    // Grown past its room, so moved, with ids far from the others and at the
+    // ends of their range; an id given and one taken in place.
     EditTeamsAndFixtures([](auto& table) {
-        Append(table, {40, 5000, 7});
+        Append(table, {40, 5000, 7, INT32_MIN, INT32_MAX});
         table[3].m_id = 31;
     });
     const struct {
         int m_id;
         int m_position;
-    } cases[] = {{10, 0}, {20, 1}, {30, -1}, {31, 3}, {40, 4}, {5000, 5}, {7, 6}, {41, -1}};
+    } cases[] = {{10, 0},   {20, 1}, {30, -1},       {31, 3},        {40, 4},
+                 {5000, 5}, {7, 6},  {INT32_MIN, 7}, {INT32_MAX, 8}, {41, -1}};
     for (const Finder* f : finders) {
         SCOPED_TRACE(f->m_name);
         for (const auto& c : cases) EXPECT_EQ(f->m_find(c.m_id), c.m_position) << c.m_id;
