@@ -98,24 +98,28 @@ int64_t BattingPositionKey(int id) {
 
 // Adds the players of the pool not yet chosen, highest key first, until
 // `target` are chosen; of equal keys the one earlier in the pool, as a stable
-// ranking of the pool would give them. A pick takes a few players, so they
-// are found one at a time rather than by ranking the whole pool. A pool of
-// distinct ids marks its chosen players in `taken`, one flag a place.
-// `keys` is room for the pool's keys, kept between the picks.
+// ranking of the pool would give them. A pick takes a few players, so one
+// pass keeps the best so far in order rather than ranking the whole pool. A
+// pool of distinct ids marks its chosen players in `taken`, one flag a place.
 template <typename Key>
 void FillFrom(const std::vector<int32_t>& pool, std::vector<uint8_t>& taken, Key key,
-              std::vector<int32_t>& chosen, size_t target, std::vector<float>& keys) {
+              std::vector<int32_t>& chosen, size_t target) {
     if (chosen.size() >= target) return;
-    keys.resize(pool.size());
-    for (size_t i = 0; i < pool.size(); ++i)
-        if (!taken[i]) keys[i] = key(pool[i]);
-    while (chosen.size() < target) {
-        size_t best = pool.size();
-        for (size_t i = 0; i < pool.size(); ++i)
-            if (!taken[i] && (best == pool.size() || keys[i] > keys[best])) best = i;
-        if (best == pool.size()) return;
-        taken[best] = 1;
-        chosen.push_back(pool[best]);
+    const size_t wanted = std::min(target - chosen.size(), static_cast<size_t>(XI_PLAYERS));
+    std::array<std::pair<decltype(key(int32_t{})), size_t>, XI_PLAYERS> best;  // key, place
+    size_t found = 0;
+    for (size_t i = 0; i < pool.size(); ++i) {
+        if (taken[i]) continue;
+        const auto value = key(pool[i]);
+        if (found == wanted && !(value > best[wanted - 1].first)) continue;
+        // A later place goes after the equal keys already kept.
+        size_t at = found < wanted ? found++ : wanted - 1;
+        for (; at > 0 && value > best[at - 1].first; --at) best[at] = best[at - 1];
+        best[at] = {value, i};
+    }
+    for (size_t n = 0; n < found; ++n) {
+        taken[best[n].second] = 1;
+        chosen.push_back(pool[best[n].second]);
     }
 }
 
@@ -243,9 +247,8 @@ Selection ChooseXI(int sideId, bool national, bool oneDay, int groundId) {
     std::vector<int32_t> chosen;
     chosen.reserve(XI_PLAYERS);
     std::vector<uint8_t> taken(pool.size(), 0);
-    std::vector<float> keys;
     FillFrom(
-        pool, taken, [](int32_t id) { return KeeperKey(id); }, chosen, 1, keys);
+        pool, taken, [](int32_t id) { return KeeperKey(id); }, chosen, 1);
     const int keeper = chosen.front();
     const Player* keeperRecord = P(keeper);
     const bool keeperOpens =
@@ -253,15 +256,14 @@ Selection ChooseXI(int sideId, bool national, bool oneDay, int groundId) {
 
     // The best openers, as many as the keeper leaves room for.
     FillFrom(
-        pool, taken, [](int32_t id) { return OpenerKey(id); }, chosen, chosen.size() + (keeperOpens ? 1 : 2),
-        keys);
+        pool, taken, [](int32_t id) { return OpenerKey(id); }, chosen, chosen.size() + (keeperOpens ? 1 : 2));
     FillFrom(
-        pool, taken, [](int32_t id) { return MiddleOrderKey(id); }, chosen, 7, keys);
+        pool, taken, [](int32_t id) { return MiddleOrderKey(id); }, chosen, 7);
     FillFrom(
         pool, taken, [](int32_t id) { return SpinBowlerKey(id); }, chosen,
-        chosen.size() + static_cast<size_t>(SpinnersWanted(groundId)), keys);
+        chosen.size() + static_cast<size_t>(SpinnersWanted(groundId)));
     FillFrom(
-        pool, taken, [](int32_t id) { return PaceBowlerKey(id); }, chosen, XI_PLAYERS, keys);
+        pool, taken, [](int32_t id) { return PaceBowlerKey(id); }, chosen, XI_PLAYERS);
 
     const std::array<int32_t, XI_PLAYERS> captain = RankChosen(chosen, CaptaincyKey);
     const std::array<int32_t, XI_PLAYERS> attack = RankChosen(chosen, PaceBowlerKey);
