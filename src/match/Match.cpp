@@ -304,22 +304,22 @@ void Match::RegisterSquads(int side, const std::array<int32_t, SQUAD_SIZE>& play
     for (int i = 0; i < SQUAD_SIZE; ++i) {
         int32_t id = players[i];
         if (id < 0 || id >= playerCount) id = 0;
-        MatchPlayer entry{};
+        MatchPlayer& entry = team.m_players[i];
+        entry = MatchPlayer{};
         entry.mi_player = id;
         const Player* player = PlayerById(id);
         int32_t bowlType = player ? player->m_bowlType : 0;
         float form = player ? player->m_batForm : 0.0f;
         entry.mb_spinner = IsSpin(bowlType) ? 1 : 0;
-        const int32_t openingPlan = player ? OpeningPlanFor(*player) : OpeningPlanFor(bowlType);
-        float eye = std::max(0.0f, (form + 15.0f) * 0.05f);
+        const float eye = std::min(std::max(0.0f, (form + 15.0f) * 0.05f), 10.0f);
+        const int32_t plan = player ? OpeningPlanFor(*player) : OpeningPlanFor(bowlType);
         for (int k = 0; k < SQUAD_SIZE; ++k) {
             entry.mf_aggression[k] = START_AGGRESSION;
             entry.mi_aggression[k] = static_cast<int32_t>(START_AGGRESSION);
-            entry.mf_eye[k] = std::min(eye, 10.0f);
-            entry.mi_bowlPlan[k] = openingPlan;
+            entry.mf_eye[k] = eye;
+            entry.mi_bowlPlan[k] = plan;
             entry.mi_planStep[k] = 0;
         }
-        team.m_players[i] = entry;
         if (mi_matchType == FORMAT_TEST || mi_matchType == FORMAT_ODI) {
             if (Player* p = PlayerById(id))
                 EnsureTypeFigures(*p, mi_matchType, side == 1 ? mi_team1 : mi_team2);

@@ -1,6 +1,7 @@
 #include "season/Fitness.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "season/News.h"
@@ -53,9 +54,35 @@ std::vector<uint8_t> SidesPlayingToday() {
     return playing;
 }
 
+// A day's drift of form: -0.5 to 0.5 in tenths, one draw in eleven each.
+constexpr std::array<float, 11> FORM_NOISE = [] {
+    std::array<float, 11> noise{};
+    for (int i = 0; i < 11; ++i) noise[static_cast<size_t>(i)] = static_cast<float>(i - 5) * 0.1f;
+    return noise;
+}();
+
 float Settle(float form) {
-    const float noise = static_cast<float>(Rand() % 11 - 5) * 0.1f;
-    return std::clamp(form * 0.98f + noise, -FORM_LIMIT, FORM_LIMIT);
+    const float noise = FORM_NOISE[static_cast<size_t>(Rand() % 11)];
+    // std::clamp's comparisons, written so that they compile to max and min.
+    const float settled = form * 0.98f + noise;
+    const float floored = -FORM_LIMIT > settled ? -FORM_LIMIT : settled;
+    return FORM_LIMIT < floored ? FORM_LIMIT : floored;
+}
+
+// The odds as constants, so that neither test divides.
+bool InjuredToday(int draw, bool playsToday) {
+    return playsToday ? draw % MATCH_INJURY_ODDS == 0 : draw % REST_INJURY_ODDS == 0;
+}
+
+void Injure(Player& p, int side) {
+    const InjuryType& type = g_world.mv_injuryTypes[Rand() % g_world.mv_injuryTypes.size()];
+    // The type's length, give or take a quarter.
+    const int spread = std::max(1, type.m_days / 2);
+    p.m_injured = 1;
+    p.m_injuryType = type.m_id;
+    p.m_daysOut = std::max(1, type.m_days - spread / 2 + Rand() % (spread + 1));
+    p.m_condition = std::min(p.m_condition, INJURED_CONDITION);
+    TellCoaches(p, side, NEWS_INJURY, p.m_daysOut);
 }
 
 }  // namespace
@@ -64,32 +91,24 @@ void UpdatePlayerFitnessAndInjuries() {
     const bool weekly = g_cricket.m_date.m_dayOfSeason % 7 == 0;
     const int month = g_cricket.m_date.m_month;
     const std::vector<uint8_t> playing = SidesPlayingToday();
-    auto playsToday = [&playing](int side) {
-        return side >= 0 && static_cast<size_t>(side) < playing.size() && playing[static_cast<size_t>(side)];
+    // Whether his side plays today; a side is looked up only on a match day.
+    auto playsToday = [&playing, month](const Player& p) {
+        if (playing.empty()) return false;
+        const auto side = static_cast<size_t>(SideOf(p, month));
+        return side < playing.size() && playing[side];
     };
+    const bool injuries = !g_world.mv_injuryTypes.empty();
     for (Player& p : g_world.mv_players) {
         if (p.m_id <= 0 || p.m_retired) continue;
         if (p.m_injured) {
-            const int side = SideOf(p, month);
             if (--p.m_daysOut <= 0) {
                 p.m_injured = 0;
                 p.m_daysOut = 0;
                 p.m_condition = std::max(p.m_condition, FIT_AGAIN_CONDITION);
-                TellCoaches(p, side, NEWS_RECOVERED, 0);
+                TellCoaches(p, SideOf(p, month), NEWS_RECOVERED, 0);
             }
-        } else {
-            const int side = SideOf(p, month);
-            const int odds = playsToday(side) ? MATCH_INJURY_ODDS : REST_INJURY_ODDS;
-            if (!g_world.mv_injuryTypes.empty() && Rand() % odds == 0) {
-                const InjuryType& type = g_world.mv_injuryTypes[Rand() % g_world.mv_injuryTypes.size()];
-                // The type's length, give or take a quarter.
-                const int spread = std::max(1, type.m_days / 2);
-                p.m_injured = 1;
-                p.m_injuryType = type.m_id;
-                p.m_daysOut = std::max(1, type.m_days - spread / 2 + Rand() % (spread + 1));
-                p.m_condition = std::min(p.m_condition, INJURED_CONDITION);
-                TellCoaches(p, side, NEWS_INJURY, p.m_daysOut);
-            }
+        } else if (injuries && InjuredToday(Rand(), playsToday(p))) {
+            Injure(p, SideOf(p, month));
         }
         if (!p.m_injured) p.m_condition = std::min(100.0f, p.m_condition + DAILY_RECOVERY);
         p.m_batForm = Settle(p.m_batForm);

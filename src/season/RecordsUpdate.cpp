@@ -1,8 +1,9 @@
 #include "season/RecordsUpdate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "match/Match.h"
@@ -33,7 +34,8 @@ Order OrderOf(int section) {
     }
 }
 
-// Either entry may be a RecordEntry or the figures of one (EntryFigures).
+// Either entry may be a RecordEntry, a match's Candidate for one, or their
+// figures (EntryFigures).
 template <typename A, typename B>
 bool Better(int section, const A& a, const B& b) {
     switch (OrderOf(section)) {
@@ -46,8 +48,10 @@ bool Better(int section, const A& a, const B& b) {
     }
 }
 
-// The rank InsertRecord gives an entry, -1 when it does not make the table.
-int RecordRank(const RecordsTable& table, int section, const RecordEntry& entry) {
+// The rank InsertRecord gives an entry, -1 when it does not make the table;
+// the entry is a RecordEntry or a match's candidate for one (Candidate).
+template <typename Entry>
+int RecordRank(const RecordsTable& table, int section, const Entry& entry) {
     const int index = RecordsTable::SectionIndex(section);
     if (index < 0) return -1;
     const std::vector<RecordEntry>& rows = table.mv_sections[index];
@@ -71,24 +75,33 @@ struct EntryFigures {
     int32_t m_value2 = 0;
     int32_t m_wickets = 0;
 
-    static EntryFigures Of(const RecordEntry& e) { return {e.m_value, e.m_value2, e.m_wickets}; }
+    template <typename Entry>
+    static EntryFigures Of(const Entry& e) {
+        return {e.m_value, e.m_value2, e.m_wickets};
+    }
+};
+
+// A match's entry for a table: a RecordEntry's figures and ids, without the
+// texts that only an entry that makes the table is given.
+struct Candidate {
+    int32_t m_player = -1;
+    int32_t m_player2 = -1;
+    int32_t m_team = -1;
+    int32_t m_match = -1;
+    int32_t m_value = 0;
+    int32_t m_value2 = 0;
+    int32_t m_wickets = 0;
+    int32_t m_flag = 0;
 };
 
 // Builds and files the entries of one match.
 class CRecordWriter {
 public:
-    CRecordWriter(const Match& match, RecordsTable& table) : m_match(match), m_table(table) {
-        const Ground* g = GroundById(match.mi_ground);
-        m_ground = g ? g->m_name : "";
-        m_title = MatchTitle(match);
-        m_season = SeasonLabel(match.m_startDate.m_season > 0 ? match.m_startDate.m_season
-                                                              : g_cricket.m_date.m_season);
-        KeepMarks();
-    }
+    CRecordWriter(const Match& match, RecordsTable& table) : m_match(match), m_table(table) { KeepMarks(); }
 
     // The match's texts are added by File, to an entry that makes the table.
-    RecordEntry Entry(int team, int player = -1, int player2 = -1) const {
-        RecordEntry e;
+    Candidate Entry(int team, int player = -1, int player2 = -1) const {
+        Candidate e;
         e.m_player = player;
         e.m_player2 = player2;
         e.m_team = team;
@@ -98,14 +111,11 @@ public:
 
     // A mark beaten is a record broken; a match that betters itself reports
     // its best.
-    void File(int section, RecordEntry& e, int w4, int w5, int w6, int w7) {
-        const EntryFigures* mark = MarkBefore(section, e);
-        if (MightRank(section, e) && RecordRank(m_table, section, e) >= 0) {
-            e.m_matchText = m_title;
-            e.m_groundText = m_ground;
-            e.m_seasonText = m_season;
-            InsertRecord(m_table, section, e);
-            const int index = RecordsTable::SectionIndex(section);
+    void File(int section, const Candidate& e, int w4, int w5, int w6, int w7) {
+        const int index = RecordsTable::SectionIndex(section);
+        const EntryFigures* mark = index < 0 ? nullptr : MarkIn(index, section, e);
+        if (MightRank(index, section, e) && RecordRank(m_table, section, e) >= 0) {
+            InsertRecord(m_table, section, WithTexts(e));
             if (index >= 0) mv_floors[index].m_known = false;
         }
         if (!mark || !Better(section, e, *mark)) return;
@@ -133,11 +143,34 @@ public:
 
     const Match& m_match;
     RecordsTable& m_table;
-    std::string m_ground;
-    std::string m_title;
-    std::string m_season;
 
 private:
+    // The table row for an entry that makes the table, with the match's texts:
+    // few matches make one, so the texts are made for the first that does.
+    RecordEntry WithTexts(const Candidate& c) {
+        RecordEntry e;
+        e.m_player = c.m_player;
+        e.m_player2 = c.m_player2;
+        e.m_team = c.m_team;
+        e.m_match = c.m_match;
+        e.m_value = c.m_value;
+        e.m_value2 = c.m_value2;
+        e.m_wickets = c.m_wickets;
+        e.m_flag = c.m_flag;
+        if (!mb_texts) {
+            const Ground* g = GroundById(m_match.mi_ground);
+            m_ground = g ? g->m_name : "";
+            m_title = MatchTitle(m_match);
+            m_season = SeasonLabel(m_match.m_startDate.m_season > 0 ? m_match.m_startDate.m_season
+                                                                    : g_cricket.m_date.m_season);
+            mb_texts = true;
+        }
+        e.m_matchText = m_title;
+        e.m_groundText = m_ground;
+        e.m_seasonText = m_season;
+        return e;
+    }
+
     struct Broken {
         RecordEvent m_event;
         EntryFigures m_figures;
@@ -149,32 +182,35 @@ private:
         return section != REC_PARTNERSHIPS || a.m_wickets == b.m_wickets;
     }
 
-    // The table's best entries as they stood before this match.
+    // The table's best entries as they stood before this match: a section's
+    // first entry, or for partnerships the first of each wicket.
     void KeepMarks() {
         for (int i = 0; i < RECORD_SECTIONS; ++i) {
             const int section = RecordsTable::SectionCode(i);
-            for (const RecordEntry& r : m_table.mv_sections[i])
-                if (!IsEmptyRecord(r) && !MarkIn(i, section, r)) mv_marks[i].push_back(EntryFigures::Of(r));
+            for (const RecordEntry& r : m_table.mv_sections[i]) {
+                if (IsEmptyRecord(r) || MarkIn(i, section, r)) continue;
+                mv_marks.push_back(EntryFigures::Of(r));
+                ++ma_markEnds[static_cast<size_t>(i)];
+                if (section != REC_PARTNERSHIPS) break;
+            }
+            if (i + 1 < RECORD_SECTIONS)
+                ma_markEnds[static_cast<size_t>(i) + 1] = ma_markEnds[static_cast<size_t>(i)];
         }
     }
 
-    const EntryFigures* MarkIn(int index, int section, const RecordEntry& e) const {
-        for (const EntryFigures& m : mv_marks[index])
-            if (SameMark(section, m, e)) return &m;
+    template <typename Entry>
+    const EntryFigures* MarkIn(int index, int section, const Entry& e) const {
+        const size_t first = index > 0 ? ma_markEnds[static_cast<size_t>(index) - 1] : 0;
+        for (size_t m = first; m < ma_markEnds[static_cast<size_t>(index)]; ++m)
+            if (SameMark(section, mv_marks[m], e)) return &mv_marks[m];
         return nullptr;
-    }
-
-    const EntryFigures* MarkBefore(int section, const RecordEntry& e) const {
-        const int index = RecordsTable::SectionIndex(section);
-        return index < 0 ? nullptr : MarkIn(index, section, e);
     }
 
     // Whether RecordRank could place the entry: a section's rows are walked
     // once for an empty row or the lowest, until an entry goes in. An entry
     // better than any row is better than the lowest. Partnerships, a row a
     // wicket, are left to RecordRank.
-    bool MightRank(int section, const RecordEntry& e) {
-        const int index = RecordsTable::SectionIndex(section);
+    bool MightRank(int index, int section, const Candidate& e) {
         if (index < 0 || section == REC_PARTNERSHIPS) return true;
         Floor& f = mv_floors[index];
         if (!f.m_known) {
@@ -197,8 +233,15 @@ private:
         EntryFigures m_lowest;
     };
 
-    std::vector<EntryFigures> mv_marks[RECORD_SECTIONS];  // by section index
-    Floor mv_floors[RECORD_SECTIONS];                     // by section index
+    // The marks of all sections, a section's after the ones before it; each
+    // section's end in `mv_marks` by section index.
+    std::vector<EntryFigures> mv_marks;
+    std::array<size_t, RECORD_SECTIONS> ma_markEnds{};
+    bool mb_texts = false;
+    std::string m_ground;
+    std::string m_title;
+    std::string m_season;
+    Floor mv_floors[RECORD_SECTIONS];  // by section index
     std::vector<Broken> mv_broken;
 };
 
@@ -209,7 +252,7 @@ void InningsRecords(CRecordWriter& w, const Innings& in, int index, int lastInni
     const int total = InningsTotal(in);
     const int wickets = in.Wickets();
 
-    RecordEntry t = w.Entry(bat);
+    Candidate t = w.Entry(bat);
     t.m_value = total;
     t.m_wickets = wickets;
     t.m_flag = in.mi_status;
@@ -221,7 +264,7 @@ void InningsRecords(CRecordWriter& w, const Innings& in, int index, int lastInni
     for (int k = 0; k < SQUAD_SIZE; ++k) {
         const Partnership& p = in.m_partnerships[static_cast<size_t>(k)];
         if (p.mi_state == 0 || p.Runs() <= 0) continue;
-        RecordEntry e = w.Entry(bat, p.mi_player[0], p.mi_player[1]);
+        Candidate e = w.Entry(bat, p.mi_player[0], p.mi_player[1]);
         e.m_value = p.Runs();
         e.m_wickets = k + 1;
         e.m_flag = p.mi_state == 2;
@@ -229,7 +272,7 @@ void InningsRecords(CRecordWriter& w, const Innings& in, int index, int lastInni
     }
     for (const BatsmanFigures& b : in.m_batsmen) {
         if (b.mi_howOut == 0 || b.mi_player < 0) continue;
-        RecordEntry e = w.Entry(bat, b.mi_player);
+        Candidate e = w.Entry(bat, b.mi_player);
         e.m_value = BatsmanRuns(b);
         e.m_value2 = b.Balls();
         e.m_flag = b.mi_howOut < 0;
@@ -237,7 +280,7 @@ void InningsRecords(CRecordWriter& w, const Innings& in, int index, int lastInni
     }
     for (const BowlerFigures& b : in.m_bowlers) {
         if (b.mi_player < 0 || b.mi_balls == 0 || b.mi_wickets == 0) continue;
-        RecordEntry e = w.Entry(bowl, b.mi_player);
+        Candidate e = w.Entry(bowl, b.mi_player);
         e.m_value = b.mi_wickets;
         e.m_value2 = b.mi_runs;
         e.m_wickets = b.mi_wickets;
@@ -255,7 +298,8 @@ void MatchRecords(CRecordWriter& w) {
         int wickets = 0;
         int runs = 0;
     };
-    std::map<int, Figures> bowling;
+    // By player id, in its order, as each bowler's innings are added up.
+    std::vector<std::pair<int, Figures>> bowling;
     for (int i = 0; i < 4; ++i) {
         const Innings& in = m.m_innings[static_cast<size_t>(i)];
         if (!in.mb_started) continue;
@@ -264,7 +308,11 @@ void MatchRecords(CRecordWriter& w) {
         wickets += in.Wickets();
         for (const BowlerFigures& b : in.m_bowlers) {
             if (b.mi_player < 0 || b.mi_balls == 0) continue;
-            Figures& f = bowling[b.mi_player];
+            auto at = std::lower_bound(bowling.begin(), bowling.end(), b.mi_player,
+                                       [](const auto& entry, int player) { return entry.first < player; });
+            if (at == bowling.end() || at->first != b.mi_player)
+                at = bowling.insert(at, {b.mi_player, Figures{}});
+            Figures& f = at->second;
             f.side = in.mi_bowlingTeam;
             f.wickets += b.mi_wickets;
             f.runs += b.mi_runs;
@@ -283,7 +331,7 @@ void MatchRecords(CRecordWriter& w) {
         const int reached = e.mi_values[1];
         if (reached != 50 && reached != 100) continue;
         const Innings& in = m.m_innings[static_cast<size_t>(Match::InningsIndex(e.mi_innings))];
-        RecordEntry r = w.Entry(in.mi_battingTeam, e.mi_values[0]);
+        Candidate r = w.Entry(in.mi_battingTeam, e.mi_values[0]);
         r.m_value = e.mi_values[2];
         w.File(reached == 50 ? REC_FASTEST_FIFTY : REC_FASTEST_HUNDRED, r, in.mi_battingTeam, r.m_value,
                in.mi_bowlingTeam, e.mi_values[0]);
@@ -291,7 +339,7 @@ void MatchRecords(CRecordWriter& w) {
     if (m.IsFirstClass()) {
         for (const auto& [player, f] : bowling) {
             if (f.wickets == 0) continue;
-            RecordEntry e = w.Entry(f.side, player);
+            Candidate e = w.Entry(f.side, player);
             e.m_value = f.wickets;
             e.m_value2 = f.runs;
             e.m_wickets = f.wickets;
@@ -299,7 +347,7 @@ void MatchRecords(CRecordWriter& w) {
         }
     }
 
-    RecordEntry agg = w.Entry(m.mi_team1);
+    Candidate agg = w.Entry(m.mi_team1);
     agg.m_value = aggregate;
     agg.m_wickets = wickets;
     if (lastInnings >= 0) w.File(REC_HIGHEST_AGGREGATE, agg, m.mi_team1, aggregate, m.mi_team2, wickets);
@@ -309,7 +357,7 @@ void MatchRecords(CRecordWriter& w) {
         w.File(REC_LOWEST_AGGREGATE, agg, m.mi_team1, aggregate, m.mi_team2, wickets);
 
     const int winner = m.mi_winner;
-    RecordEntry margin = w.Entry(winner);
+    Candidate margin = w.Entry(winner);
     margin.m_value = m.mi_margin;
     if (m.mi_resultKind == RESULT_WON_BY_INNINGS && m.mi_margin > 0)
         w.File(REC_INNINGS_MARGIN, margin, winner, m.mi_margin, w.Opponent(winner), 0);
@@ -321,7 +369,7 @@ void MatchRecords(CRecordWriter& w) {
         const Innings& in = m.m_innings[static_cast<size_t>(playedLast)];
         const int short_ = m.Target() - InningsTotal(in);
         if (short_ > 0) {
-            RecordEntry d = w.Entry(in.mi_battingTeam);
+            Candidate d = w.Entry(in.mi_battingTeam);
             d.m_value = short_;
             d.m_wickets = in.Wickets();
             w.File(REC_CLOSEST_DRAW, d, in.mi_battingTeam, short_, in.mi_bowlingTeam, in.Wickets());

@@ -1,9 +1,11 @@
 #include "season/Selection.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <iterator>
+#include <utility>
 
-#include "season/Ranking.h"
 #include "season/Squads.h"
 #include "world/World.h"
 
@@ -96,28 +98,71 @@ int64_t BattingPositionKey(int id) {
 
 // Adds the players of the pool not yet chosen, highest key first, until
 // `target` are chosen; of equal keys the one earlier in the pool, as a stable
-// ranking of the pool would give them. A pick takes a few players, so they
-// are found one at a time rather than by ranking the whole pool. A pool of
-// distinct ids marks its chosen players in `taken`, one flag a place.
+// ranking of the pool would give them. A pick takes a few players, so one
+// pass keeps the best so far in order rather than ranking the whole pool. A
+// pool of distinct ids marks its chosen players in `taken`, one flag a place.
 template <typename Key>
 void FillFrom(const std::vector<int32_t>& pool, std::vector<uint8_t>& taken, Key key,
               std::vector<int32_t>& chosen, size_t target) {
     if (chosen.size() >= target) return;
-    std::vector<decltype(key(int32_t{}))> keys(pool.size());
-    for (size_t i = 0; i < pool.size(); ++i)
-        if (!taken[i]) keys[i] = key(pool[i]);
-    while (chosen.size() < target) {
-        size_t best = pool.size();
-        for (size_t i = 0; i < pool.size(); ++i)
-            if (!taken[i] && (best == pool.size() || keys[i] > keys[best])) best = i;
-        if (best == pool.size()) return;
-        taken[best] = 1;
-        chosen.push_back(pool[best]);
+    const size_t wanted = std::min(target - chosen.size(), static_cast<size_t>(XI_PLAYERS));
+    std::array<std::pair<decltype(key(int32_t{})), size_t>, XI_PLAYERS> best;  // key, place
+    size_t found = 0;
+    for (size_t i = 0; i < pool.size(); ++i) {
+        if (taken[i]) continue;
+        const auto value = key(pool[i]);
+        if (found == wanted && !(value > best[wanted - 1].first)) continue;
+        // A later place goes after the equal keys already kept.
+        size_t at = found < wanted ? found++ : wanted - 1;
+        for (; at > 0 && value > best[at - 1].first; --at) best[at] = best[at - 1];
+        best[at] = {value, i};
+    }
+    for (size_t n = 0; n < found; ++n) {
+        taken[best[n].second] = 1;
+        chosen.push_back(pool[best[n].second]);
     }
 }
 
+// The chosen players ranked by a key as RankByKey ranks them, highest first
+// and of equal keys the earlier, without its heap: the eleven are few.
+template <typename Key>
+std::array<int32_t, XI_PLAYERS> RankChosen(const std::vector<int32_t>& chosen, Key key) {
+    using Value = decltype(key(int32_t{}));
+    std::array<std::pair<Value, int32_t>, XI_PLAYERS> keyed{};
+    const size_t count = std::min(chosen.size(), keyed.size());
+    for (size_t i = 0; i < count; ++i) keyed[i] = {key(chosen[i]), chosen[i]};
+    for (size_t i = 1; i < count; ++i) {
+        const auto item = keyed[i];
+        size_t j = i;
+        for (; j > 0 && item.first > keyed[j - 1].first; --j) keyed[j] = keyed[j - 1];
+        keyed[j] = item;
+    }
+    std::array<int32_t, XI_PLAYERS> ranked;
+    ranked.fill(-1);
+    for (size_t i = 0; i < count; ++i) ranked[i] = keyed[i].second;
+    return ranked;
+}
+
+// The ids put in a pool, to skip a second listing of a player: a flag for
+// each id's low bits says when the pool must be searched.
+class CPoolIds {
+public:
+    explicit CPoolIds(std::vector<int32_t>& pool) : m_pool(pool) {}
+    void Add(int32_t id) {
+        const size_t bit = static_cast<uint32_t>(id) % m_seen.size();
+        if (m_seen[bit] && IsIdInList(m_pool, id)) return;
+        m_seen[bit] = true;
+        m_pool.push_back(id);
+    }
+
+private:
+    std::vector<int32_t>& m_pool;
+    std::bitset<1024> m_seen;
+};
+
 std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
     std::vector<int32_t> pool;
+    CPoolIds ids(pool);
     if (national) {
         const Country* country = CountryById(sideId);
         if (!country) return pool;
@@ -125,7 +170,7 @@ std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
         pool.reserve(squad.size());
         for (int32_t id : squad) {
             const Player* p = P(id);
-            if (p && !p->m_injured && !IsIdInList(pool, id)) pool.push_back(id);
+            if (p && !p->m_injured) ids.Add(id);
         }
         return pool;
     }
@@ -134,8 +179,7 @@ std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
     pool.reserve(std::size(team->m_squad));
     for (int32_t id : team->m_squad) {
         const Player* p = P(id);
-        if (id > 0 && p && !p->m_injured && !p->m_intlDuty && !p->m_unavailable && !IsIdInList(pool, id))
-            pool.push_back(id);
+        if (id > 0 && p && !p->m_injured && !p->m_intlDuty && !p->m_unavailable) ids.Add(id);
     }
     return pool;
 }
@@ -221,14 +265,11 @@ Selection ChooseXI(int sideId, bool national, bool oneDay, int groundId) {
     FillFrom(
         pool, taken, [](int32_t id) { return PaceBowlerKey(id); }, chosen, XI_PLAYERS);
 
-    std::vector<int32_t> captain = chosen;
-    KeepBestByKey(captain, CaptaincyKey, 1);
-    std::vector<int32_t> attack = chosen;
-    KeepBestByKey(attack, PaceBowlerKey, 2);
-    std::vector<int32_t> order = chosen;
-    RankByKey(order, BattingPositionKey);
+    const std::array<int32_t, XI_PLAYERS> captain = RankChosen(chosen, CaptaincyKey);
+    const std::array<int32_t, XI_PLAYERS> attack = RankChosen(chosen, PaceBowlerKey);
+    const std::array<int32_t, XI_PLAYERS> order = RankChosen(chosen, BattingPositionKey);
 
-    std::copy(order.begin(), order.end(), result.begin());
+    std::copy_n(order.begin(), std::min(chosen.size(), order.size()), result.begin());
     // Every role player is one of the eleven; the fall-backs only guard slots.
     const int keeperSlot = SlotOf(result, keeper);
     const int captainSlot = SlotOf(result, captain.front());

@@ -61,18 +61,34 @@ float OverallKey(const Player& p) {
 }
 
 // Adds the best `count` candidates by a key (those with a negative key never)
-// until the list reaches `limit`.
+// until the list reaches `limit`: highest key first, of equal keys the earlier
+// candidate. `listed` flags the players on the list, by id.
 template <class Key>
-void PickBest(std::vector<int32_t>& list, const std::vector<int32_t>& candidates, int count, size_t limit,
-              Key key) {
+void PickBest(std::vector<int32_t>& list, std::vector<uint8_t>& listed,
+              const std::vector<int32_t>& candidates, int count, size_t limit, Key key) {
     if (count <= 0 || list.size() >= limit) return;
-    std::vector<int32_t> ranked;
-    for (int32_t id : candidates)
-        if (!IsIdInList(list, id) && key(g_world.mv_players[id]) >= 0.0f) ranked.push_back(id);
-    const size_t wanted = std::min(static_cast<size_t>(count), limit - list.size());
-    KeepBestByKey(
-        ranked, [&key](int32_t id) { return key(g_world.mv_players[id]); }, wanted);
-    list.insert(list.end(), ranked.begin(), ranked.end());
+    struct Keyed {
+        float m_value;
+        int32_t m_place;
+        int32_t m_id;
+    };
+    std::vector<Keyed> ranked;
+    for (int32_t id : candidates) {
+        if (listed[static_cast<size_t>(id)]) continue;
+        const float value = key(g_world.mv_players[static_cast<size_t>(id)]);
+        if (value >= 0.0f) ranked.push_back({value, static_cast<int32_t>(ranked.size()), id});
+    }
+    const size_t wanted = std::min({static_cast<size_t>(count), limit - list.size(), ranked.size()});
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(wanted), ranked.end(),
+                      [](const Keyed& a, const Keyed& b) {
+                          if (a.m_value > b.m_value) return true;
+                          if (b.m_value > a.m_value) return false;
+                          return a.m_place < b.m_place;
+                      });
+    for (size_t i = 0; i < wanted; ++i) {
+        list.push_back(ranked[i].m_id);
+        listed[static_cast<size_t>(ranked[i].m_id)] = 1;
+    }
 }
 
 template <class Ids>
@@ -117,15 +133,18 @@ void SelectSquad(Country& c, int kind, int fill, size_t size, int spinners) {
         if (p.m_injured && p.m_daysOut > SQUAD_INJURY_LIMIT) continue;
         candidates.push_back(p.m_id);
     }
+    std::vector<uint8_t> listed(g_world.mv_players.size(), 0);
+    for (int32_t id : list)
+        if (id >= 0 && static_cast<size_t>(id) < listed.size()) listed[static_cast<size_t>(id)] = 1;
     const bool hasKeeper = std::any_of(list.begin(), list.end(), [](int32_t id) {
         return id > 0 && static_cast<size_t>(id) < g_world.mv_players.size() &&
                g_world.mv_players[id].m_keeper == 1;
     });
-    PickBest(list, candidates, hasKeeper ? 0 : 1, size, KeeperKey);
-    PickBest(list, candidates, 6, size, BattingKey);
-    PickBest(list, candidates, spinners, size, SpinKey);
-    PickBest(list, candidates, 4, size, PaceKey);
-    PickBest(list, candidates, static_cast<int>(size), size, OverallKey);
+    PickBest(list, listed, candidates, hasKeeper ? 0 : 1, size, KeeperKey);
+    PickBest(list, listed, candidates, 6, size, BattingKey);
+    PickBest(list, listed, candidates, spinners, size, SpinKey);
+    PickBest(list, listed, candidates, 4, size, PaceKey);
+    PickBest(list, listed, candidates, static_cast<int>(size), size, OverallKey);
     for (int32_t id : list)
         if (id > 0) g_world.mv_players[id].m_intlDuty = 1;
 }
@@ -320,18 +339,27 @@ void TopUpTeamSquads() {
             if (p.m_id > 0 && !p.m_retired && !p.m_retiring && !p.m_transferArranged && ClubIn(p, hemi) <= 0)
                 free.push_back(p.m_id);
         RankByKey(free, [](int32_t id) { return g_world.mv_players[id].OverallRating(); });
+        // Whether each free agent is a home player of the club's country, by
+        // place in `free`, worked out once for the clubs of one country.
+        std::vector<int8_t> homes;
+        int homesCountry = 0;
         for (Team& team : g_world.mv_teams) {
             if (HemisphereOf(team) != hemi) continue;
             const int want = team.m_human ? MIN_CONTRACTED : TARGET_SQUAD;
             int count = SquadCount(team);
+            if (homes.empty() || homesCountry != team.m_country) {
+                homes.assign(free.size(), -1);
+                homesCountry = team.m_country;
+            }
             // Home players first: a club fills from its own country before it
             // looks abroad, so it does not run into its overseas limit.
             for (int pass = 0; pass < 2 && count < want; ++pass) {
-                for (int32_t& id : free) {
+                for (size_t i = 0; i < free.size(); ++i) {
+                    int32_t& id = free[i];
                     if (count >= want) break;
                     if (id <= 0) continue;
-                    Player& p = g_world.mv_players[id];
-                    const bool home = p.IsEligibleFor(team.m_country);
+                    if (homes[i] < 0) homes[i] = g_world.mv_players[id].IsEligibleFor(team.m_country) ? 1 : 0;
+                    const bool home = homes[i] == 1;
                     if (pass == 0 ? !home : (home || count >= MIN_CONTRACTED)) continue;
                     if (!home && !OverseasPlaceFree(team)) continue;
                     SignAtValue(id, team);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "match/Conditions.h"
 #include "match/Match.h"
@@ -62,14 +64,11 @@ void ForEachSkill(Player& p, auto&& f) {
 // A newcomer will grow to the level of an established player of his country
 // and trade, drawn at random: each country breeds cricketers of its own
 // standard. With none to go by, his potential is drawn at the next turn.
-void SetNewcomerPotential(Player& p) {
+// `established` holds the players at their peak, in the world's order.
+void SetNewcomerPotential(Player& p, const std::vector<const Player*>& established) {
     std::vector<const Player*> peers;
-    for (const Player& q : g_world.mv_players) {
-        const int age = q.Age();
-        if (q.m_id > 0 && !q.m_retired && q.m_id != p.m_id && q.m_country == p.m_country &&
-            TradeOf(q) == TradeOf(p) && age >= PEAK_AGE && age < DECLINE_AGE)
-            peers.push_back(&q);
-    }
+    for (const Player* q : established)
+        if (q->m_id != p.m_id && q->m_country == p.m_country && TradeOf(*q) == TradeOf(p)) peers.push_back(q);
     if (peers.empty()) {
         p.m_potential = 0;
         return;
@@ -120,15 +119,33 @@ bool HasSeasonJob(const UserCoach& coach, int season) {
     return season % 2 == 0 ? northern : !northern;
 }
 
+void MarkFixturePlayed(Fixture& f, const Match& m) {
+    f.m_state = FIXTURE_PLAYED;
+    f.m_result[0] = m.mi_resultKind;
+    f.m_result[1] = m.mi_margin;
+    f.m_result[2] = m.mi_winner;
+    f.m_match = -1;
+}
+
+// Each fixture takes the result of the first completed match with its match
+// id, in one pass over the fixtures. A match of id -1 would also take the
+// fixtures marked before it: those go match by match.
 void MarkCompletedFixtures() {
-    for (const auto& m : g_completedMatches) {
+    std::vector<std::pair<int32_t, const Match*>> byId;
+    byId.reserve(g_completedMatches.size());
+    for (const auto& m : g_completedMatches) byId.emplace_back(m->mi_id, m.get());
+    const bool unlinked = std::any_of(byId.begin(), byId.end(), [](const auto& e) { return e.first == -1; });
+    if (unlinked) {
+        for (const auto& [id, m] : byId)
+            for (Fixture& f : g_world.mv_fixtures)
+                if (f.m_match == id) MarkFixturePlayed(f, *m);
+    } else {
+        std::stable_sort(byId.begin(), byId.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (Fixture& f : g_world.mv_fixtures) {
-            if (f.m_match != m->mi_id) continue;
-            f.m_state = FIXTURE_PLAYED;
-            f.m_result[0] = m->mi_resultKind;
-            f.m_result[1] = m->mi_margin;
-            f.m_result[2] = m->mi_winner;
-            f.m_match = -1;
+            const auto it = std::lower_bound(byId.begin(), byId.end(), f.m_match,
+                                             [](const auto& e, int32_t id) { return e.first < id; });
+            if (it != byId.end() && it->first == f.m_match) MarkFixturePlayed(f, *it->second);
         }
     }
     ClearCompletedMatches();
@@ -230,9 +247,10 @@ void DailyWorldStep() {
     FireCompetitionEvents();
     const GameDate& date = g_cricket.m_date;
     if (date.m_day == MONTHLY_FINANCE_DAY) ApplyMonthlyFinances();
+    // The tours of every season are listed: the season is asked first.
     for (Tour& tour : g_world.mv_tours)
-        if ((tour.m_state == TOUR_NOT_STARTED || tour.m_state == TOUR_RUNNING) &&
-            tour.m_season == date.m_season)
+        if (tour.m_season == date.m_season &&
+            (tour.m_state == TOUR_NOT_STARTED || tour.m_state == TOUR_RUNNING))
             DailyTourStep(tour);
     StartDueTournaments();
     ReleaseIdleNationalSquads();
@@ -335,7 +353,14 @@ TurnoverCounts SeasonTurnover() {
         DevelopPlayer(p, age);
     }
     // Measured against the players who stay on, as they now are.
-    for (int32_t id : newcomers) SetNewcomerPotential(g_world.mv_players[static_cast<size_t>(id)]);
+    std::vector<const Player*> established;
+    for (const Player& q : g_world.mv_players) {
+        if (q.m_id <= 0 || q.m_retired) continue;
+        const int age = q.Age();
+        if (age >= PEAK_AGE && age < DECLINE_AGE) established.push_back(&q);
+    }
+    for (int32_t id : newcomers)
+        SetNewcomerPotential(g_world.mv_players[static_cast<size_t>(id)], established);
     return counts;
 }
 

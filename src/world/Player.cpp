@@ -236,10 +236,7 @@ bool Player::IsOfCountry(int countryId) const {
     return m_country == countryId;
 }
 
-bool Player::IsEligibleFor(int countryId) const {
-    if (m_country == countryId) return true;
-    if (countryId != 2) return false;
-    if (m_country2 == 2) return true;
+bool Player::PlaysAsLocal() const {
     for (int nationality : {m_country, m_country2}) {
         const Country* country = nationality > 0 ? CountryById(nationality) : nullptr;
         if (country && country->m_group == 4) return true;

@@ -186,8 +186,14 @@ struct Player {
     int Age() const;  // on the current game date
     int AgeOn(const GameDate& date) const;
     bool IsOfCountry(int countryId) const;
-    bool IsEligibleFor(int countryId) const;
-    int CurrentClub() const;  // on the current game date
+    // Of his country, or of country 2 as a local (asked of every player by
+    // the selectors and the clubs: the common answers are inline).
+    bool IsEligibleFor(int countryId) const {
+        if (m_country == countryId) return true;
+        return countryId == 2 && (m_country2 == 2 || PlaysAsLocal());
+    }
+    bool PlaysAsLocal() const;  // a nationality of a country of group 4
+    int CurrentClub() const;    // on the current game date
     int CurrentClubIn(int month) const {
         const bool northernSummer = month >= 4 && month <= 9;
         const int first = northernSummer ? m_northClub : m_southClub;

@@ -89,25 +89,32 @@ std::vector<PlayerStats> ReadAllPlayerHistories() {
 
 bool WritePlayerHistories(std::vector<PlayerStats> records) {
     DropStrangers(records, "to write");
-    std::stable_sort(records.begin(), records.end(),
-                     [](const PlayerStats& a, const PlayerStats& b) { return a.m_player < b.m_player; });
+    // Each player's records together, in the order they came: counted by
+    // player, then placed through their positions, so no record moves.
     int32_t maxId = -1;
     for (const PlayerStats& s : records) maxId = std::max(maxId, s.m_player);
+    std::vector<int32_t> first(static_cast<size_t>(maxId + 1), 0), count(static_cast<size_t>(maxId + 1), 0);
+    for (const PlayerStats& s : records) ++count[static_cast<size_t>(s.m_player)];
+    int32_t next = 0;
+    for (size_t id = 0; id < first.size(); ++id) {
+        first[id] = next;
+        next += count[id];
+    }
+    std::vector<int32_t> order(records.size());
+    std::vector<int32_t> placed(first);
+    for (size_t i = 0; i < records.size(); ++i)
+        order[static_cast<size_t>(placed[static_cast<size_t>(records[i].m_player)]++)] =
+            static_cast<int32_t>(i);
 
     DbWriter data;
     data.I32(static_cast<int32_t>(records.size()));
-    for (const PlayerStats& s : records) data.Raw(&s, RECORD);
+    for (int32_t i : order) data.Raw(&records[static_cast<size_t>(i)], RECORD);
 
     // A player without records points at record 0, which is some other
     // player's; a negative first entry would mark the whole index empty.
-    std::vector<int32_t> first(static_cast<size_t>(maxId + 1), 0), count(static_cast<size_t>(maxId + 1), 0);
-    for (size_t i = 0; i < records.size(); ++i) {
-        const int32_t id = records[i].m_player;
-        if (count[id]++ == 0) first[id] = static_cast<int32_t>(i);
-    }
     DbWriter index;
     for (size_t id = 0; id < first.size(); ++id) {
-        index.I32(first[id]);
+        index.I32(count[id] > 0 ? first[id] : 0);
         index.I32(count[id]);
     }
     // A game without any history keeps the "empty" mark of a new game.

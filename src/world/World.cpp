@@ -14,11 +14,6 @@ float GroundPitchFigure(float bounce, float turn) {
 
 World g_world;
 
-void ResetWorld() {
-    g_world = World{};
-    ForgetDatabaseReads();
-}
-
 namespace {
 
 // First position whose id matches; -1 when none does.
@@ -35,6 +30,72 @@ int FindById(const std::vector<Record>& table, int id) {
     return FindIndex(table, id, [](const Record& r) { return r.m_id; });
 }
 
+// The positions of a table's records by id, for the tables looked up every
+// day and ball. A position counts only while its record still has the id;
+// any other id is searched for and its entry mended. A table that moved is
+// indexed again, one that grew in place only for its new records.
+template <typename Record>
+class CIdPositions {
+public:
+    int Find(const std::vector<Record>& table, int id) {
+        if (table.data() != mp_data || table.size() < m_indexed) Forget();
+        mp_data = table.data();
+        if (table.size() > m_indexed) Add(table);
+        const size_t key = static_cast<size_t>(static_cast<int64_t>(id) - m_lowest);
+        if (key < mv_positions.size()) {
+            const int position = mv_positions[key];
+            if (position >= 0 && table[static_cast<size_t>(position)].m_id == id) return position;
+        }
+        const int position = FindById(table, id);
+        if (position >= 0 && key < mv_positions.size()) mv_positions[key] = position;
+        return position;
+    }
+
+    void Forget() {
+        mp_data = nullptr;
+        m_indexed = 0;
+        mv_positions.clear();
+    }
+
+private:
+    // Ids spread wider than this many slots a record, and than a few pages,
+    // are left to the search.
+    static constexpr size_t SPREAD = 8;
+    static constexpr size_t FEW_SLOTS = 4096;
+
+    void Add(const std::vector<Record>& table) {
+        const size_t slots = std::max(SPREAD * table.size(), FEW_SLOTS);
+        for (size_t i = m_indexed; i < table.size(); ++i) {
+            const int64_t id = table[i].m_id;
+            if (mv_positions.empty()) m_lowest = id;
+            if (id < m_lowest) {
+                const auto below = static_cast<size_t>(m_lowest - id);
+                if (below + mv_positions.size() > slots) continue;
+                mv_positions.insert(mv_positions.begin(), below, -1);
+                m_lowest = id;
+            }
+            const auto key = static_cast<size_t>(id - m_lowest);
+            if (key >= slots) continue;
+            if (key >= mv_positions.size()) mv_positions.resize(key + 1, -1);
+            // The first record with the id is the one a search finds.
+            if (mv_positions[key] < 0) mv_positions[key] = static_cast<int>(i);
+        }
+        m_indexed = table.size();
+    }
+
+    const Record* mp_data = nullptr;
+    size_t m_indexed = 0;
+    int64_t m_lowest = 0;
+    std::vector<int> mv_positions;
+};
+
+CIdPositions<Team> s_teamPositions;
+CIdPositions<Country> s_countryPositions;
+CIdPositions<Ground> s_groundPositions;
+CIdPositions<Climate> s_climatePositions;
+CIdPositions<Competition> s_competitionPositions;
+CIdPositions<Fixture> s_fixturePositions;
+
 // The record at a position; nullptr outside the table (so for -1 too).
 template <typename Record>
 Record* RecordAt(std::vector<Record>& table, int position) {
@@ -44,23 +105,34 @@ Record* RecordAt(std::vector<Record>& table, int position) {
 
 }  // namespace
 
+void ResetWorld() {
+    g_world = World{};
+    s_teamPositions.Forget();
+    s_countryPositions.Forget();
+    s_groundPositions.Forget();
+    s_climatePositions.Forget();
+    s_competitionPositions.Forget();
+    s_fixturePositions.Forget();
+    ForgetDatabaseReads();
+}
+
 int FindTeamIndex(int id) {
-    return FindById(g_world.mv_teams, id);
+    return s_teamPositions.Find(g_world.mv_teams, id);
 }
 int FindCountryIndex(int id) {
-    return FindById(g_world.mv_countries, id);
+    return s_countryPositions.Find(g_world.mv_countries, id);
 }
 int FindGroundIndex(int id) {
-    return FindById(g_world.mv_grounds, id);
+    return s_groundPositions.Find(g_world.mv_grounds, id);
 }
 int FindClimateIndex(int id) {
-    return FindById(g_world.mv_climates, id);
+    return s_climatePositions.Find(g_world.mv_climates, id);
 }
 int FindInjuryTypeIndex(int id) {
     return FindById(g_world.mv_injuryTypes, id);
 }
 int FindCompetitionIndex(int id) {
-    return FindById(g_world.mv_competitions, id);
+    return s_competitionPositions.Find(g_world.mv_competitions, id);
 }
 int FindInternationalTournamentIndex(int id) {
     return FindById(g_world.mv_tournaments, id);
@@ -78,7 +150,7 @@ int FindSeriesIndex(int id) {
     return FindById(g_world.mv_series, id);
 }
 int FindFixtureIndex(int id) {
-    return FindById(g_world.mv_fixtures, id);
+    return s_fixturePositions.Find(g_world.mv_fixtures, id);
 }
 
 int FindSeasonIndex(int season) {

@@ -174,6 +174,51 @@ TEST_F(SquadsTest, ComputerSquadsHaveTheirSizesAndAKeeper) {
     EXPECT_EQ(North().mv_testSquad.size(), 14u);
 }
 
+// Of players level for the last places the selectors take the earlier in
+// the world, so that a squad repeats; a squad that takes every candidate lists
+// the level ones in that order too.
+TEST_F(SquadsTest, PlayersLevelForAPlaceGoInTheWorldsOrder) {
+    for (int i = 0; i < 15; ++i) AddCricketer(NORTH, 0, 0, 80);
+    std::vector<int32_t> level;
+    for (int i = 0; i < 3; ++i) {
+        Player& p = AddCricketer(NORTH, 0, 0, 50);
+        p.m_bowlType = 0;
+        p.m_batPosition = 5;
+        level.push_back(p.m_id);
+    }
+    struct Case {
+        const char* m_name;
+        size_t m_levelAvailable;
+        std::vector<int32_t> m_tail;  // the squad's last places
+    } cases[] = {{"one place for three", 3, {level[0]}}, {"a place each", 1, {level[2]}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        // The level players left out of this case are injured for long.
+        for (size_t i = 0; i < level.size(); ++i) {
+            Player& p = g_world.mv_players[static_cast<size_t>(level[i])];
+            const bool out = i < level.size() - c.m_levelAvailable;
+            p.m_injured = out ? 1 : 0;
+            p.m_daysOut = out ? 30 : 0;
+        }
+        Country& north = North();
+        north.mv_oneDaySquad.clear();
+        north.m_squadKind = SQUAD_ONE_DAY;
+        SelectOneDaySquad(north, 0);
+        ASSERT_EQ(north.mv_oneDaySquad.size(), 16u);
+        EXPECT_TRUE(std::equal(c.m_tail.begin(), c.m_tail.end(), north.mv_oneDaySquad.end() - 1));
+    }
+    // All three level players for two places: the earlier two, in order.
+    for (int32_t id : level) g_world.mv_players[static_cast<size_t>(id)].m_injured = 0;
+    g_world.mv_players[1].m_injured = 1;
+    g_world.mv_players[1].m_daysOut = 30;
+    Country& north = North();
+    north.mv_oneDaySquad.clear();
+    SelectOneDaySquad(north, 0);
+    ASSERT_EQ(north.mv_oneDaySquad.size(), 16u);
+    EXPECT_EQ(std::vector<int32_t>(north.mv_oneDaySquad.end() - 2, north.mv_oneDaySquad.end()),
+              (std::vector<int32_t>{level[0], level[1]}));
+}
+
 TEST_F(SquadsTest, HomeTestSquadTakesASecondSpinnerWhenMostGroundsTurn) {
     // Good batsmen and seamers, and four weak spinners that only the spinner
     // places bring in.

@@ -6,6 +6,7 @@
 #include "match/Match.h"
 #include "season/DayMachine.h"
 #include "season/RecordsUpdate.h"
+#include "world/GameDate.h"
 
 namespace ravel {
 namespace {
@@ -182,6 +183,34 @@ TEST_F(RecordsUpdate, AMatchFillsTheTables) {
     EXPECT_EQ(m_table.Section(REC_LOWEST_AGGREGATE)[0].m_value, 550);
     EXPECT_TRUE(IsEmptyRecord(m_table.Section(REC_RUNS_MARGIN)[0]));
     EXPECT_EQ(m_table.Section(REC_HIGHEST_SCORE)[0].m_matchText, "One vs Two");
+}
+
+// A row that makes the table carries the whole entry: its players, match,
+// wickets, not-out mark and the match's texts.
+TEST_F(RecordsUpdate, ARowThatMakesTheTableKeepsTheWholeEntry) {
+    Match m;
+    BuildMatch(m, 150, 90, 400);
+    m.m_startDate.m_season = 362;
+    Partnership& stand = m.m_innings[0].m_partnerships[2];
+    stand.mi_state = 1;  // unbroken
+    stand.mi_player = {11, 12};
+    stand.mi_runs = {50, 20};
+    m.m_innings[0].m_batsmen[0].mi_howOut = -1;  // not out
+    UpdateRecordTables(m, m_table);
+
+    const RecordEntry& score = m_table.Section(REC_HIGHEST_SCORE)[0];
+    EXPECT_EQ(score.m_match, 9);
+    EXPECT_EQ(score.m_team, 1);
+    EXPECT_EQ(score.m_flag, 1) << "not out";
+    EXPECT_EQ(score.m_seasonText, SeasonLabel(362));
+    const RecordEntry& row = m_table.Section(REC_PARTNERSHIPS)[2];
+    EXPECT_EQ(row.m_value, 70);
+    EXPECT_EQ(row.m_wickets, 3);
+    EXPECT_EQ(row.m_player, 11);
+    EXPECT_EQ(row.m_player2, 12);
+    EXPECT_EQ(row.m_flag, 0) << "unbroken";
+    EXPECT_EQ(row.m_matchText, "One vs Two");
+    EXPECT_EQ(m_table.Section(REC_BEST_BOWLING)[0].m_wickets, 6);
 }
 
 TEST_F(RecordsUpdate, ARecordIsNewsOnlyWhenAStoredMarkIsBeaten) {

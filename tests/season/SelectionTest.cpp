@@ -116,6 +116,39 @@ TEST_F(TeamSelection, PicksElevenWithKeeperOpenersSpinnerAndSeamers) {
     }));
 }
 
+// Level players keep the order they were picked in: the captain of equal
+// captains is the first picked (the keeper), the new ball goes to the first
+// two level seamers, and batsmen of one position bat as they were picked.
+TEST_F(TeamSelection, LevelPlayersKeepTheOrderTheyWerePickedIn) {
+    for (Player& p : g_world.mv_players) p.m_captaincy = 5;
+    g_world.mv_players[4].m_batPosition = 1;  // opens beside 3, who is picked first
+    g_world.mv_players[14].m_bowlType = g_world.mv_players[13].m_bowlType;
+    for (int id : {13, 14})
+        std::fill(std::begin(g_world.mv_players[id].m_bowlSkill),
+                  std::end(g_world.mv_players[id].m_bowlSkill), 80);
+    const Selection s = ChooseXI(CLUB, false, false, 0);
+    EXPECT_EQ(s[s[SEL_CAPTAIN]], 1);
+    EXPECT_EQ(s[s[SEL_OPEN_BOWLER1]], 13);
+    EXPECT_EQ(s[s[SEL_OPEN_BOWLER2]], 14);
+    EXPECT_EQ(s[0], 3);
+    EXPECT_EQ(s[1], 4);
+}
+
+// A squad that lists a player twice gives him one place; a player whose id
+// shares its low bits with one already taken is a different player.
+TEST_F(TeamSelection, APlayerListedTwiceIsPickedOnce) {
+    while (g_world.mv_players.size() <= 1027) AddPlayer();
+    Player& twin = g_world.mv_players[1027];
+    twin.m_batPosition = 3;
+    std::fill(std::begin(twin.m_batSkill), std::end(twin.m_batSkill), 90);
+    Team& team = *TeamById(CLUB);
+    team.m_squad[16] = 3;
+    team.m_squad[17] = 1027;
+    const std::vector<int32_t> eleven = Eleven(ChooseXI(CLUB, false, false, 0));
+    EXPECT_EQ(std::count(eleven.begin(), eleven.end(), 3), 1);
+    EXPECT_EQ(std::count(eleven.begin(), eleven.end(), 1027), 1);
+}
+
 TEST_F(TeamSelection, KeeperWhoOpensLeavesRoomForOneOpener) {
     g_world.mv_players[1].m_batPosition = 1;
     const Selection s = ChooseXI(CLUB, false, false, 0);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -89,6 +90,43 @@ TEST_F(WorldStep, EvenSeasonEventFiresOnceAndIsReArmedAtTheTurn) {
     SetDay(363, 5);
     FireCompetitionEvents();
     EXPECT_FALSE(g_world.mv_events[0].m_fired) << "not in an odd season";
+}
+
+// Fixtures and their matches finish in any order; a fixture that no finished
+// match names keeps its state.
+TEST_F(WorldStep, EveryFixtureTakesTheResultOfItsOwnMatch) {
+    AddTeam(1001);
+    AddTeam(1002);
+    const int32_t fixtureMatches[] = {57, -1, 43, 99, 50};  // -1: no match yet
+    for (int32_t match : fixtureMatches) {
+        Fixture f;
+        f.m_home = 1001;
+        f.m_away = 1002;
+        f.m_id = static_cast<int32_t>(g_world.mv_fixtures.size()) + 1;
+        f.m_match = match;
+        f.m_state = FIXTURE_IN_PROGRESS;
+        g_world.mv_fixtures.push_back(f);
+    }
+    const int32_t finished[] = {50, 57, 43};
+    for (int32_t id : finished) {
+        auto m = std::make_unique<Match>();
+        m->mi_id = id;
+        m->mi_resultKind = RESULT_WON_BOWLING_LAST;
+        m->mi_margin = id;  // tells the matches apart
+        m->mi_winner = 1002;
+        g_completedMatches.push_back(std::move(m));
+    }
+    SetDay(362, 182);
+    StartNewSeason();
+    for (size_t i = 0; i < std::size(fixtureMatches); ++i) {
+        SCOPED_TRACE(i);
+        const Fixture& f = g_world.mv_fixtures[i];
+        const int32_t match = fixtureMatches[i];
+        const bool played = std::find(std::begin(finished), std::end(finished), match) != std::end(finished);
+        EXPECT_EQ(f.m_state, played ? FIXTURE_PLAYED : FIXTURE_IN_PROGRESS);
+        EXPECT_EQ(f.m_match, played ? -1 : match);
+        EXPECT_EQ(f.m_result[1], played ? match : 0);
+    }
 }
 
 TEST_F(WorldStep, NewSeasonClosesTheOldOne) {

@@ -55,6 +55,19 @@ TEST_F(PlayerHistories, EachPlayerReadsHisOwnRecordsInOrder) {
     EXPECT_TRUE(Runs(-1).empty());
 }
 
+// A merge appends the season's records after the older ones: each player's
+// records come together, in the order they were handed over.
+TEST_F(PlayerHistories, RecordsHandedOverMixedAreFiledByPlayerInTheirOrder) {
+    ASSERT_TRUE(WritePlayerHistories({Record(3, 361, 30), Record(1, 361, 10), Record(7, 361, 70),
+                                      Record(1, 362, 11), Record(3, 362, 31), Record(1, 363, 12)}));
+    EXPECT_EQ(Runs(1), (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(Runs(3), (std::vector<int>{30, 31}));
+    EXPECT_EQ(Runs(7), (std::vector<int>{70}));
+    std::vector<int> order;
+    for (const PlayerStats& s : ReadAllPlayerHistories()) order.push_back(s.m_runs);
+    EXPECT_EQ(order, (std::vector<int>{10, 11, 12, 30, 31, 70}));
+}
+
 TEST_F(PlayerHistories, NewGameAndMissingFilesHaveNoHistory) {
     EXPECT_TRUE(Runs(1).empty());
     ASSERT_TRUE(WritePlayerHistories({}));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "season/GameState.h"
@@ -103,6 +105,63 @@ TEST_F(WorldTablesTest, LookupsFindTheFirstHolderOfTheIdOrNothing) {
         EXPECT_EQ(f.m_find(99), -1);
         EXPECT_EQ(f.m_find(0), -1);
         EXPECT_EQ(f.m_find(-1), -1);
+    }
+}
+
+// Edits the team and fixture tables alike: both are looked up every day.
+template <typename Edit>
+void EditTeamsAndFixtures(Edit edit) {
+    edit(g_world.mv_teams);
+    edit(g_world.mv_fixtures);
+}
+
+template <typename Record>
+void Append(std::vector<Record>& table, std::initializer_list<int> ids) {
+    for (int id : ids) {
+        table.push_back(Record{});
+        table.back().m_id = id;
+    }
+}
+
+// The look-ups remember where ids were; tables change under them between
+// look-ups as a season adds fixtures or a test builds its world.
+TEST_F(WorldTablesTest, LookupsFollowTablesThatChangeBetweenThem) {
+    FillTables();
+    for (const Finder& f : FINDERS) ASSERT_EQ(f.m_find(30), 3) << f.m_name;
+    std::vector<const Finder*> finders;
+    for (const Finder& f : FINDERS)
+        if (std::string_view(f.m_name).starts_with("team") ||
+            std::string_view(f.m_name).starts_with("fixture"))
+            finders.push_back(&f);
+    ASSERT_EQ(finders.size(), 4u);
+
+    // Grown past its room, so moved, with ids far from the others and at the
+    // ends of their range; an id given and one taken in place.
+    EditTeamsAndFixtures([](auto& table) {
+        Append(table, {40, 5000, 7, INT32_MIN, INT32_MAX});
+        table[3].m_id = 31;
+    });
+    const struct {
+        int m_id;
+        int m_position;
+    } cases[] = {{10, 0},   {20, 1}, {30, -1},       {31, 3},        {40, 4},
+                 {5000, 5}, {7, 6},  {INT32_MIN, 7}, {INT32_MAX, 8}, {41, -1}};
+    for (const Finder* f : finders) {
+        SCOPED_TRACE(f->m_name);
+        for (const auto& c : cases) EXPECT_EQ(f->m_find(c.m_id), c.m_position) << c.m_id;
+    }
+
+    // Emptied and filled again in another order, with no look-up between.
+    EditTeamsAndFixtures([](auto& table) {
+        table.clear();
+        Append(table, {30, 10, 20, 31});
+    });
+    for (const Finder* f : finders) {
+        SCOPED_TRACE(f->m_name);
+        EXPECT_EQ(f->m_find(30), 0);
+        EXPECT_EQ(f->m_find(10), 1);
+        EXPECT_EQ(f->m_find(31), 3);
+        EXPECT_EQ(f->m_find(40), -1);
     }
 }
 
