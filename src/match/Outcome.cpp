@@ -3,6 +3,9 @@
 // record and animation script.
 #include <algorithm>
 #include <iterator>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "match/Match.h"
 #include "match/MatchServices.h"
@@ -16,6 +19,25 @@ namespace {
 int BallSeconds(int bowlType) {
     static const int SECONDS[7] = {35, 42, 40, 40, 35, 30, 30};
     return (bowlType >= 0 && bowlType <= 6) ? SECONDS[bowlType] : 40;
+}
+
+// The striker's eye after a ball: sharper against this bowler, a little
+// against all, none past ten. Each eye comes out as std::min(eye + step,
+// 10.0f) gives it; minps(ten, x) is that minimum, lane by lane.
+void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
+    float& own = eyes[bowlerSlot];
+    const float ownAfter = std::min(own + (own >= 5.0f ? 0.11f : 0.13f), 10.0f);
+#if defined(__SSE__)
+    const __m128 step = _mm_set1_ps(0.1f), ten = _mm_set1_ps(10.0f);
+    constexpr int WHOLE = SQUAD_SIZE / 4 * 4;
+    for (int k = 0; k < WHOLE; k += 4)
+        _mm_storeu_ps(&eyes[k], _mm_min_ps(ten, _mm_add_ps(_mm_loadu_ps(&eyes[k]), step)));
+    for (int k = WHOLE; k < SQUAD_SIZE; ++k)
+        _mm_store_ss(&eyes[k], _mm_min_ss(ten, _mm_add_ss(_mm_load_ss(&eyes[k]), step)));
+#else
+    for (float& eye : eyes) eye = std::min(eye + 0.1f, 10.0f);
+#endif
+    own = ownAfter;
 }
 
 }  // namespace
@@ -49,8 +71,7 @@ static inline void BookBallTime(Match& m, Innings& in, Partnership& p, PlaySessi
 // Books what every scoring routine shares: time at the crease, the
 // partnership, the session and the bowler's runs; and the strike. Returns
 // the striker's figures.
-static inline BatsmanFigures& BookRuns(Match& m, int runs, bool swap) {
-    Innings& in = m.CurrentInnings();
+static inline BatsmanFigures& BookRuns(Match& m, Innings& in, int runs, bool swap) {
     BatsmanFigures& striker = in.m_batsmen[SquadSlot(m.mi_striker)];
     ++striker.mi_scored[runs];
     in.mi_total += runs;
@@ -73,22 +94,22 @@ static inline BatsmanFigures& BookRuns(Match& m, int runs, bool swap) {
 }
 
 void Match::ScoreDot() {
-    BookRuns(*this, 0, false);
+    BookRuns(*this, CurrentInnings(), 0, false);
 }
 void Match::ScoreOne() {
-    BookRuns(*this, 1, true);
+    BookRuns(*this, CurrentInnings(), 1, true);
 }
 void Match::ScoreTwo() {
-    BookRuns(*this, 2, false);
+    BookRuns(*this, CurrentInnings(), 2, false);
 }
 void Match::ScoreThree() {
-    BookRuns(*this, 3, true);
+    BookRuns(*this, CurrentInnings(), 3, true);
 }
 void Match::ScoreFour() {
-    BookRuns(*this, 4, false);
+    BookRuns(*this, CurrentInnings(), 4, false);
 }
 void Match::ScoreSix() {
-    BookRuns(*this, 6, false);
+    BookRuns(*this, CurrentInnings(), 6, false);
 }
 
 // An extra of one run: no ball, wide or bye.
@@ -147,22 +168,15 @@ void Match::EndOfBall() {
         // Five books nothing here; one and three change ends.
         const int runs = b.mi_runs;
         if (outcome == OUTCOME_RUNS && runs >= 0 && runs <= 6 && runs != 5) {
-            BatsmanFigures& striker = BookRuns(*this, runs, (runs & 1) != 0);
+            BatsmanFigures& striker = BookRuns(*this, in, runs, (runs & 1) != 0);
             if (runs > 0) scorer = &striker;
         }
     } else {
         Dismiss(outcome);
     }
 
-    // The striker's eye: sharper against this bowler, a little against all.
-    {
-        int pos = b.mi_strikerPos;
-        MatchPlayer& mp = BattingSide().m_players[SquadSlot(in.mi_battingOrder[pos])];
-        float& own = mp.mf_eye[SquadSlot(mi_bowler)];
-        const float ownAfter = std::min(own + (own >= 5.0f ? 0.11f : 0.13f), 10.0f);
-        for (float& eye : mp.mf_eye) eye = std::min(eye + 0.1f, 10.0f);
-        own = ownAfter;
-    }
+    RaiseEyes(SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[b.mi_strikerPos])].mf_eye,
+              SquadSlot(mi_bowler));
 
     // Partnership milestones, each reported once and in order; none before
     // the runs reach the next.
@@ -199,7 +213,7 @@ void Match::Dismiss(int32_t outcome) {
     BatsmanFigures& out = in.m_batsmen[outPos];
 
     // The ball counts as faced by the striker.
-    BookRuns(*this, 0, false);
+    BookRuns(*this, in, 0, false);
 
     Partnership& ended = in.m_partnerships[SquadSlot(wicketsBefore)];
     switch (outcome) {

@@ -186,7 +186,10 @@ TEST_F(OutcomeTest, EyeRisesAndNeverPassesTen) {
     striker.mf_eye.fill(4.95f);
     End(OUTCOME_RUNS, 0);
     EXPECT_NEAR(striker.mf_eye[m->mi_bowler], 4.95f + 0.13f, 1e-5f);
-    EXPECT_NEAR(striker.mf_eye[(m->mi_bowler + 1) % SQUAD_SIZE], 5.05f, 1e-5f);
+    for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
+        if (slot == m->mi_bowler) continue;
+        EXPECT_NEAR(striker.mf_eye[slot], 5.05f, 1e-5f) << "against slot " << slot;
+    }
     End(OUTCOME_RUNS, 0);
     EXPECT_NEAR(striker.mf_eye[m->mi_bowler], 4.95f + 0.13f + 0.11f, 1e-5f);
     for (int i = 0; i < 100; ++i) End(OUTCOME_RUNS, 0);
