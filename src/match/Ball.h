@@ -228,8 +228,9 @@ struct BallState {
     int32_t mi_setupPos = -1;
     const void* mp_placedBuiltIn = nullptr;
     // The candidates change with the places, the bowler and the keeper, not
-    // with the ball: UpdateFieldCandidates works them out again when its key
-    // changes; new places clear the key.
+    // with the ball: UpdateFieldCandidates works them out again, or takes
+    // them up from m_keptCandidates, when its key changes; new places clear
+    // the key.
     std::array<FieldCandidate, FIELD_FIGURES + 2> m_candidates{};
     CandidateLanes m_lanes;
     int32_t mi_candidatesKey = -1;
@@ -237,6 +238,20 @@ struct BallState {
     int32_t mi_slotFieldersInnings = -1;                          // (index * 2 + 1 for the first side)
     int32_t mi_keepSkill = 0;
     uint8_t mb_keeperUp = 0;  // the keeper stands up to this bowler
+    // The candidates of the last two bowlers and their fields, taken up again
+    // when a bowler comes back for his next over; a new fielding side and
+    // ForgetField drop them.
+    struct KeptCandidates {
+        int32_t mi_key = -1;  // as mi_candidatesKey; -1 none kept
+        int32_t mi_placedSetup = -2;
+        const void* mp_placedBuiltIn = nullptr;
+        int32_t mi_keepSkill = 0;
+        uint8_t mb_keeperUp = 0;
+        std::array<FieldCandidate, FIELD_FIGURES + 2> m_candidates{};
+        CandidateLanes m_lanes;
+    };
+    std::array<KeptCandidates, 2> m_keptCandidates{};
+    int32_t mi_keptNext = 0;  // the one a new bowler's candidates replace
     // A field setting was changed in place: the next ball looks it up and
     // places its fielders again.
     void ForgetField() {
@@ -244,6 +259,7 @@ struct BallState {
         mv_placedFields.clear();
         mi_setupId = INT32_MIN;
         mi_setupPos = -1;
+        for (KeptCandidates& kept : m_keptCandidates) kept.mi_key = -1;
     }
     int32_t mi_strikerPos = 0;  // batting positions and players at the crease as the ball is bowled
     int32_t mi_nonStrikerPos = 1;

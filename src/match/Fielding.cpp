@@ -318,11 +318,12 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     for (int i = 0; i < FIELD_FIGURES; ++i) fill(i + 2, b.mi_fielderSlot[i]);
 }
 
-// The candidates for a new bowler, keeper or standing; new places clear the
-// key. Out of line: it runs once an over or so.
-[[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool keeperUp) {
+// The candidates for a new bowler, keeper or kind of bowling: those kept for
+// him in this field, or new ones in place of the older kept. New places clear
+// the key. Out of line: it runs once an over or so.
+[[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner) {
     BallState& b = m.m_ball;
-    if (b.mi_candidatesKey == -1) PlaceCandidates(b);
+    const bool newPlaces = b.mi_candidatesKey == -1;
     b.mi_candidatesKey = key;
     const Innings& innings = m.CurrentInnings();
     const int32_t side =
@@ -330,8 +331,32 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     if (side != b.mi_slotFieldersInnings) {
         b.mi_slotFieldersInnings = side;
         ReadSlotFielders(b, m.SideOf(innings.mi_bowlingTeam));
+        for (BallState::KeptCandidates& kept : b.m_keptCandidates) kept.mi_key = -1;
     }
+    for (const BallState::KeptCandidates& kept : b.m_keptCandidates) {
+        if (kept.mi_key != key || kept.mi_placedSetup != b.mi_placedSetup ||
+            kept.mp_placedBuiltIn != b.mp_placedBuiltIn)
+            continue;
+        b.m_candidates = kept.m_candidates;
+        b.m_lanes = kept.m_lanes;
+        b.mi_keepSkill = kept.mi_keepSkill;
+        b.mb_keeperUp = kept.mb_keeperUp;
+        return;
+    }
+    if (newPlaces) PlaceCandidates(b);
+    // A spinner has the keeper up, and so does a field that says so.
+    const bool keeperUp = spinner || m.CurrentFieldKeeperUp();
+    b.mb_keeperUp = keeperUp;
     FillCandidates(b, bowlerSlot, keeperUp);
+    BallState::KeptCandidates& kept = b.m_keptCandidates[b.mi_keptNext];
+    b.mi_keptNext ^= 1;
+    kept.mi_key = key;
+    kept.mi_placedSetup = b.mi_placedSetup;
+    kept.mp_placedBuiltIn = b.mp_placedBuiltIn;
+    kept.mi_keepSkill = b.mi_keepSkill;
+    kept.mb_keeperUp = b.mb_keeperUp;
+    kept.m_candidates = b.m_candidates;
+    kept.m_lanes = b.m_lanes;
 }
 
 // The ground figure of a candidate.
@@ -449,14 +474,15 @@ bool Match::KeeperStandsUp() const {
     return IsSpin(m_ball.mi_bowlType) || CurrentFieldKeeperUp();
 }
 
+// Whether the keeper stands up goes with the kind of bowling and the field,
+// and a new field clears the key.
 void Match::UpdateFieldCandidates() {
     const int bowlerSlot = SquadSlot(mi_bowler);
-    const bool keeperUp = KeeperStandsUp();
-    m_ball.mb_keeperUp = keeperUp;
+    const bool spinner = IsSpin(m_ball.mi_bowlType);
     const int32_t key =
         ((InningsIndex(mi_currentInnings) * 16 + bowlerSlot) * 16 + m_ball.mi_keeperSlot) * 2 +
-        (keeperUp ? 1 : 0);
-    if (key != m_ball.mi_candidatesKey) NewCandidates(*this, key, bowlerSlot, keeperUp);
+        (spinner ? 1 : 0);
+    if (key != m_ball.mi_candidatesKey) NewCandidates(*this, key, bowlerSlot, spinner);
 }
 
 // Flattened: the searches and the candidates' check run inline, once a ball.
