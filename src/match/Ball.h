@@ -238,9 +238,10 @@ struct BallState {
     int32_t mi_slotFieldersInnings = -1;                          // (index * 2 + 1 for the first side)
     int32_t mi_keepSkill = 0;
     uint8_t mb_keeperUp = 0;  // the keeper stands up to this bowler
-    // The candidates of the last two bowlers and their fields, taken up again
-    // when a bowler comes back for his next over; a new fielding side and
-    // ForgetField drop them.
+    // The candidates of the last four bowlers and their fields (a captain
+    // rings the changes among four or five), taken up again when a bowler
+    // comes back for his next over; a new fielding side and ForgetField drop
+    // them.
     struct KeptCandidates {
         int32_t mi_key = -1;  // as mi_candidatesKey; -1 none kept
         int32_t mi_placedSetup = -2;
@@ -250,8 +251,8 @@ struct BallState {
         std::array<FieldCandidate, FIELD_FIGURES + 2> m_candidates{};
         CandidateLanes m_lanes;
     };
-    std::array<KeptCandidates, 2> m_keptCandidates{};
-    int32_t mi_keptNext = 0;  // the one a new bowler's candidates replace
+    std::array<KeptCandidates, 4> m_keptCandidates{};
+    int32_t mi_keptNext = 0;  // the one a new bowler's candidates replace, in turn
     // A field setting was changed in place: the next ball looks it up and
     // places its fielders again.
     void ForgetField() {

@@ -130,7 +130,7 @@ const char* Surname(int player) {
 
 // The ball's flight and the fielding on the ground view, with the lines of
 // commentary that go with them.
-void AnimateFielding(Match& m) {
+[[gnu::noinline]] void AnimateFielding(Match& m) {
     BallState& b = m.m_ball;
     BallAnimScript& s = b.m_script;
     const char* batsman = Surname(m.StrikerPlayer());
@@ -349,7 +349,7 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     b.mb_keeperUp = keeperUp;
     FillCandidates(b, bowlerSlot, keeperUp);
     BallState::KeptCandidates& kept = b.m_keptCandidates[b.mi_keptNext];
-    b.mi_keptNext ^= 1;
+    b.mi_keptNext = (b.mi_keptNext + 1) % static_cast<int>(b.m_keptCandidates.size());
     kept.mi_key = key;
     kept.mi_placedSetup = b.mi_placedSetup;
     kept.mp_placedBuiltIn = b.mp_placedBuiltIn;
@@ -359,10 +359,14 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     kept.m_lanes = b.m_lanes;
 }
 
-// The ground figure of a candidate.
-int CandidateFigure(int i) {
-    return i == 0 ? FIG_KEEPER : i == 1 ? FIG_BOWLER : FIG_FIRST_FIELDER + i - 2;
-}
+// The ground figure of a candidate, by his place in the candidates.
+constexpr auto CANDIDATE_FIGURE = [] {
+    std::array<uint8_t, FIELD_FIGURES + 2> figure{};
+    figure[0] = FIG_KEEPER;
+    figure[1] = FIG_BOWLER;
+    for (int i = 0; i < FIELD_FIGURES; ++i) figure[i + 2] = static_cast<uint8_t>(FIG_FIRST_FIELDER + i);
+    return figure;
+}();
 
 // A lane works the same float arithmetic as one candidate alone, so a lane's
 // test passes exactly when his would.
@@ -497,7 +501,7 @@ void Match::UpdateFieldCandidates() {
     int fielderIndex = 0;
     auto setFielder = [&b, &fielderIndex](int i) {
         fielderIndex = i;
-        b.mi_fielderFigure = CandidateFigure(i);
+        b.mi_fielderFigure = CANDIDATE_FIGURE[i];
         b.mi_fielder = b.m_candidates[i].mi_player;
     };
     auto runAttempt = [&](int runs, float tightness) {
