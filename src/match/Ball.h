@@ -271,7 +271,9 @@ struct BallState {
     int32_t mi_fielderFigure = -1;  // ground figure of that fielder
     uint8_t mb_dropped = 0;
     uint8_t mb_overthrow = 0;
-    GroundPoint m_end{};  // where the ball finishes
+    // How far from the striker's crease along its bearing the ball finishes
+    // (BallEnd); below 0 in the keeper's gloves.
+    float mf_endDistance = -1.0f;
     // Animation ticks of this ball.
     int32_t mi_runUpTick = 0;
     int32_t mi_releaseTick = 0;
@@ -289,6 +291,13 @@ struct BallState {
 // strokes are mirrored.
 inline int PictureBearing(const BallState& b) {
     return b.mb_leftHander && b.mi_bearing > 0 ? 360 - b.mi_bearing : b.mi_bearing;
+}
+
+// Where the ball finishes on the ground picture. Worked out when a watched
+// ball's script and record ask for it, not for every ball.
+inline GroundPoint BallEnd(const BallState& b) {
+    return b.mf_endDistance < 0.0f ? KEEPER_STAND_BACK
+                                   : PointAtWholeBearing(STRIKER_CREASE, PictureBearing(b), b.mf_endDistance);
 }
 
 }  // namespace ravel

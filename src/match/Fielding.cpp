@@ -153,22 +153,23 @@ const char* Surname(int player) {
     }
     if (b.mi_stroke != STROKE_LEAVE) s.AddMarker(SND_BAT, t);
 
-    float distance = GroundDistance(b.m_arrivePoint, b.m_end);
+    const GroundPoint ballEnd = BallEnd(b);
+    float distance = GroundDistance(b.m_arrivePoint, ballEnd);
     int travel = std::max(8, static_cast<int>(distance / 3.0f));
     int end = t + travel;
     b.mi_fieldTick = end;
     if (b.mi_contact == CONTACT_CLEAN || b.mi_contact == CONTACT_EDGE || b.mi_contact == CONTACT_MISHIT) {
         if (b.mb_aerial) {
-            s.AddMove(FIG_BALL, t, end, b.m_arrivePoint.x, b.m_arrivePoint.y, b.m_end.x, b.m_end.y,
+            s.AddMove(FIG_BALL, t, end, b.m_arrivePoint.x, b.m_arrivePoint.y, ballEnd.x, ballEnd.y,
                       std::min(20.0f + distance * 0.3f, 90.0f));
         } else {
-            s.AddMove(FIG_BALL, t, end, b.m_arrivePoint.x, b.m_arrivePoint.y, b.m_end.x, b.m_end.y);
+            s.AddMove(FIG_BALL, t, end, b.m_arrivePoint.x, b.m_arrivePoint.y, ballEnd.x, ballEnd.y);
         }
         if (b.mi_fielderFigure >= FIG_BOWLER && b.mi_runs < 4) {
-            s.AddMove(b.mi_fielderFigure, t, end, -1.0f, -1.0f, b.m_end.x, b.m_end.y);
+            s.AddMove(b.mi_fielderFigure, t, end, -1.0f, -1.0f, ballEnd.x, ballEnd.y);
             // The return to the keeper.
             const GroundFigure& k = s.m_figures[FIG_KEEPER];
-            s.AddMove(FIG_BALL, end, end + 25, b.m_end.x, b.m_end.y, k.mf_x, k.mf_y + 6.0f, 10.0f);
+            s.AddMove(FIG_BALL, end, end + 25, ballEnd.x, ballEnd.y, k.mf_x, k.mf_y + 6.0f, 10.0f);
         }
     } else {
         const GroundFigure& k = s.m_figures[FIG_KEEPER];
@@ -495,7 +496,7 @@ void Match::UpdateFieldCandidates() {
     UpdateFieldCandidates();
     const int keepSkill = b.mi_keepSkill;
     bool spinner = IsSpin(b.mi_bowlType);
-    b.m_end = KEEPER_STAND_BACK;
+    b.mf_endDistance = -1.0f;
     b.mi_fieldTick = b.mi_arriveTick;
 
     int fielderIndex = 0;
@@ -576,7 +577,6 @@ void Match::UpdateFieldCandidates() {
         b.mf_power = power;
         b.mb_aerial = aerial;
         float distance = power * FULL_HIT;
-        const int mirrored = PictureBearing(b);
         GroundPoint dir = PointAtWholeBearing({0.0f, 0.0f}, b.mi_bearing, 1.0f);
 
         // A chance to the catcher, held or dropped (a single taken one time
@@ -590,7 +590,7 @@ void Match::UpdateFieldCandidates() {
             } else {
                 runAttempt(Rand() % runOneIn == 0 ? 1 : 0, 0.5f);
             }
-            b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, at);
+            b.mf_endDistance = at;
         };
         bool done = false;
         if (aerial) {
@@ -602,7 +602,7 @@ void Match::UpdateFieldCandidates() {
                 b.mi_contact == CONTACT_EDGE ? EdgeCatcher(b.m_lanes, dir, carry, along, across) : -1;
             if (b.mi_contact == CONTACT_CLEAN && carry >= BOUNDARY_RADIUS * 1.02f) {
                 b.mi_runs = 6;
-                b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, carry);
+                b.mf_endDistance = carry;
                 done = true;
             } else if (edgeCatcher >= 0) {
                 // The keeper or a slip in the edge's way: a catch, the wider the harder.
@@ -638,7 +638,7 @@ void Match::UpdateFieldCandidates() {
                     done = true;
                 } else if (carry >= BOUNDARY_RADIUS) {
                     b.mi_runs = 4;  // lands short of the rope and runs on
-                    b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, BOUNDARY_RADIUS);
+                    b.mf_endDistance = BOUNDARY_RADIUS;
                     done = true;
                 }
             }
@@ -663,10 +663,10 @@ void Match::UpdateFieldCandidates() {
                 else
                     runs = u < 0.3f ? 2 : 1;
                 runAttempt(runs, d < 150.0f ? 1.6f : 1.0f);
-                b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, d);
+                b.mf_endDistance = d;
             } else if (distance >= (IsFirstClass() ? OUTFIELD_RUN : ONE_DAY_OUTFIELD_RUN)) {
                 b.mi_runs = 4;  // through the ring with nobody in the deep
-                b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, BOUNDARY_RADIUS);
+                b.mf_endDistance = BOUNDARY_RADIUS;
             } else {
                 // Into a gap: the nearest fielder chases it down.
                 GroundPoint stop = {dir.x * distance, dir.y * distance};
@@ -685,7 +685,7 @@ void Match::UpdateFieldCandidates() {
                 float u = Uniform();
                 int runs = effort < 150.0f ? 1 : effort < 250.0f ? (u < 0.7f ? 1 : 2) : (u < 0.8f ? 2 : 3);
                 runAttempt(runs, 0.8f);
-                b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, distance);
+                b.mf_endDistance = distance;
                 if (runs == 3 && Rand() % 40 == 0) {
                     b.mb_overthrow = 1;  // a wild throw to the keeper's end runs away to the rope
                     if (mi_ballOutcome == OUTCOME_RUNS) b.mi_runs = 4;

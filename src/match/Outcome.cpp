@@ -304,8 +304,9 @@ void Match::CompleteBallScript() {
     record.mi_movement = b.mi_movement;
     record.mi_shot = b.mi_stroke;
     record.mi_fieldSetting = b.mi_fieldSetup;
-    record.mi_x = static_cast<int32_t>(b.m_end.x);
-    record.mi_y = static_cast<int32_t>(b.m_end.y);
+    const GroundPoint end = BallEnd(b);
+    record.mi_x = static_cast<int32_t>(end.x);
+    record.mi_y = static_cast<int32_t>(end.y);
     record.mi_script = static_cast<int32_t>(mv_animScripts.size());
     in.mv_balls.push_back(record);
 

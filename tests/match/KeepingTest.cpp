@@ -257,6 +257,29 @@ TEST_F(KeepingTest, EveryBallIsFieldedByItsBowlersFieldAsTheOversAlternate) {
     EXPECT_TRUE(m->m_ball.mb_keeperUp);
 }
 
+// Where the ball ends on the ground view: a right-hander's cover drive to
+// the left of the picture, a left-hander's mirrored to the right, both down
+// the ground; a ball that passes the bat in the keeper's gloves.
+TEST_F(KeepingTest, ACoverDriveEndsOnTheOffSideOfTheBatsmansHand) {
+    Bowl(PACE_BOWLER);
+    Player& striker = *PlayerById(m->CurrentInnings().m_batsmen[m->mi_striker].mi_player);
+    const int32_t hand = striker.m_batHand;
+    for (int leftHanded : {0, 1}) {
+        striker.m_batHand = leftHanded;
+        for (int i = 0; i < 200; ++i) {
+            Forced(CONTACT_CLEAN, STROKE_COVER_DRIVE, INTENT_NORMAL);
+            ASSERT_EQ(m->m_ball.mb_leftHander, leftHanded);
+            const GroundPoint end = BallEnd(m->m_ball);
+            EXPECT_EQ(end.x > STRIKER_CREASE.x, leftHanded == 1) << i;
+            EXPECT_GT(end.y, STRIKER_CREASE.y) << i;
+            Forced(CONTACT_NONE, STROKE_COVER_DRIVE, INTENT_NORMAL);
+            EXPECT_EQ(BallEnd(m->m_ball).x, KEEPER_STAND_BACK.x) << i;
+            EXPECT_EQ(BallEnd(m->m_ball).y, KEEPER_STAND_BACK.y) << i;
+        }
+    }
+    striker.m_batHand = hand;
+}
+
 TEST_F(KeepingTest, RunOutsFollowTheFieldersArmAndTheBatsmensHurry) {
     Bowl(PACE_BOWLER);
     // Run outs per thousand runs attempted off drives into the field.
