@@ -84,6 +84,20 @@ constexpr auto PATH_OF_STROKE = [] {
     return at;
 }();
 
+// A stroke's bearing, a mishit's turn off it included, lies within a turn of
+// the picture's bearings either way, so one step brings it round.
+constexpr int MISHIT_TURN = 30;
+static_assert([] {
+    for (const StrokePath& path : PATHS) {
+        if (path.bearing - path.spread - MISHIT_TURN <= -360) return false;
+        if (path.bearing + path.spread + MISHIT_TURN >= 720) return false;
+    }
+    return true;
+}());
+int WrapStrokeBearing(int bearing) {
+    return bearing < 0 ? bearing + 360 : bearing >= 360 ? bearing - 360 : bearing;
+}
+
 const StrokePath& PathOf(int stroke) {
     const auto k = static_cast<size_t>(static_cast<uint32_t>(stroke - FIRST_PATH_STROKE));
     return PATHS[k < PATH_OF_STROKE.size() ? PATH_OF_STROKE[k] : 0];
@@ -568,12 +582,12 @@ void Match::UpdateFieldCandidates() {
             aerial = Uniform() < (spinner ? EDGE_CARRY * 0.5f : EDGE_CARRY);
             catchEase = 0.85f;
         } else if (b.mi_contact == CONTACT_MISHIT) {
-            bearing += Rand() % 61 - 30;
+            bearing += Rand() % (2 * MISHIT_TURN + 1) - MISHIT_TURN;
             power *= 0.35f + 0.4f * Uniform();
             aerial = Rand() % 100 < 50;
             catchEase = 1.1f;
         }
-        b.mi_bearing = WrapDegrees(bearing);
+        b.mi_bearing = WrapStrokeBearing(bearing);
         b.mf_power = power;
         b.mb_aerial = aerial;
         float distance = power * FULL_HIT;

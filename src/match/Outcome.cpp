@@ -23,17 +23,21 @@ int BallSeconds(int bowlType) {
 
 // The striker's eye after a ball: sharper against this bowler, a little
 // against all, none past ten. Each eye comes out as std::min(eye + step,
-// 10.0f) gives it; minps(ten, x) is that minimum, lane by lane.
+// 10.0f) gives it; minps(ten, x) is that minimum, lane by lane. The eleven
+// go in three overlapping fours, all read before any is written: the one
+// eye in two of them comes out the same from both.
 void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
     float& own = eyes[bowlerSlot];
     const float ownAfter = std::min(own + (own >= 5.0f ? 0.11f : 0.13f), 10.0f);
 #if defined(__SSE__)
+    static_assert(SQUAD_SIZE > 8 && SQUAD_SIZE <= 12);
+    constexpr int LAST = SQUAD_SIZE - 4;
     const __m128 step = _mm_set1_ps(0.1f), ten = _mm_set1_ps(10.0f);
-    constexpr int WHOLE = SQUAD_SIZE / 4 * 4;
-    for (int k = 0; k < WHOLE; k += 4)
-        _mm_storeu_ps(&eyes[k], _mm_min_ps(ten, _mm_add_ps(_mm_loadu_ps(&eyes[k]), step)));
-    for (int k = WHOLE; k < SQUAD_SIZE; ++k)
-        _mm_store_ss(&eyes[k], _mm_min_ss(ten, _mm_add_ss(_mm_load_ss(&eyes[k]), step)));
+    const __m128 first = _mm_loadu_ps(&eyes[0]), second = _mm_loadu_ps(&eyes[4]),
+                 last = _mm_loadu_ps(&eyes[LAST]);
+    _mm_storeu_ps(&eyes[LAST], _mm_min_ps(ten, _mm_add_ps(last, step)));
+    _mm_storeu_ps(&eyes[4], _mm_min_ps(ten, _mm_add_ps(second, step)));
+    _mm_storeu_ps(&eyes[0], _mm_min_ps(ten, _mm_add_ps(first, step)));
 #else
     for (float& eye : eyes) eye = std::min(eye + 0.1f, 10.0f);
 #endif
