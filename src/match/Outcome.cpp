@@ -44,6 +44,21 @@ void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
     own = ownAfter;
 }
 
+// DirectionIndex of each picture bearing 0..359, looked up for every
+// scoring stroke.
+const std::array<uint8_t, 360> DIRECTION_OF_BEARING = [] {
+    std::array<uint8_t, 360> direction{};
+    for (int bearing = 0; bearing < 360; ++bearing)
+        direction[bearing] = static_cast<uint8_t>(DirectionIndex(bearing));
+    return direction;
+}();
+
+int DirectionOf(int pictureBearing) {
+    return static_cast<uint32_t>(pictureBearing) < DIRECTION_OF_BEARING.size()
+               ? DIRECTION_OF_BEARING[pictureBearing]
+               : DirectionIndex(pictureBearing);
+}
+
 }  // namespace
 
 const char* DismissalShortText(int32_t howOut) {
@@ -81,7 +96,7 @@ static inline BatsmanFigures& BookRuns(Match& m, Innings& in, int runs, bool swa
     in.mi_total += runs;
     if (runs > 0) {
         const BallState& b = m.m_ball;
-        striker.mi_directionRuns[DirectionIndex(PictureBearing(b))] += runs;
+        striker.mi_directionRuns[DirectionOf(PictureBearing(b))] += runs;
         BowlerFigures& bowler = in.m_bowlers[SquadSlot(m.mi_bowler)];
         bowler.mi_runs += runs;
         bowler.mi_spellRuns += runs;
