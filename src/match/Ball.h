@@ -240,8 +240,9 @@ struct BallState {
     int32_t mi_setupPos = -1;
     const void* mp_placedBuiltIn = nullptr;
     // The candidates change with the places, the bowler and the keeper, not
-    // with the ball: UpdateFieldCandidates works them out again when its key
-    // changes; new places clear the key.
+    // with the ball: UpdateFieldCandidates works them out again, or takes
+    // them up from m_keptCandidates, when its key changes; new places clear
+    // the key.
     std::array<FieldCandidate, FIELD_FIGURES + 2> m_candidates{};
     CandidateLanes m_lanes;
     int32_t mi_candidatesKey = -1;
@@ -249,6 +250,21 @@ struct BallState {
     int32_t mi_slotFieldersInnings = -1;                          // (index * 2 + 1 for the first side)
     int32_t mi_keepSkill = 0;
     uint8_t mb_keeperUp = 0;  // the keeper stands up to this bowler
+    // The candidates of the last four bowlers and their fields (a captain
+    // rings the changes among four or five), taken up again when a bowler
+    // comes back for his next over; a new fielding side and ForgetField drop
+    // them.
+    struct KeptCandidates {
+        int32_t mi_key = -1;  // as mi_candidatesKey; -1 none kept
+        int32_t mi_placedSetup = -2;
+        const void* mp_placedBuiltIn = nullptr;
+        int32_t mi_keepSkill = 0;
+        uint8_t mb_keeperUp = 0;
+        std::array<FieldCandidate, FIELD_FIGURES + 2> m_candidates{};
+        CandidateLanes m_lanes;
+    };
+    std::array<KeptCandidates, 4> m_keptCandidates{};
+    int32_t mi_keptNext = 0;  // the one a new bowler's candidates replace, in turn
     // A field setting was changed in place: the next ball looks it up and
     // places its fielders again.
     void ForgetField() {
@@ -257,6 +273,7 @@ struct BallState {
         mv_placedFields.clear();
         mi_setupId = INT32_MIN;
         mi_setupPos = -1;
+        for (KeptCandidates& kept : m_keptCandidates) kept.mi_key = -1;
     }
     int32_t mi_strikerPos = 0;  // batting positions and players at the crease as the ball is bowled
     int32_t mi_nonStrikerPos = 1;
@@ -267,7 +284,9 @@ struct BallState {
     int32_t mi_fielderFigure = -1;  // ground figure of that fielder
     uint8_t mb_dropped = 0;
     uint8_t mb_overthrow = 0;
-    GroundPoint m_end{};  // where the ball finishes
+    // How far from the striker's crease along its bearing the ball finishes
+    // (BallEnd); below 0 in the keeper's gloves.
+    float mf_endDistance = -1.0f;
     // Animation ticks of this ball.
     int32_t mi_runUpTick = 0;
     int32_t mi_releaseTick = 0;
@@ -285,6 +304,13 @@ struct BallState {
 // strokes are mirrored.
 inline int PictureBearing(const BallState& b) {
     return b.mb_leftHander && b.mi_bearing > 0 ? 360 - b.mi_bearing : b.mi_bearing;
+}
+
+// Where the ball finishes on the ground picture. Worked out when a watched
+// ball's script and record ask for it, not for every ball.
+inline GroundPoint BallEnd(const BallState& b) {
+    return b.mf_endDistance < 0.0f ? KEEPER_STAND_BACK
+                                   : PointAtWholeBearing(STRIKER_CREASE, PictureBearing(b), b.mf_endDistance);
 }
 
 }  // namespace ravel

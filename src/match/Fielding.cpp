@@ -84,6 +84,20 @@ constexpr auto PATH_OF_STROKE = [] {
     return at;
 }();
 
+// A stroke's bearing, a mishit's turn off it included, lies within a turn of
+// the picture's bearings either way, so one step brings it round.
+constexpr int MISHIT_TURN = 30;
+static_assert([] {
+    for (const StrokePath& path : PATHS) {
+        if (path.bearing - path.spread - MISHIT_TURN <= -360) return false;
+        if (path.bearing + path.spread + MISHIT_TURN >= 720) return false;
+    }
+    return true;
+}());
+int WrapStrokeBearing(int bearing) {
+    return bearing < 0 ? bearing + 360 : bearing >= 360 ? bearing - 360 : bearing;
+}
+
 const StrokePath& PathOf(int stroke) {
     const auto k = static_cast<size_t>(static_cast<uint32_t>(stroke - FIRST_PATH_STROKE));
     return PATHS[k < PATH_OF_STROKE.size() ? PATH_OF_STROKE[k] : 0];
@@ -130,7 +144,7 @@ const char* Surname(int player) {
 
 // The ball's flight and the fielding on the ground view, with the lines of
 // commentary that go with them.
-void AnimateFielding(Match& m) {
+[[gnu::noinline]] void AnimateFielding(Match& m) {
     BallState& b = m.m_ball;
     BallAnimScript& s = b.m_script;
     const char* batsman = Surname(m.StrikerPlayer());
@@ -153,22 +167,23 @@ void AnimateFielding(Match& m) {
     }
     if (b.mi_stroke != STROKE_LEAVE) s.AddMarker(SND_BAT, t);
 
-    float distance = GroundDistance(b.m_arrivePoint, b.m_end);
+    const GroundPoint ballEnd = BallEnd(b);
+    float distance = GroundDistance(b.m_arrivePoint, ballEnd);
     int travel = std::max(8, static_cast<int>(distance / 3.0f));
     int end = t + travel;
     b.mi_fieldTick = end;
     if (b.mi_contact == CONTACT_CLEAN || b.mi_contact == CONTACT_EDGE || b.mi_contact == CONTACT_MISHIT) {
         if (b.mb_aerial) {
-            s.AddMove(FIG_BALL, t, end, b.m_arrivePoint.x, b.m_arrivePoint.y, b.m_end.x, b.m_end.y,
+            s.AddMove(FIG_BALL, t, end, b.m_arrivePoint.x, b.m_arrivePoint.y, ballEnd.x, ballEnd.y,
                       std::min(20.0f + distance * 0.3f, 90.0f));
         } else {
-            s.AddMove(FIG_BALL, t, end, b.m_arrivePoint.x, b.m_arrivePoint.y, b.m_end.x, b.m_end.y);
+            s.AddMove(FIG_BALL, t, end, b.m_arrivePoint.x, b.m_arrivePoint.y, ballEnd.x, ballEnd.y);
         }
         if (b.mi_fielderFigure >= FIG_BOWLER && b.mi_runs < 4) {
-            s.AddMove(b.mi_fielderFigure, t, end, -1.0f, -1.0f, b.m_end.x, b.m_end.y);
+            s.AddMove(b.mi_fielderFigure, t, end, -1.0f, -1.0f, ballEnd.x, ballEnd.y);
             // The return to the keeper.
             const GroundFigure& k = s.m_figures[FIG_KEEPER];
-            s.AddMove(FIG_BALL, end, end + 25, b.m_end.x, b.m_end.y, k.mf_x, k.mf_y + 6.0f, 10.0f);
+            s.AddMove(FIG_BALL, end, end + 25, ballEnd.x, ballEnd.y, k.mf_x, k.mf_y + 6.0f, 10.0f);
         }
     } else {
         const GroundFigure& k = s.m_figures[FIG_KEEPER];
@@ -318,11 +333,12 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     for (int i = 0; i < FIELD_FIGURES; ++i) fill(i + 2, b.mi_fielderSlot[i]);
 }
 
-// The candidates for a new bowler, keeper or standing; new places clear the
-// key. Out of line: it runs once an over or so.
-[[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool keeperUp) {
+// The candidates for a new bowler, keeper or kind of bowling: those kept for
+// him in this field, or new ones in place of the older kept. New places clear
+// the key. Out of line: it runs once an over or so.
+[[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner) {
     BallState& b = m.m_ball;
-    if (b.mi_candidatesKey == -1) PlaceCandidates(b);
+    const bool newPlaces = b.mi_candidatesKey == -1;
     b.mi_candidatesKey = key;
     const Innings& innings = m.CurrentInnings();
     const int32_t side =
@@ -330,14 +346,42 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     if (side != b.mi_slotFieldersInnings) {
         b.mi_slotFieldersInnings = side;
         ReadSlotFielders(b, m.SideOf(innings.mi_bowlingTeam));
+        for (BallState::KeptCandidates& kept : b.m_keptCandidates) kept.mi_key = -1;
     }
+    for (const BallState::KeptCandidates& kept : b.m_keptCandidates) {
+        if (kept.mi_key != key || kept.mi_placedSetup != b.mi_placedSetup ||
+            kept.mp_placedBuiltIn != b.mp_placedBuiltIn)
+            continue;
+        b.m_candidates = kept.m_candidates;
+        b.m_lanes = kept.m_lanes;
+        b.mi_keepSkill = kept.mi_keepSkill;
+        b.mb_keeperUp = kept.mb_keeperUp;
+        return;
+    }
+    if (newPlaces) PlaceCandidates(b);
+    // A spinner has the keeper up, and so does a field that says so.
+    const bool keeperUp = spinner || m.CurrentFieldKeeperUp();
+    b.mb_keeperUp = keeperUp;
     FillCandidates(b, bowlerSlot, keeperUp);
+    BallState::KeptCandidates& kept = b.m_keptCandidates[b.mi_keptNext];
+    b.mi_keptNext = (b.mi_keptNext + 1) % static_cast<int>(b.m_keptCandidates.size());
+    kept.mi_key = key;
+    kept.mi_placedSetup = b.mi_placedSetup;
+    kept.mp_placedBuiltIn = b.mp_placedBuiltIn;
+    kept.mi_keepSkill = b.mi_keepSkill;
+    kept.mb_keeperUp = b.mb_keeperUp;
+    kept.m_candidates = b.m_candidates;
+    kept.m_lanes = b.m_lanes;
 }
 
-// The ground figure of a candidate.
-int CandidateFigure(int i) {
-    return i == 0 ? FIG_KEEPER : i == 1 ? FIG_BOWLER : FIG_FIRST_FIELDER + i - 2;
-}
+// The ground figure of a candidate, by his place in the candidates.
+constexpr auto CANDIDATE_FIGURE = [] {
+    std::array<uint8_t, FIELD_FIGURES + 2> figure{};
+    figure[0] = FIG_KEEPER;
+    figure[1] = FIG_BOWLER;
+    for (int i = 0; i < FIELD_FIGURES; ++i) figure[i + 2] = static_cast<uint8_t>(FIG_FIRST_FIELDER + i);
+    return figure;
+}();
 
 // A lane works the same float arithmetic as one candidate alone, so a lane's
 // test passes exactly when his would.
@@ -449,14 +493,15 @@ bool Match::KeeperStandsUp() const {
     return IsSpin(m_ball.mi_bowlType) || CurrentFieldKeeperUp();
 }
 
+// Whether the keeper stands up goes with the kind of bowling and the field,
+// and a new field clears the key.
 void Match::UpdateFieldCandidates() {
     const int bowlerSlot = SquadSlot(mi_bowler);
-    const bool keeperUp = KeeperStandsUp();
-    m_ball.mb_keeperUp = keeperUp;
+    const bool spinner = IsSpin(m_ball.mi_bowlType);
     const int32_t key =
         ((InningsIndex(mi_currentInnings) * 16 + bowlerSlot) * 16 + m_ball.mi_keeperSlot) * 2 +
-        (keeperUp ? 1 : 0);
-    if (key != m_ball.mi_candidatesKey) NewCandidates(*this, key, bowlerSlot, keeperUp);
+        (spinner ? 1 : 0);
+    if (key != m_ball.mi_candidatesKey) NewCandidates(*this, key, bowlerSlot, spinner);
 }
 
 // Flattened: the searches and the candidates' check run inline, once a ball.
@@ -465,13 +510,13 @@ void Match::UpdateFieldCandidates() {
     UpdateFieldCandidates();
     const int keepSkill = b.mi_keepSkill;
     bool spinner = IsSpin(b.mi_bowlType);
-    b.m_end = KEEPER_STAND_BACK;
+    b.mf_endDistance = -1.0f;
     b.mi_fieldTick = b.mi_arriveTick;
 
     int fielderIndex = 0;
     auto setFielder = [&b, &fielderIndex](int i) {
         fielderIndex = i;
-        b.mi_fielderFigure = CandidateFigure(i);
+        b.mi_fielderFigure = CANDIDATE_FIGURE[i];
         b.mi_fielder = b.m_candidates[i].mi_player;
     };
     auto runAttempt = [&](int runs, float tightness) {
@@ -537,16 +582,15 @@ void Match::UpdateFieldCandidates() {
             aerial = Uniform() < (spinner ? EDGE_CARRY * 0.5f : EDGE_CARRY);
             catchEase = 0.85f;
         } else if (b.mi_contact == CONTACT_MISHIT) {
-            bearing += Rand() % 61 - 30;
+            bearing += Rand() % (2 * MISHIT_TURN + 1) - MISHIT_TURN;
             power *= 0.35f + 0.4f * Uniform();
             aerial = Rand() % 100 < 50;
             catchEase = 1.1f;
         }
-        b.mi_bearing = WrapDegrees(bearing);
+        b.mi_bearing = WrapStrokeBearing(bearing);
         b.mf_power = power;
         b.mb_aerial = aerial;
         float distance = power * FULL_HIT;
-        const int mirrored = PictureBearing(b);
         GroundPoint dir = PointAtWholeBearing({0.0f, 0.0f}, b.mi_bearing, 1.0f);
 
         // A chance to the catcher, held or dropped (a single taken one time
@@ -560,7 +604,7 @@ void Match::UpdateFieldCandidates() {
             } else {
                 runAttempt(Rand() % runOneIn == 0 ? 1 : 0, 0.5f);
             }
-            b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, at);
+            b.mf_endDistance = at;
         };
         bool done = false;
         if (aerial) {
@@ -572,7 +616,7 @@ void Match::UpdateFieldCandidates() {
                 b.mi_contact == CONTACT_EDGE ? EdgeCatcher(b.m_lanes, dir, carry, along, across) : -1;
             if (b.mi_contact == CONTACT_CLEAN && carry >= BOUNDARY_RADIUS * 1.02f) {
                 b.mi_runs = 6;
-                b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, carry);
+                b.mf_endDistance = carry;
                 done = true;
             } else if (edgeCatcher >= 0) {
                 // The keeper or a slip in the edge's way: a catch, the wider the harder.
@@ -608,7 +652,7 @@ void Match::UpdateFieldCandidates() {
                     done = true;
                 } else if (carry >= BOUNDARY_RADIUS) {
                     b.mi_runs = 4;  // lands short of the rope and runs on
-                    b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, BOUNDARY_RADIUS);
+                    b.mf_endDistance = BOUNDARY_RADIUS;
                     done = true;
                 }
             }
@@ -633,10 +677,10 @@ void Match::UpdateFieldCandidates() {
                 else
                     runs = u < 0.3f ? 2 : 1;
                 runAttempt(runs, d < 150.0f ? 1.6f : 1.0f);
-                b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, d);
+                b.mf_endDistance = d;
             } else if (distance >= (IsFirstClass() ? OUTFIELD_RUN : ONE_DAY_OUTFIELD_RUN)) {
                 b.mi_runs = 4;  // through the ring with nobody in the deep
-                b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, BOUNDARY_RADIUS);
+                b.mf_endDistance = BOUNDARY_RADIUS;
             } else {
                 // Into a gap: the nearest fielder chases it down.
                 GroundPoint stop = {dir.x * distance, dir.y * distance};
@@ -655,7 +699,7 @@ void Match::UpdateFieldCandidates() {
                 float u = Uniform();
                 int runs = effort < 150.0f ? 1 : effort < 250.0f ? (u < 0.7f ? 1 : 2) : (u < 0.8f ? 2 : 3);
                 runAttempt(runs, 0.8f);
-                b.m_end = PointAtWholeBearing(STRIKER_CREASE, mirrored, distance);
+                b.mf_endDistance = distance;
                 if (runs == 3 && Rand() % 40 == 0) {
                     b.mb_overthrow = 1;  // a wild throw to the keeper's end runs away to the rope
                     if (mi_ballOutcome == OUTCOME_RUNS) b.mi_runs = 4;

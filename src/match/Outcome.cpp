@@ -3,6 +3,9 @@
 // record and animation script.
 #include <algorithm>
 #include <iterator>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "match/Match.h"
 #include "match/MatchServices.h"
@@ -16,6 +19,44 @@ namespace {
 int BallSeconds(int bowlType) {
     static const int SECONDS[7] = {35, 42, 40, 40, 35, 30, 30};
     return (bowlType >= 0 && bowlType <= 6) ? SECONDS[bowlType] : 40;
+}
+
+// The striker's eye after a ball: sharper against this bowler, a little
+// against all, none past ten. Each eye comes out as std::min(eye + step,
+// 10.0f) gives it; minps(ten, x) is that minimum, lane by lane. The eleven
+// go in three overlapping fours, all read before any is written: the one
+// eye in two of them comes out the same from both.
+void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
+    float& own = eyes[bowlerSlot];
+    const float ownAfter = std::min(own + (own >= 5.0f ? 0.11f : 0.13f), 10.0f);
+#if defined(__SSE__)
+    static_assert(SQUAD_SIZE > 8 && SQUAD_SIZE <= 12);
+    constexpr int LAST = SQUAD_SIZE - 4;
+    const __m128 step = _mm_set1_ps(0.1f), ten = _mm_set1_ps(10.0f);
+    const __m128 first = _mm_loadu_ps(&eyes[0]), second = _mm_loadu_ps(&eyes[4]),
+                 last = _mm_loadu_ps(&eyes[LAST]);
+    _mm_storeu_ps(&eyes[LAST], _mm_min_ps(ten, _mm_add_ps(last, step)));
+    _mm_storeu_ps(&eyes[4], _mm_min_ps(ten, _mm_add_ps(second, step)));
+    _mm_storeu_ps(&eyes[0], _mm_min_ps(ten, _mm_add_ps(first, step)));
+#else
+    for (float& eye : eyes) eye = std::min(eye + 0.1f, 10.0f);
+#endif
+    own = ownAfter;
+}
+
+// DirectionIndex of each picture bearing 0..359, looked up for every
+// scoring stroke.
+const std::array<uint8_t, 360> DIRECTION_OF_BEARING = [] {
+    std::array<uint8_t, 360> direction{};
+    for (int bearing = 0; bearing < 360; ++bearing)
+        direction[bearing] = static_cast<uint8_t>(DirectionIndex(bearing));
+    return direction;
+}();
+
+int DirectionOf(int pictureBearing) {
+    return static_cast<uint32_t>(pictureBearing) < DIRECTION_OF_BEARING.size()
+               ? DIRECTION_OF_BEARING[pictureBearing]
+               : DirectionIndex(pictureBearing);
 }
 
 }  // namespace
@@ -49,14 +90,13 @@ static inline void BookBallTime(Match& m, Innings& in, Partnership& p, PlaySessi
 // Books what every scoring routine shares: time at the crease, the
 // partnership, the session and the bowler's runs; and the strike. Returns
 // the striker's figures.
-static inline BatsmanFigures& BookRuns(Match& m, int runs, bool swap) {
-    Innings& in = m.CurrentInnings();
+static inline BatsmanFigures& BookRuns(Match& m, Innings& in, int runs, bool swap) {
     BatsmanFigures& striker = in.m_batsmen[SquadSlot(m.mi_striker)];
     ++striker.mi_scored[runs];
     in.mi_total += runs;
     if (runs > 0) {
         const BallState& b = m.m_ball;
-        striker.mi_directionRuns[DirectionIndex(PictureBearing(b))] += runs;
+        striker.mi_directionRuns[DirectionOf(PictureBearing(b))] += runs;
         BowlerFigures& bowler = in.m_bowlers[SquadSlot(m.mi_bowler)];
         bowler.mi_runs += runs;
         bowler.mi_spellRuns += runs;
@@ -73,22 +113,22 @@ static inline BatsmanFigures& BookRuns(Match& m, int runs, bool swap) {
 }
 
 void Match::ScoreDot() {
-    BookRuns(*this, 0, false);
+    BookRuns(*this, CurrentInnings(), 0, false);
 }
 void Match::ScoreOne() {
-    BookRuns(*this, 1, true);
+    BookRuns(*this, CurrentInnings(), 1, true);
 }
 void Match::ScoreTwo() {
-    BookRuns(*this, 2, false);
+    BookRuns(*this, CurrentInnings(), 2, false);
 }
 void Match::ScoreThree() {
-    BookRuns(*this, 3, true);
+    BookRuns(*this, CurrentInnings(), 3, true);
 }
 void Match::ScoreFour() {
-    BookRuns(*this, 4, false);
+    BookRuns(*this, CurrentInnings(), 4, false);
 }
 void Match::ScoreSix() {
-    BookRuns(*this, 6, false);
+    BookRuns(*this, CurrentInnings(), 6, false);
 }
 
 // An extra of one run: no ball, wide or bye.
@@ -147,22 +187,15 @@ void Match::EndOfBall() {
         // Five books nothing here; one and three change ends.
         const int runs = b.mi_runs;
         if (outcome == OUTCOME_RUNS && runs >= 0 && runs <= 6 && runs != 5) {
-            BatsmanFigures& striker = BookRuns(*this, runs, (runs & 1) != 0);
+            BatsmanFigures& striker = BookRuns(*this, in, runs, (runs & 1) != 0);
             if (runs > 0) scorer = &striker;
         }
     } else {
         Dismiss(outcome);
     }
 
-    // The striker's eye: sharper against this bowler, a little against all.
-    {
-        int pos = b.mi_strikerPos;
-        MatchPlayer& mp = BattingSide().m_players[SquadSlot(in.mi_battingOrder[pos])];
-        float& own = mp.mf_eye[SquadSlot(mi_bowler)];
-        const float ownAfter = std::min(own + (own >= 5.0f ? 0.11f : 0.13f), 10.0f);
-        for (float& eye : mp.mf_eye) eye = std::min(eye + 0.1f, 10.0f);
-        own = ownAfter;
-    }
+    RaiseEyes(SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[b.mi_strikerPos])].mf_eye,
+              SquadSlot(mi_bowler));
 
     // Partnership milestones, each reported once and in order; none before
     // the runs reach the next.
@@ -199,7 +232,7 @@ void Match::Dismiss(int32_t outcome) {
     BatsmanFigures& out = in.m_batsmen[outPos];
 
     // The ball counts as faced by the striker.
-    BookRuns(*this, 0, false);
+    BookRuns(*this, in, 0, false);
 
     Partnership& ended = in.m_partnerships[SquadSlot(wicketsBefore)];
     switch (outcome) {
@@ -290,8 +323,9 @@ void Match::CompleteBallScript() {
     record.mi_movement = b.mi_movement;
     record.mi_shot = b.mi_stroke;
     record.mi_fieldSetting = b.mi_fieldSetup;
-    record.mi_x = static_cast<int32_t>(b.m_end.x);
-    record.mi_y = static_cast<int32_t>(b.m_end.y);
+    const GroundPoint end = BallEnd(b);
+    record.mi_x = static_cast<int32_t>(end.x);
+    record.mi_y = static_cast<int32_t>(end.y);
     record.mi_script = static_cast<int32_t>(mv_animScripts.size());
     in.mv_balls.push_back(record);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "MatchInvariantsWorld.h"
 
@@ -70,8 +71,9 @@ TEST(EdgeCatcherTest, TheFirstManInTheEdgesWayWithinHisReachGetsIt) {
 // Balls of a four-day match forced to a contact and fielded.
 class KeepingTest : public MatchWorldFixture {
 protected:
-    static constexpr int PACE_BOWLER = 9;  // fast
-    static constexpr int SPINNER = 6;      // finger spin
+    static constexpr int PACE_BOWLER = 9;   // fast
+    static constexpr int OTHER_PACER = 10;  // fast-medium
+    static constexpr int SPINNER = 6;       // finger spin
 
     void SetUp() override {
         MatchWorldFixture::SetUp();
@@ -180,6 +182,102 @@ TEST_F(KeepingTest, StumpingsComeWithTheKeeperUpAndGoToHim) {
     const BatsmanFigures& out = m->CurrentInnings().m_batsmen[striker];
     EXPECT_EQ(out.mi_howOut, HOWOUT_STUMPED);
     EXPECT_EQ(out.mi_fielder, KeeperPlayer());
+}
+
+// Two pacers and a spinner sharing the overs, the pacers now in a field of
+// the editor's, now in the built-in one: every ball is fielded by its
+// bowler's own keeper, fielders and places, also when he comes back for his
+// next over, and the next innings by the other side; a field changed in
+// place is stood in as it now is.
+TEST_F(KeepingTest, EveryBallIsFieldedByItsBowlersFieldAsTheOversAlternate) {
+    // The world's field tables and pace plans, put back on leaving.
+    struct KeptTables {
+        std::vector<FieldPosition> positions = g_world.mv_fieldPositions;
+        std::vector<FieldSetup> setups = g_world.mv_fieldSetups;
+        std::vector<BowlPlan> pacePlans = g_world.mv_pacePlans;
+        ~KeptTables() {
+            g_world.mv_fieldPositions = positions;
+            g_world.mv_fieldSetups = setups;
+            g_world.mv_pacePlans = pacePlans;
+        }
+    } kept;
+    constexpr int EDITORS_FIELD = 40;
+    constexpr int BUILT_IN = -1;  // no field of that id: the built-in one
+    g_world.mv_fieldPositions.clear();
+    FieldSetup setup;
+    setup.m_id = EDITORS_FIELD;
+    for (int i = 0; i < FIELDERS; ++i) {
+        FieldPosition fp;
+        fp.m_number = i + 1;
+        fp.m_x = 200 + 40 * i;
+        fp.m_y = 120 + 35 * i;
+        g_world.mv_fieldPositions.push_back(fp);
+        setup.m_positions[i] = i;
+    }
+    g_world.mv_fieldSetups.assign(1, setup);
+
+    auto bowlOver = [this](int bowler, int field) {
+        BowlPlan plan;
+        plan.mv_balls.push_back({field, 0, LENGTH_GOOD, MOVE_STRAIGHT, 0, 5});
+        g_world.mv_pacePlans.assign(6, plan);
+        m->mi_bowler = bowler;
+        for (int ball = 0; ball < 2; ++ball) {
+            Forced(CONTACT_CLEAN, STROKE_COVER_DRIVE, INTENT_NORMAL);
+            const BallState& b = m->m_ball;
+            const MatchTeam& fielding = m->FieldingSide();
+            EXPECT_EQ(b.mb_keeperUp != 0, m->KeeperStandsUp());
+            EXPECT_EQ(b.m_candidates[0].mi_player, KeeperPlayer());
+            EXPECT_EQ(b.m_candidates[1].mi_player, fielding.m_players[bowler].mi_player);
+            for (int i = 0; i < FIELD_FIGURES; ++i) {
+                EXPECT_EQ(b.m_candidates[i + 2].mi_player, fielding.m_players[b.mi_fielderSlot[i]].mi_player);
+                EXPECT_EQ(b.m_lanes.At(i + 2).x, FromBat(b.m_fielders[i]).x) << i;
+                EXPECT_EQ(b.m_lanes.At(i + 2).y, FromBat(b.m_fielders[i]).y) << i;
+            }
+        }
+    };
+    struct Over {
+        int bowler;
+        int field;
+    };
+    const Over overs[] = {{PACE_BOWLER, EDITORS_FIELD}, {OTHER_PACER, EDITORS_FIELD},
+                          {PACE_BOWLER, BUILT_IN},      {OTHER_PACER, BUILT_IN},
+                          {SPINNER, BUILT_IN},          {PACE_BOWLER, EDITORS_FIELD},
+                          {SPINNER, BUILT_IN},          {OTHER_PACER, EDITORS_FIELD}};
+    for (int innings = 0; innings < 2; ++innings) {
+        if (innings > 0) m->StartInnings(innings, false, false);
+        for (const Over& over : overs) {
+            SCOPED_TRACE(testing::Message()
+                         << "innings " << innings << " bowler " << over.bowler << " field " << over.field);
+            bowlOver(over.bowler, over.field);
+        }
+    }
+    g_world.mv_fieldSetups[0].m_keeperUp = 1;
+    m->m_ball.ForgetField();
+    bowlOver(PACE_BOWLER, EDITORS_FIELD);
+    EXPECT_TRUE(m->m_ball.mb_keeperUp);
+}
+
+// Where the ball ends on the ground view: a right-hander's cover drive to
+// the left of the picture, a left-hander's mirrored to the right, both down
+// the ground; a ball that passes the bat in the keeper's gloves.
+TEST_F(KeepingTest, ACoverDriveEndsOnTheOffSideOfTheBatsmansHand) {
+    Bowl(PACE_BOWLER);
+    Player& striker = *PlayerById(m->CurrentInnings().m_batsmen[m->mi_striker].mi_player);
+    const int32_t hand = striker.m_batHand;
+    for (int leftHanded : {0, 1}) {
+        striker.m_batHand = leftHanded;
+        for (int i = 0; i < 200; ++i) {
+            Forced(CONTACT_CLEAN, STROKE_COVER_DRIVE, INTENT_NORMAL);
+            ASSERT_EQ(m->m_ball.mb_leftHander, leftHanded);
+            const GroundPoint end = BallEnd(m->m_ball);
+            EXPECT_EQ(end.x > STRIKER_CREASE.x, leftHanded == 1) << i;
+            EXPECT_GT(end.y, STRIKER_CREASE.y) << i;
+            Forced(CONTACT_NONE, STROKE_COVER_DRIVE, INTENT_NORMAL);
+            EXPECT_EQ(BallEnd(m->m_ball).x, KEEPER_STAND_BACK.x) << i;
+            EXPECT_EQ(BallEnd(m->m_ball).y, KEEPER_STAND_BACK.y) << i;
+        }
+    }
+    striker.m_batHand = hand;
 }
 
 TEST_F(KeepingTest, RunOutsFollowTheFieldersArmAndTheBatsmensHurry) {

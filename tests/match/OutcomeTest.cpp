@@ -70,15 +70,34 @@ TEST_F(OutcomeTest, ANoBallIsABallFacedAWideIsNot) {
     EXPECT_EQ(m->mi_ballOutcome, OUTCOME_RUNS);
 }
 
+struct DirectionCase {
+    int bearing;
+    int index;
+};
+// 0 is straight down the ground, 180 behind the stumps; below 180 the left of the picture.
+constexpr DirectionCase DIRECTION_CASES[] = {{0, 4},   {30, 4},  {59, 4},  {60, 2},  {90, 2},
+                                             {120, 2}, {121, 0}, {179, 0}, {180, 1}, {200, 1},
+                                             {270, 3}, {330, 5}, {359, 5}, {-90, 3}, {450, 2}};
+
 TEST(DirectionTest, StrokesFallIntoSixAreasInFieldOrder) {
-    struct Case {
-        int bearing;
-        int index;
-    };
-    // 0 is straight down the ground, 180 behind the stumps; below 180 the left of the picture.
-    const Case cases[] = {{0, 4},   {30, 4},  {59, 4},  {60, 2},  {90, 2},  {120, 2}, {121, 0}, {179, 0},
-                          {180, 1}, {200, 1}, {270, 3}, {330, 5}, {359, 5}, {-90, 3}, {450, 2}};
-    for (const Case& c : cases) EXPECT_EQ(DirectionIndex(c.bearing), c.index) << c.bearing;
+    for (const DirectionCase& c : DIRECTION_CASES) EXPECT_EQ(DirectionIndex(c.bearing), c.index) << c.bearing;
+}
+
+TEST_F(OutcomeTest, ATwoIsBookedInTheAreaOfItsBearing) {
+    const int striker = m->mi_striker;  // a two keeps the strike
+    for (const DirectionCase& c : DIRECTION_CASES) {
+        const std::array<int32_t, 6> before = In().m_batsmen[striker].mi_directionRuns;
+        m->StageDelivery();
+        m->m_ball.mb_leftHander = 0;
+        m->m_ball.mi_bearing = c.bearing;
+        m->mi_ballOutcome = OUTCOME_RUNS;
+        m->m_ball.mi_runs = 2;
+        m->mb_noBall = m->mb_wide = 0;
+        m->EndOfBall();
+        const std::array<int32_t, 6>& after = In().m_batsmen[striker].mi_directionRuns;
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(after[k] - before[k], k == c.index ? 2 : 0) << c.bearing << " " << k;
+    }
 }
 
 TEST_F(OutcomeTest, ScoringStrokesAddToTheirDirection) {
@@ -186,7 +205,10 @@ TEST_F(OutcomeTest, EyeRisesAndNeverPassesTen) {
     striker.mf_eye.fill(4.95f);
     End(OUTCOME_RUNS, 0);
     EXPECT_NEAR(striker.mf_eye[m->mi_bowler], 4.95f + 0.13f, 1e-5f);
-    EXPECT_NEAR(striker.mf_eye[(m->mi_bowler + 1) % SQUAD_SIZE], 5.05f, 1e-5f);
+    for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
+        if (slot == m->mi_bowler) continue;
+        EXPECT_NEAR(striker.mf_eye[slot], 5.05f, 1e-5f) << "against slot " << slot;
+    }
     End(OUTCOME_RUNS, 0);
     EXPECT_NEAR(striker.mf_eye[m->mi_bowler], 4.95f + 0.13f + 0.11f, 1e-5f);
     for (int i = 0; i < 100; ++i) End(OUTCOME_RUNS, 0);
