@@ -277,6 +277,12 @@ inline int32_t BatsmanRuns(const BatsmanFigures& figures) {
     const auto& n = figures.mi_scored;
     return n[1] + 2 * n[2] + 3 * n[3] + 4 * n[4] + 5 * n[5] + 6 * n[6];
 }
+// A catch taken by the bowler himself, which cards show as "c & b".
+inline bool CaughtAndBowled(const Innings& innings, const BatsmanFigures& figures) {
+    return figures.mi_howOut == HOWOUT_CAUGHT && figures.mi_fielder >= 0 && figures.mi_bowler >= 0 &&
+           figures.mi_bowler < SQUAD_SIZE &&
+           figures.mi_fielder == innings.m_bowlers[figures.mi_bowler].mi_player;
+}
 // Which of the six runs-by-direction totals a stroke on this bearing of the
 // ground picture (0 straight down the ground, 180 behind the stumps) adds to,
 // in field order: behind the wicket left and right, square left and right,

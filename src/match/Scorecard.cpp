@@ -66,8 +66,7 @@ std::string HowOutText(const Innings& in, const BatsmanFigures& f) {
         case HOWOUT_STUMPED:
             return "st " + fielder + " b " + bowler;
         case HOWOUT_CAUGHT:
-            if (f.mi_fielder >= 0 && f.mi_fielder == in.m_bowlers[SquadSlot(f.mi_bowler)].mi_player)
-                return "c &amp; b " + bowler;
+            if (CaughtAndBowled(in, f)) return "c &amp; b " + bowler;
             return "c " + fielder + " b " + bowler;
         case HOWOUT_RUN_OUT:
             return fielder.empty() ? "run out" : "run out (" + fielder + ")";

@@ -116,6 +116,8 @@ void Dismissal(Composer& body, const Innings& innings, const BatsmanFigures& b) 
         case HOWOUT_BOWLED:
             return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "b %s", bowler);
         case HOWOUT_CAUGHT:
+            if (CaughtAndBowled(innings, b))
+                return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "c & b %s", bowler);
             return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "c %s b %s", fielder, bowler);
         case HOWOUT_LBW:
             return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "lbw b %s", bowler);

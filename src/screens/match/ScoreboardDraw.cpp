@@ -216,7 +216,10 @@ void DrawDismissal(const Innings& in, const BatsmanFigures& b, int y, uint32_t c
             std::snprintf(text, sizeof text, "%s b %s", DismissalShortText(HOWOUT_LBW), bowler);
             break;
         case HOWOUT_CAUGHT:
-            std::snprintf(text, sizeof text, "c %s b %s", PlayerSurname(b.mi_fielder), bowler);
+            if (CaughtAndBowled(in, b))
+                std::snprintf(text, sizeof text, "c & b %s", bowler);
+            else
+                std::snprintf(text, sizeof text, "c %s b %s", PlayerSurname(b.mi_fielder), bowler);
             break;
         case HOWOUT_STUMPED:
             std::snprintf(text, sizeof text, "st %s b %s", PlayerSurname(b.mi_fielder), bowler);

@@ -217,6 +217,8 @@ void Dismissal(int x, int y, const Innings& innings, const BatsmanFigures& b) {
         case HOWOUT_LBW:
             return Text(x, y, LIGHT_GREY, "%s b %s", text, bowler);
         case HOWOUT_CAUGHT:
+            if (CaughtAndBowled(innings, b)) return Text(x, y, LIGHT_GREY, "c & b %s", bowler);
+            [[fallthrough]];
         case HOWOUT_STUMPED:
             return Text(x, y, LIGHT_GREY, "%s %s b %s", text, Surname(b.mi_fielder), bowler);
         case HOWOUT_RUN_OUT:

@@ -141,6 +141,9 @@ TEST_F(InfoboxTextsTest, BatsmenOutAndAtTheirMilestones) {
                                       "220,120 W Mins: 75", "330,120 W Fours: 5", "440,120 W Sixes: 1"}));
     }
     b.mi_howOut = HOWOUT_CAUGHT;
+    b.mi_fielder = 26;
+    EXPECT_EQ(Texts(INFOBOX_FALL_OF_WICKET, 0, 2)[1], "30,75 Y c & b Player26") << "the bowler's own catch";
+    b.mi_fielder = 22;
     EXPECT_EQ(Texts(INFOBOX_BATTING_MILESTONE, 0, 2)[1], "30,75 Y not out");
     EXPECT_TRUE(Texts(INFOBOX_FALL_OF_WICKET, 0, 11).empty()) << "a position outside the order";
     Open();

@@ -235,6 +235,9 @@ TEST_F(PreMatchScreenTest, TheBatsmanList) {
     innings.m_batsmen[3].mi_howOut = HOWOUT_CAUGHT;  // as the card would read
     innings.m_batsmen[3].mi_bowler = 2;
     innings.m_batsmen[3].mi_fielder = innings.m_bowlers[5].mi_player;
+    innings.m_batsmen[4].mi_howOut = HOWOUT_CAUGHT;  // the bowler's own catch
+    innings.m_batsmen[4].mi_bowler = 2;
+    innings.m_batsmen[4].mi_fielder = innings.m_bowlers[2].mi_player;
     innings.Recount();
     OpenSelectBatsman();
     const std::vector<DrawnText> texts = Drawn();
@@ -245,6 +248,9 @@ TEST_F(PreMatchScreenTest, TheBatsmanList) {
     EXPECT_EQ(TextAt(texts, w->m_x + 250, rowY(0)), "b " + bowler0);
     EXPECT_EQ(TextAt(texts, w->m_x + 250, rowY(3)), "c " + surname(innings.m_bowlers[5].mi_player) + " b " +
                                                         surname(innings.m_bowlers[2].mi_player));
+    EXPECT_EQ(TextAt(texts, w->m_x + 250, rowY(4)), "c & b " + surname(innings.m_bowlers[2].mi_player));
+    EXPECT_EQ(TextAt(texts, 380, 195 + 20 * 4), "c & b " + surname(innings.m_bowlers[2].mi_player))
+        << "the scoreboard behind";
     for (const DrawnText& t : texts) {
         if (t.x == w->m_x + 30 && t.y == rowY(1)) {
             EXPECT_EQ(t.colour, 0xffffff00u) << "at the crease";
