@@ -92,13 +92,22 @@ void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector
     book.m_last = overs[count - 1];
 }
 
+// Readiness by the overs of the bowler's last spell (0: none) and the overs
+// bowled since its last.
+float ReadinessAfter(int overs, int oversSince, float energy, const Player* player) {
+    if (overs == 0 || energy >= FRESH_ENERGY) return 1.0f;
+    const float rest = static_cast<float>(overs) * RestPerSpellOver(player ? player->m_bowlType : 0);
+    return std::min(1.0f, UNRESTED + (1.0f - UNRESTED) * static_cast<float>(oversSince) / rest);
+}
+
 int32_t MostBallsBowled(const Innings& innings) {
     int32_t mostBalls = 0;
     for (const BowlerFigures& figures : innings.m_bowlers) mostBalls = std::max(mostBalls, figures.mi_balls);
     return mostBalls;
 }
 
-// BowlerValue with the busiest bowler's balls worked out by the caller.
+// BowlerValue of a slot 0..10, with the spell book brought up to date and
+// the busiest bowler's balls worked out by the caller.
 float ValueOfBowler(const Match& m, int32_t slot, int32_t mostBalls) {
     const Innings& innings = m.CurrentInnings();
     const MatchTeam& fielding = m.SideOf(innings.mi_bowlingTeam);
@@ -121,7 +130,11 @@ float ValueOfBowler(const Match& m, int32_t slot, int32_t mostBalls) {
             static_cast<float>(innings.m_bowlers[slot].mi_balls) / static_cast<float>(mostBalls);
         skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * settled;
     }
-    return skill * (0.5f + fielding.m_players[slot].mf_energy / 200.0f) * m.BowlerReadiness(slot);
+    const Match::SpellBook& book = m.m_spells;
+    const float energy = fielding.m_players[slot].mf_energy;
+    const float readiness =
+        ReadinessAfter(book.mi_spellOvers[slot], book.mi_overs - 1 - book.mi_lastOver[slot], energy, player);
+    return skill * (0.5f + energy / 200.0f) * readiness;
 }
 
 }  // namespace
@@ -168,18 +181,14 @@ bool Match::SpellOver(int32_t slot) const {
 float Match::BowlerReadiness(int32_t slot) const {
     const Innings& innings = CurrentInnings();
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
-    LastSpell spell;
-    if (slot >= 0 && slot < SQUAD_SIZE) {
-        TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
-        spell.overs = m_spells.mi_spellOvers[slot];
-        spell.oversSince = m_spells.mi_overs - 1 - m_spells.mi_lastOver[slot];
-    } else {
-        spell = LastSpellOf(innings, slot);
+    const float energy = fielding.m_players[SquadSlot(slot)].mf_energy;
+    if (slot < 0 || slot >= SQUAD_SIZE) {
+        const LastSpell spell = LastSpellOf(innings, slot);
+        return ReadinessAfter(spell.overs, spell.oversSince, energy, PlayerOf(fielding, slot));
     }
-    if (spell.overs == 0 || fielding.m_players[SquadSlot(slot)].mf_energy >= FRESH_ENERGY) return 1.0f;
-    const Player* player = PlayerOf(fielding, slot);
-    const float rest = static_cast<float>(spell.overs) * RestPerSpellOver(player ? player->m_bowlType : 0);
-    return std::min(1.0f, UNRESTED + (1.0f - UNRESTED) * static_cast<float>(spell.oversSince) / rest);
+    TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
+    return ReadinessAfter(m_spells.mi_spellOvers[slot], m_spells.mi_overs - 1 - m_spells.mi_lastOver[slot],
+                          energy, PlayerOf(fielding, slot));
 }
 
 void Match::AskHumanSideForBowler() {
@@ -191,6 +200,7 @@ void Match::AskHumanSideForBowler() {
 }
 
 float Match::BowlerValue(int32_t slot) const {
+    TakeInOvers(m_spells, mi_currentInnings, CurrentInnings().mv_overs);
     return ValueOfBowler(*this, slot, MostBallsBowled(CurrentInnings()));
 }
 
@@ -207,6 +217,7 @@ void Match::ChooseNextBowler() {
     int32_t best = -1;
     float bestScore = -1.0f;
     const int32_t mostBalls = MostBallsBowled(innings);
+    TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
     for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
         if (!MayBowl(slot) || slot == mi_bowler) continue;
         float value = ValueOfBowler(*this, slot, mostBalls);
