@@ -677,6 +677,17 @@ public:
     int32_t mi_overStartTotal = 0;
     int32_t mi_overStartWickets = 0;
     int32_t mi_overStartBowlerRuns = 0;  // a maiden leaves the bowler's runs here
+    // Each slot's last spell in the current innings, for BowlerReadiness:
+    // the over list is taken in as it grows rather than rescanned.
+    struct SpellBook {
+        int32_t mi_innings = -1;
+        int32_t mi_overs = 0;                 // overs of the list taken in
+        OverRecord m_last{};                  // the last of them, to tell a list rewritten
+        std::array<int32_t, 2> mi_spellAt{};  // spell of the last two overs' bowlers, by parity
+        std::array<int32_t, SQUAD_SIZE> mi_lastOver{};
+        std::array<int32_t, SQUAD_SIZE> mi_spellOvers{};  // ending at mi_lastOver; 0 not bowled
+    };
+    mutable SpellBook m_spells{};
     int32_t mi_playerOfMatch = -1;
     uint8_t mb_playerOfMatchSet = 0;
     std::array<int32_t, 4> mi_bonus{};  // first bonus of team 1 and 2, then second bonus

@@ -64,6 +64,79 @@ LastSpell LastSpellOf(const Innings& innings, int32_t slot) {
     return spell;
 }
 
+// Takes in the overs bowled since the book was last brought up to date; a
+// new innings or a rewritten list starts it again.
+void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector<OverRecord>& overs) {
+    const auto count = static_cast<int32_t>(overs.size());
+    auto same = [](const OverRecord& a, const OverRecord& b) {
+        return a.mi_runs == b.mi_runs && a.mi_wickets == b.mi_wickets && a.mi_bowler == b.mi_bowler &&
+               a.mi_total == b.mi_total;
+    };
+    if (book.mi_innings != inningsIndex || book.mi_overs > count ||
+        (book.mi_overs > 0 && !same(overs[book.mi_overs - 1], book.m_last))) {
+        book = Match::SpellBook{};
+        book.mi_innings = inningsIndex;
+    }
+    if (book.mi_overs == count) return;
+    for (int32_t i = book.mi_overs; i < count; ++i) {
+        const int32_t bowler = overs[i].mi_bowler;
+        // The slot holds the spell of the bowler two overs back.
+        int32_t& spell = book.mi_spellAt[i & 1];
+        spell = i >= 2 && overs[i - 2].mi_bowler == bowler ? spell + 1 : 1;
+        if (bowler >= 0 && bowler < SQUAD_SIZE) {
+            book.mi_lastOver[bowler] = i;
+            book.mi_spellOvers[bowler] = spell;
+        }
+    }
+    book.mi_overs = count;
+    book.m_last = overs[count - 1];
+}
+
+// Readiness by the overs of the bowler's last spell (0: none) and the overs
+// bowled since its last.
+float ReadinessAfter(int overs, int oversSince, float energy, const Player* player) {
+    if (overs == 0 || energy >= FRESH_ENERGY) return 1.0f;
+    const float rest = static_cast<float>(overs) * RestPerSpellOver(player ? player->m_bowlType : 0);
+    return std::min(1.0f, UNRESTED + (1.0f - UNRESTED) * static_cast<float>(oversSince) / rest);
+}
+
+int32_t MostBallsBowled(const Innings& innings) {
+    int32_t mostBalls = 0;
+    for (const BowlerFigures& figures : innings.m_bowlers) mostBalls = std::max(mostBalls, figures.mi_balls);
+    return mostBalls;
+}
+
+// BowlerValue of a slot 0..10, with the spell book brought up to date and
+// the busiest bowler's balls worked out by the caller.
+float ValueOfBowler(const Match& m, int32_t slot, int32_t mostBalls) {
+    const Innings& innings = m.CurrentInnings();
+    const MatchTeam& fielding = m.SideOf(innings.mi_bowlingTeam);
+    const Player* player = PlayerOf(fielding, slot);
+    if (!player) return 0.0f;
+    float skill = player->m_bowlSkill[0] * 0.6f + player->m_bowlSkill[1] * 0.2f +
+                  player->m_bowlSkill[3] * 0.2f + player->m_bowlForm * 0.5f;
+    if (player->m_bowlType == 0) skill *= 0.3f;
+    if (IsSpin(player->m_bowlType)) {
+        skill *= 0.75f + m.mf_turn * 0.05f + m.mf_pitchWear * 0.03f;
+        if (NewBallJustTaken(m.mi_ballCount, innings)) skill *= 0.5f;
+    } else if (m.mf_ballValue > 70.0f) {
+        skill *= 1.15f;
+    }
+    // Once the innings has settled, a bowler who has bowled less than the
+    // busiest is given his turn.
+    if (mostBalls > 0) {
+        const float settled = std::min(1.0f, static_cast<float>(innings.mi_legalBalls) / (SETTLED_OVERS * 6));
+        const float share =
+            static_cast<float>(innings.m_bowlers[slot].mi_balls) / static_cast<float>(mostBalls);
+        skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * settled;
+    }
+    const Match::SpellBook& book = m.m_spells;
+    const float energy = fielding.m_players[slot].mf_energy;
+    const float readiness =
+        ReadinessAfter(book.mi_spellOvers[slot], book.mi_overs - 1 - book.mi_lastOver[slot], energy, player);
+    return skill * (0.5f + energy / 200.0f) * readiness;
+}
+
 }  // namespace
 
 int32_t Match::OverLimit() const {
@@ -108,11 +181,14 @@ bool Match::SpellOver(int32_t slot) const {
 float Match::BowlerReadiness(int32_t slot) const {
     const Innings& innings = CurrentInnings();
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
-    const LastSpell spell = LastSpellOf(innings, slot);
-    if (spell.overs == 0 || fielding.m_players[SquadSlot(slot)].mf_energy >= FRESH_ENERGY) return 1.0f;
-    const Player* player = PlayerOf(fielding, slot);
-    const float rest = static_cast<float>(spell.overs) * RestPerSpellOver(player ? player->m_bowlType : 0);
-    return std::min(1.0f, UNRESTED + (1.0f - UNRESTED) * static_cast<float>(spell.oversSince) / rest);
+    const float energy = fielding.m_players[SquadSlot(slot)].mf_energy;
+    if (slot < 0 || slot >= SQUAD_SIZE) {
+        const LastSpell spell = LastSpellOf(innings, slot);
+        return ReadinessAfter(spell.overs, spell.oversSince, energy, PlayerOf(fielding, slot));
+    }
+    TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
+    return ReadinessAfter(m_spells.mi_spellOvers[slot], m_spells.mi_overs - 1 - m_spells.mi_lastOver[slot],
+                          energy, PlayerOf(fielding, slot));
 }
 
 void Match::AskHumanSideForBowler() {
@@ -124,30 +200,8 @@ void Match::AskHumanSideForBowler() {
 }
 
 float Match::BowlerValue(int32_t slot) const {
-    const Innings& innings = CurrentInnings();
-    const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
-    const Player* player = PlayerOf(fielding, slot);
-    if (!player) return 0.0f;
-    float skill = player->m_bowlSkill[0] * 0.6f + player->m_bowlSkill[1] * 0.2f +
-                  player->m_bowlSkill[3] * 0.2f + player->m_bowlForm * 0.5f;
-    if (player->m_bowlType == 0) skill *= 0.3f;
-    if (IsSpin(player->m_bowlType)) {
-        skill *= 0.75f + mf_turn * 0.05f + mf_pitchWear * 0.03f;
-        if (NewBallJustTaken(mi_ballCount, innings)) skill *= 0.5f;
-    } else if (mf_ballValue > 70.0f) {
-        skill *= 1.15f;
-    }
-    // Once the innings has settled, a bowler who has bowled less than the
-    // busiest is given his turn.
-    int32_t mostBalls = 0;
-    for (const BowlerFigures& figures : innings.m_bowlers) mostBalls = std::max(mostBalls, figures.mi_balls);
-    if (mostBalls > 0) {
-        const float settled = std::min(1.0f, static_cast<float>(innings.mi_legalBalls) / (SETTLED_OVERS * 6));
-        const float share =
-            static_cast<float>(innings.m_bowlers[slot].mi_balls) / static_cast<float>(mostBalls);
-        skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * settled;
-    }
-    return skill * (0.5f + fielding.m_players[slot].mf_energy / 200.0f) * BowlerReadiness(slot);
+    TakeInOvers(m_spells, mi_currentInnings, CurrentInnings().mv_overs);
+    return ValueOfBowler(*this, slot, MostBallsBowled(CurrentInnings()));
 }
 
 void Match::ChooseNextBowler() {
@@ -162,9 +216,11 @@ void Match::ChooseNextBowler() {
 
     int32_t best = -1;
     float bestScore = -1.0f;
+    const int32_t mostBalls = MostBallsBowled(innings);
+    TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
     for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
         if (!MayBowl(slot) || slot == mi_bowler) continue;
-        float value = BowlerValue(slot);
+        float value = ValueOfBowler(*this, slot, mostBalls);
         if (value > bestScore) {
             bestScore = value;
             best = slot;

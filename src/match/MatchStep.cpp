@@ -181,6 +181,119 @@ void Match::StartDay() {
     mb_dayStarted = 1;
 }
 
+namespace {
+
+// A pass of the play loop: a ball or a step of a stoppage, then the rain,
+// the innings, the clock and the sessions. Forced in line into Step's loop,
+// which runs it for every ball.
+[[gnu::always_inline]] inline void PlayOnePass(Match& m) {
+    const bool firstClass = m.IsFirstClass();  // the match type holds for the whole pass
+    bool interrupted = m.mi_condition != CONDITION_PLAY;
+    bool ballPlayed = false;
+    bool humanWicket = false;
+    if (interrupted) {
+        AddClockSeconds(m.m_clock, RAIN_STEP_SECONDS);
+        m.mi_minutesLost += RAIN_STEP_SECONDS / 60;
+        m.mi_stoppageMinutes += RAIN_STEP_SECONDS / 60;
+        if (m.mi_minutesLost > FREE_MINUTES_LOST) {
+            --m.mi_oversLeftToday;
+            ++m.mi_stoppageOvers;
+        }
+        if ((m.mi_session == 1 || m.mi_session == 2) && !m.mb_teaPutBack &&
+            m.mi_minutesLost >= TEA_PUT_BACK_AFTER) {
+            m.mb_teaPutBack = 1;
+            AddClockMinutes(m.m_rules.m_times[TIME_TEA], 30);
+            AddClockMinutes(m.m_rules.m_times[TIME_TEA_END], 30);
+        }
+        if (m.CheckTimeReached()) {
+            if (m.mi_condition == CONDITION_RAIN) {
+                if (m.mf_rainLevel <= 0.0f) m.mi_condition = CONDITION_RAIN_STOPPED;
+                m.SetCheckTime();
+            } else if (m.mi_condition == CONDITION_RAIN_STOPPED) {
+                if (m.HasHumanSide()) {
+                    m.mi_infoBox = INFO_PLAY_RESUMES;
+                    g_lostMinutes = m.mi_stoppageMinutes;
+                    g_lostOvers = m.mi_stoppageOvers;
+                }
+                m.mb_resumed = 1;
+                m.mi_condition = CONDITION_PLAY;
+                m.mf_rainLevel = 0.0f;
+            }
+        }
+    } else {
+        m.mi_stoppageMinutes = 0;
+        m.mi_stoppageOvers = 0;
+        if (m.mf_rainLevel > 0.5f) {
+            m.mi_condition = CONDITION_RAIN;
+            if (m.HasHumanSide()) m.mi_infoBox = INFO_RAIN_STOPS_PLAY;
+            m.SetCheckTime();
+            interrupted = true;
+        } else {
+            const Innings& innings = m.CurrentInnings();
+            const int32_t wicketsBefore = innings.Wickets();
+            if (m.m_ballHook) {
+                m.m_ballHook(m);
+            } else {
+                m.PlayBall();
+            }
+            NoteBallBowled(m);
+            ballPlayed = true;
+            humanWicket = m.HasHumanSide() && innings.Wickets() > wicketsBefore &&
+                          m.SideIsHuman(innings.mi_battingTeam);
+        }
+    }
+
+    if (m.mi_decision == DECISION_NONE && firstClass) RainBall(m);
+    CheckInningsEnd(m);
+
+    bool overTestPassed = false;
+    if (!m.mb_sliced) {
+        MoveClock(m.m_clock, m.mi_secondsUsed);
+        m.mi_secondsUsed = 0;
+    } else if (!m.HasHumanSide()) {
+        if (m.mi_secondsUsed >= g_sliceBudget) {
+            m.mi_breakCounter = g_sliceBudget - m.mi_secondsUsed;
+            MoveClock(m.m_clock, m.mi_secondsUsed);
+            m.mi_secondsUsed = 0;
+            if (m.mi_playState == PLAY_IN_PLAY) m.mi_playState = PLAY_SLICE_USED;
+            overTestPassed = true;
+        }
+    } else {
+        // The user's step leaves the seconds it used as the budget for the
+        // other matches; the clock keeps pace ball by ball.
+        g_sliceBudget += m.mi_secondsUsed;
+        MoveClock(m.m_clock, m.mi_secondsUsed);
+        m.mi_secondsUsed = 0;
+    }
+
+    if (m.mi_playState != PLAY_MATCH_OVER && firstClass) {
+        // A slice used up, a stoppage or a break checks the sessions without
+        // asking whether the over has ended.
+        if (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted ||
+            (m.CurrentInnings().mi_legalBalls % 6 == 0 && m.mi_extrasThisOver == 0))
+            SessionEnds(m);
+    }
+    if (!firstClass && m.mi_condition != CONDITION_PLAY && m.m_clock.m_hour >= 23) {
+        m.DecideAbandonedLimitedOvers();
+    }
+    if (m.mi_playState == PLAY_CLOSE && firstClass) {
+        if (m.mi_dayIndex + 1 >= m.mi_length) {
+            m.DecideLastDay();
+        } else {
+            m.AddEvent(MATCH_EVENT_DAY_START, -1, {m.mi_dayIndex + 2});
+            m.NextSession();
+        }
+    }
+    if (m.mi_playState == PLAY_MATCH_OVER) {
+        NoteBallBowled(m);
+        if (!firstClass) m.StoreRunRateFigures();
+    }
+    // After the rain model and the breaks, which a pause must not hold up.
+    if (ballPlayed && m.HasHumanSide()) m.PauseAfterBall(humanWicket);
+}
+
+}  // namespace
+
 void Match::Step() {
     if (mi_resultKind != RESULT_NONE) {
         // A decided match never plays on, whatever a caller set its state to.
@@ -226,113 +339,12 @@ void Match::Step() {
     if (mi_playState != PLAY_IN_PLAY || mb_followOnOpen) return;
 
     while (mi_playState == PLAY_IN_PLAY && mi_decision == DECISION_NONE && !mb_wait) {
-        PlayPass();
+        PlayOnePass(*this);
     }
 }
 
 void Match::PlayPass() {
-    const bool firstClass = IsFirstClass();  // the match type holds for the whole pass
-    bool interrupted = mi_condition != CONDITION_PLAY;
-    bool ballPlayed = false;
-    bool humanWicket = false;
-    if (interrupted) {
-        AddClockSeconds(m_clock, RAIN_STEP_SECONDS);
-        mi_minutesLost += RAIN_STEP_SECONDS / 60;
-        mi_stoppageMinutes += RAIN_STEP_SECONDS / 60;
-        if (mi_minutesLost > FREE_MINUTES_LOST) {
-            --mi_oversLeftToday;
-            ++mi_stoppageOvers;
-        }
-        if ((mi_session == 1 || mi_session == 2) && !mb_teaPutBack && mi_minutesLost >= TEA_PUT_BACK_AFTER) {
-            mb_teaPutBack = 1;
-            AddClockMinutes(m_rules.m_times[TIME_TEA], 30);
-            AddClockMinutes(m_rules.m_times[TIME_TEA_END], 30);
-        }
-        if (CheckTimeReached()) {
-            if (mi_condition == CONDITION_RAIN) {
-                if (mf_rainLevel <= 0.0f) mi_condition = CONDITION_RAIN_STOPPED;
-                SetCheckTime();
-            } else if (mi_condition == CONDITION_RAIN_STOPPED) {
-                if (HasHumanSide()) {
-                    mi_infoBox = INFO_PLAY_RESUMES;
-                    g_lostMinutes = mi_stoppageMinutes;
-                    g_lostOvers = mi_stoppageOvers;
-                }
-                mb_resumed = 1;
-                mi_condition = CONDITION_PLAY;
-                mf_rainLevel = 0.0f;
-            }
-        }
-    } else {
-        mi_stoppageMinutes = 0;
-        mi_stoppageOvers = 0;
-        if (mf_rainLevel > 0.5f) {
-            mi_condition = CONDITION_RAIN;
-            if (HasHumanSide()) mi_infoBox = INFO_RAIN_STOPS_PLAY;
-            SetCheckTime();
-            interrupted = true;
-        } else {
-            const Innings& innings = CurrentInnings();
-            const int32_t wicketsBefore = innings.Wickets();
-            if (m_ballHook) {
-                m_ballHook(*this);
-            } else {
-                PlayBall();
-            }
-            NoteBallBowled(*this);
-            ballPlayed = true;
-            humanWicket =
-                HasHumanSide() && innings.Wickets() > wicketsBefore && SideIsHuman(innings.mi_battingTeam);
-        }
-    }
-
-    if (mi_decision == DECISION_NONE && firstClass) RainBall(*this);
-    CheckInningsEnd(*this);
-
-    bool overTestPassed = false;
-    if (!mb_sliced) {
-        MoveClock(m_clock, mi_secondsUsed);
-        mi_secondsUsed = 0;
-    } else if (!HasHumanSide()) {
-        if (mi_secondsUsed >= g_sliceBudget) {
-            mi_breakCounter = g_sliceBudget - mi_secondsUsed;
-            MoveClock(m_clock, mi_secondsUsed);
-            mi_secondsUsed = 0;
-            if (mi_playState == PLAY_IN_PLAY) mi_playState = PLAY_SLICE_USED;
-            overTestPassed = true;
-        }
-    } else {
-        // The user's step leaves the seconds it used as the budget for the
-        // other matches; the clock keeps pace ball by ball.
-        g_sliceBudget += mi_secondsUsed;
-        MoveClock(m_clock, mi_secondsUsed);
-        mi_secondsUsed = 0;
-    }
-
-    if (mi_playState != PLAY_MATCH_OVER && firstClass) {
-        // A slice used up, a stoppage or a break checks the sessions without
-        // asking whether the over has ended.
-        if (overTestPassed || mi_playState != PLAY_IN_PLAY || interrupted ||
-            (CurrentInnings().mi_legalBalls % 6 == 0 && mi_extrasThisOver == 0))
-            SessionEnds(*this);
-    }
-    if (!firstClass && mi_condition != CONDITION_PLAY && m_clock.m_hour >= 23) {
-        DecideAbandonedLimitedOvers();
-    }
-    if (mi_playState == PLAY_CLOSE && firstClass) {
-        if (mi_dayIndex + 1 >= mi_length) {
-            DecideLastDay();
-        } else {
-            AddEvent(MATCH_EVENT_DAY_START, -1, {mi_dayIndex + 2});
-            NextSession();
-        }
-    }
-    if (mi_playState == PLAY_MATCH_OVER) {
-        NoteBallBowled(*this);
-        if (!firstClass) StoreRunRateFigures();
-    }
-    // After the rain model and the breaks, which a pause must not hold up.
-    if (ballPlayed && HasHumanSide()) PauseAfterBall(humanWicket);
+    PlayOnePass(*this);
 }
 
 void Match::PauseAfterBall(bool humanWicket) {

@@ -155,6 +155,51 @@ TEST_F(MatchInnings, ComputerCaptainSharesTheBowlingAmongHisFrontLineBowlers) {
     }
 }
 
+// A fast bowler's readiness, 0.25 just taken off and rising over a rest of
+// one and a half overs of the innings for each over of his last spell,
+// follows the overs as they are added, a list bowled anew and the next innings.
+TEST_F(MatchInnings, BowlerReadinessFollowsTheOversBowled) {
+    Match& match = StartComputerMatch(COMP_FC);
+    for (MatchTeam* side : {&match.m_team1, &match.m_team2}) {
+        for (MatchPlayer& player : side->m_players) {
+            player.mf_energy = 90.0f;
+            PlayerById(player.mi_player)->m_bowlType = BOWL_FAST;
+        }
+    }
+    auto overs = [](std::initializer_list<int32_t> bowlers) {
+        std::vector<OverRecord> list;
+        for (int32_t bowler : bowlers) list.push_back(OverRecord{0, 0, bowler, 0});
+        return list;
+    };
+    Innings& first = match.m_innings[0];
+    ASSERT_EQ(match.mi_currentInnings, 0);
+    const struct {
+        const char* step;
+        std::vector<OverRecord> list;
+        float slot9, slot10;
+    } cases[] = {
+        {"two spells of two", overs({9, 10, 9, 10}), 0.5f, 0.25f},
+        {"an over added", overs({9, 10, 9, 10, 9}), 0.25f, 0.5f},
+        {"another over added", overs({9, 10, 9, 10, 9, 8}), 0.25f + 0.75f / 4.5f, 0.75f},
+        {"bowled anew", overs({8, 10, 7, 10, 7, 9}), 0.25f, 0.75f},
+        {"no over", overs({}), 1.0f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        first.mv_overs = c.list;
+        EXPECT_FLOAT_EQ(match.BowlerReadiness(9), c.slot9) << c.step;
+        EXPECT_FLOAT_EQ(match.BowlerReadiness(10), c.slot10) << c.step;
+        EXPECT_FLOAT_EQ(match.BowlerReadiness(3), 1.0f) << c.step << ": slot 3 never bowled";
+    }
+    first.mv_overs = overs({9, 10, 9, 10, 9, 8});
+    EXPECT_FLOAT_EQ(match.BowlerReadiness(9), 0.25f + 0.75f / 4.5f);
+    // The next innings' list ends as the first's did.
+    match.m_innings[1].mv_overs = overs({7, 10, 7, 10, 9, 8});
+    match.mi_currentInnings = 1;
+    EXPECT_FLOAT_EQ(match.BowlerReadiness(9), 0.75f);
+    EXPECT_FLOAT_EQ(match.BowlerReadiness(10), 0.75f);
+    match.mi_currentInnings = 0;
+}
+
 TEST_F(MatchInnings, ANewBallTakenGoesToTheSeamers) {
     // The side's own attack: two spinners who open, two seamers.
     Match& match = StartComputerMatch(COMP_FC);
