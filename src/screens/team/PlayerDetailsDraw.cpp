@@ -9,6 +9,7 @@
 #include "match/Match.h"
 #include "match/MatchLists.h"
 #include "screens/menus/ScreenControls.h"
+#include "screens/menus/ScreenFrame.h"
 #include "screens/team/PlayerDetailsScreen.h"
 #include "screens/team/TeamDraw.h"
 #include "season/Contracts.h"
@@ -43,6 +44,9 @@ constexpr int FIRST_MONTH_DAYS = 30;
 constexpr int CLUBS_TOP = 260;
 constexpr int NOTE_TOP = 300, NOTE_BOTTOM = 400;
 constexpr int LINE_STEP = 20;
+// The clubs' lines end above the transfer explanation at 550; the northern
+// panel ends at the rule at 610.
+constexpr int CLUBS_BOTTOM = 550, NORTH_RIGHT = 608;
 
 void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
@@ -435,20 +439,38 @@ void PD::ContractPanel(const Player& p, bool north) const {
         return;
     }
     if (north != mb_evenSeason) return;
-    std::string names;
-    for (size_t i = 0; i < mv_offers.size(); ++i) {
-        const ContractOffer& o = g_contractOffers[static_cast<size_t>(mv_offers[i])];
-        if (north) {
-            Text(valueX, clubsTop + LINE_STEP * static_cast<int>(i), ALIGN_LEFT, TEXT_WHITE, Value(), "%s",
-                 ClubName(o.m_team));
-            continue;
-        }
-        if (!names.empty()) names += ", ";
-        names += ClubName(o.m_team);
+    if (north) {
+        NorthernClubs(clubsTop);
+        return;
     }
-    if (!north)
-        g_system->DrawTextInRect(781, clubsTop, 1000, 600, ALIGN_LEFT, TEXT_WHITE, Value(), "%s",
-                                 names.c_str());
+    std::string names;
+    for (int index : mv_offers) {
+        if (!names.empty()) names += ", ";
+        names += ClubName(g_contractOffers[static_cast<size_t>(index)].m_team);
+    }
+    g_system->DrawTextInRect(781, clubsTop, 1000, CLUBS_BOTTOM, ALIGN_LEFT, TEXT_WHITE, Value(), "%s",
+                             names.c_str());
+}
+
+// One club a line; a second column when they do not fit in one, and the last
+// place says how many more there are when they do not fit in two.
+void PD::NorthernClubs(int top) const {
+    const int rows = std::max(1, (CLUBS_BOTTOM - top) / LINE_STEP);
+    const int count = static_cast<int>(mv_offers.size());
+    const int columns = count > rows ? 2 : 1;
+    const int shown = std::min(count, rows * columns);
+    const int width = (NORTH_RIGHT - 373) / columns;
+    for (int i = 0; i < shown; ++i) {
+        const int x = 373 + i / rows * width;
+        const int y = top + i % rows * LINE_STEP;
+        if (i == shown - 1 && count > shown) {
+            Text(x, y, ALIGN_LEFT, TEXT_WHITE, Value(), "and %d more", count - shown + 1);
+            break;
+        }
+        const ContractOffer& o = g_contractOffers[static_cast<size_t>(mv_offers[static_cast<size_t>(i)])];
+        Text(x, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%s",
+             CutToWidth(Value(), ClubName(o.m_team), width - 3).c_str());
+    }
 }
 
 void PD::DrawContract(const Player& p) const {

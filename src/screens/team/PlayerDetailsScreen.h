@@ -128,6 +128,7 @@ private:
     void DrawPersonalDetails(const Player& p) const;
     void DrawForm() const;
     void ContractPanel(const Player& p, bool north) const;
+    void NorthernClubs(int top) const;
     void DrawContract(const Player& p) const;
     void DrawHistory(const Player& p) const;
 };

@@ -2,6 +2,7 @@
 // the tabs draw, what the Actions menu offers and does, and the offer that
 // contract talks store.
 #include "TeamFixture.h"
+#include "screens/TextBoxes.h"
 #include "screens/menus/ScreenControls.h"
 #include "screens/team/ContractScreen.h"
 #include "screens/team/PlayerDetailsScreen.h"
@@ -300,6 +301,52 @@ TEST_F(PlayerDetailsTest, ClubsApproachingAPlayerWhoseContractRunsOutAreListedBe
             EXPECT_TRUE(Drawn("Northfield, Ashby, Barrow"));
         }
     }
+}
+
+// A star out of contract draws most of the league: the names stay in the
+// northern panel and above the transfer explanation, in two columns and then
+// with a count of the rest.
+TEST_F(PlayerDetailsTest, ManyApproachingClubsKeepAboveTheExplanation) {
+    const test::Box clubsBox{373, 400, 610, 550};
+    g_cricket.m_date = GameDate::FromSeasonDay(10, FIRST_SEASON);
+    Player& p = SquadPlayer(14);
+    p.m_northClub = CLUB_B;
+    p.m_southClub = 0;
+    p.m_northSeasons = 1;
+    AddClub(1310, "Northamptonshire County Cricket Club");  // cut to its column
+    AddClub(1311, "Northamptonshire");                      // whole
+    for (int k = 2; k < 18; ++k) AddClub(1310 + k, ("Club " + std::to_string(k)).c_str());
+    struct Case {
+        int clubs;
+        const char* last;  // the text in the last place
+    } const cases[] = {{3, "Club 2"}, {10, "Club 9"}, {18, "and 5 more"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clubs);
+        g_contractOffers.clear();
+        for (int k = 0; k < c.clubs; ++k) {
+            ContractOffer o;
+            o.m_player = p.m_id;
+            o.m_team = 1310 + k;
+            o.m_state = OFFER_MADE;
+            g_contractOffers.push_back(o);
+        }
+        OpenPlayer(p.m_id);
+        Tap(Page().m_tabs[4]);
+        Frame();
+        int listed = 0;
+        const DrawnText* last = nullptr;
+        for (const DrawnText& t : Texts()) {
+            if (!test::StartsIn(t, clubsBox)) continue;
+            ++listed;
+            if (!last || t.x > last->x || (t.x == last->x && t.y > last->y)) last = &t;
+        }
+        EXPECT_EQ(listed, std::min(c.clubs, 14));
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->text, c.last);
+        EXPECT_EQ(test::TextsLeaving(Texts(), clubsBox), "");
+        EXPECT_TRUE(FindText("Northamptonshire")) << "a county's name fits its column";
+    }
+    Shot("details_contract_many_clubs.png");
 }
 
 TEST_F(PlayerDetailsTest, ReleaseGivesTheChairmansAnswer) {
