@@ -70,6 +70,11 @@ struct Figures {
     int strongerWon = 0;
     long long firstInningsRuns = 0;
     int firstInnings = 0;
+    // By the innings' place in the match (first to fourth).
+    long long inningsRuns[4] = {}, inningsWickets[4] = {};
+    int inningsPlayed[4] = {}, inningsAllOut[4] = {};
+    long long allOutRuns[4] = {};  // of the innings that ended all out
+    int bigChasesWon = 0;          // targets of 400 or more reached
     long long topRuns = 0, topOuts = 0, tailRuns = 0, tailOuts = 0;
     long long bowlRuns[2] = {}, bowlWickets[2] = {}, bowlBalls[2] = {};  // pace, spin
     Rotation rotation;
@@ -306,10 +311,20 @@ void Tally(const Match& m, Figures& f, float strength1, float strength2) {
         int stronger = strength1 > strength2 ? m.mi_team1 : m.mi_team2;
         if (m.mi_winner == stronger) ++f.strongerWon;
     }
+    int sideRuns[2] = {};  // first three innings, by whether the side bats last
     for (int i = 0; i < 4; ++i) {
         const Innings& in = m.m_innings[i];
         if (!in.mb_started) continue;
         int total = InningsTotal(in);
+        f.inningsRuns[i] += total;
+        f.inningsWickets[i] += in.Wickets();
+        ++f.inningsPlayed[i];
+        const bool allOut = in.Wickets() >= 10;
+        f.inningsAllOut[i] += allOut;
+        if (i < 3) sideRuns[in.mi_battingTeam == m.m_innings[3].mi_battingTeam] += total;
+        if (allOut) f.allOutRuns[i] += total;
+        if (i == 3 && m.mi_winner == in.mi_battingTeam && sideRuns[0] - sideRuns[1] + 1 >= 400)
+            ++f.bigChasesWon;
         int extras = in.mi_byes + in.mi_legByes + in.mi_wides + in.mi_noBalls;
         f.runs += total;
         f.extras += extras;
@@ -358,6 +373,15 @@ void Print(const char* kind, const Figures& f) {
     std::printf("%s.tie_pct=%.1f\n", kind, pct(f.ties, f.matches));
     std::printf("%s.first_innings_avg=%.1f\n", kind,
                 f.firstInnings ? double(f.firstInningsRuns) / f.firstInnings : 0.0);
+    for (int i = 0; i < 4; ++i) {
+        std::printf("%s.innings%d_runs_per_wicket=%.2f\n", kind, i + 1,
+                    f.inningsWickets[i] ? double(f.inningsRuns[i]) / f.inningsWickets[i] : 0.0);
+        std::printf("%s.innings%d_all_out_pct=%.1f\n", kind, i + 1,
+                    pct(f.inningsAllOut[i], f.inningsPlayed[i]));
+        std::printf("%s.innings%d_all_out_runs_per_wicket=%.2f\n", kind, i + 1,
+                    f.inningsAllOut[i] ? double(f.allOutRuns[i]) / (10.0 * f.inningsAllOut[i]) : 0.0);
+    }
+    std::printf("%s.chase_400_won_pct=%.2f\n", kind, pct(f.bigChasesWon, f.matches));
     std::printf("%s.extras_pct=%.2f\n", kind, pct(f.extras, f.runs));
     long long outs = f.howOut[1] + f.howOut[2] + f.howOut[3] + f.howOut[4] + f.howOut[5];
     std::printf("%s.caught_pct=%.1f\n", kind, pct(f.howOut[2], outs));
