@@ -293,6 +293,14 @@ struct RunsAndWickets {
     double PerWicket() const { return m_wickets > 0 ? static_cast<double>(m_runs) / m_wickets : 0.0; }
 };
 
+// Tests played by each country (country id: matches), so that the mix of
+// opponents the tours give can be set beside match_bench's even pairing.
+void PrintTestsPlayed(const char* prefix, const std::map<int, int>& played) {
+    for (const auto& [id, count] : played)
+        if (const Country* c = CountryById(id))
+            std::printf("%stests_played[%s]=%d\n", prefix, c->m_name, count);
+}
+
 void PrintDraws(const char* prefix, const std::map<int, std::pair<int, int>>& drawn) {
     for (const auto& [key, share] : drawn) {
         const double pct = share.second > 0 ? 100.0 * share.first / share.second : 0.0;
@@ -345,6 +353,7 @@ int main(int argc, char** argv) {
     double totalCpu = 0.0;
     double totalChecksCpu = 0.0;
     std::map<int, int> allTestWins;
+    std::map<int, int> allTestsPlayed;
     std::map<int, std::pair<int, int>> allDrawn;
     RunsAndWickets allTestRuns;
     for (int n = 0; n < seasons; ++n) {
@@ -365,6 +374,7 @@ int main(int argc, char** argv) {
         std::map<int, std::string> onDuty;         // country id: " 1Jun:12 15Jun:14 ..."
         std::map<int, std::pair<int, int>> drawn;  // Tests (-1) or a first-class league: draws, matches
         std::map<int, int> testWins;               // decided Tests by result kind
+        std::map<int, int> testsPlayed;            // country id: Tests
         RunsAndWickets testRuns;
         size_t completed = g_completedMatches.size();
         while (g_cricket.m_date.m_season == season) {
@@ -395,7 +405,11 @@ int main(int argc, char** argv) {
                     ++drawn[drawKey].second;
                 }
                 if (drawKey < 0 && m.mi_winner > 0) ++testWins[m.mi_resultKind];
-                if (drawKey < 0) testRuns.Add(m);
+                if (drawKey < 0) {
+                    testRuns.Add(m);
+                    ++testsPlayed[m.mi_team1];
+                    ++testsPlayed[m.mi_team2];
+                }
                 csv.Write(m, KindName(m.mi_matchType), AverageRating(m.mi_team1), AverageRating(m.mi_team2));
             }
             if (g_cricket.m_date.m_dayOfSeason == day) continue;
@@ -440,6 +454,8 @@ int main(int argc, char** argv) {
         PrintMeanSkills();
         PrintTestWins("", testWins);
         for (const auto& [kind, count] : testWins) allTestWins[kind] += count;
+        PrintTestsPlayed("", testsPlayed);
+        for (const auto& [id, count] : testsPlayed) allTestsPlayed[id] += count;
         for (const auto& [id, samples] : onDuty)
             std::printf("top30_on_duty[%s]=%s\n", CountryById(id)->m_name, samples.c_str());
     }
@@ -447,6 +463,7 @@ int main(int argc, char** argv) {
                 total, seasons > 0 ? total / seasons : 0.0);
     PrintTestWins("all_seasons.", allTestWins);
     PrintDraws("all_seasons.", allDrawn);
+    PrintTestsPlayed("all_seasons.", allTestsPlayed);
     std::printf("all_seasons.test_runs_per_wicket=%.2f\n", allTestRuns.PerWicket());
     std::printf("cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalCpu / seasons : 0.0);
     std::printf("checks_cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalChecksCpu / seasons : 0.0);
