@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../common/BenchWorld.h"
@@ -279,6 +280,55 @@ void PrintMeanSkills() {
     }
 }
 
+// The same players by age: before their peak (under 27, with the level their
+// potential will bring them to), at it (27 to 31) and past it; of each band the
+// mean and the mean of its best fifth, and its share of the best TOP_SKILLED.
+void PrintSkillsByAge() {
+    struct Entry {
+        int m_level, m_peak, m_age;
+    };
+    std::vector<Entry> batting, bowling;
+    for (const Player& p : g_world.mv_players) {
+        if (p.m_id <= 0 || p.m_retired || p.m_keeper == 1) continue;
+        const int grown = TradeLevel(p) + std::max(p.m_potential - 1, 0);
+        if (p.m_batPosition >= 1 && p.m_batPosition <= 6) {
+            const int level = p.BattingRatingValue();
+            batting.push_back({level, p.Age() < 27 ? grown : level, p.Age()});
+        }
+        if (p.m_bowlType != BOWL_NONE) {
+            const int level = p.BowlingRatingValue();
+            bowling.push_back({level, p.Age() < 27 && TradeOf(p) == TRADE_BOWLING ? grown : level, p.Age()});
+        }
+    }
+    for (const auto& [name, list] :
+         {std::pair<const char*, std::vector<Entry>*>{"batting", &batting}, {"bowling", &bowling}}) {
+        std::vector<Entry>& all = *list;
+        std::sort(all.begin(), all.end(),
+                  [](const Entry& a, const Entry& b) { return a.m_level > b.m_level; });
+        const size_t top = std::min(TOP_SKILLED, all.size());
+        for (const auto& [band, lo, hi] : {std::tuple{"young", 0, 26}, {"peak", 27, 31}, {"old", 32, 99}}) {
+            std::vector<int> levels, peaks;
+            int inTop = 0;
+            for (size_t i = 0; i < all.size(); ++i) {
+                if (all[i].m_age < lo || all[i].m_age > hi) continue;
+                levels.push_back(all[i].m_level);
+                peaks.push_back(all[i].m_peak);
+                inTop += i < top;
+            }
+            std::sort(peaks.begin(), peaks.end(), std::greater<>());
+            auto mean = [](const std::vector<int>& v, size_t n) {
+                double sum = 0.0;
+                for (size_t i = 0; i < n; ++i) sum += v[i];
+                return n > 0 ? sum / static_cast<double>(n) : 0.0;
+            };
+            std::printf(
+                "skill_by_age.%s.%s=%.1f (%zu players, %d in top%zu) grown=%.1f best_fifth_grown=%.1f\n",
+                name, band, mean(levels, levels.size()), levels.size(), inTop, TOP_SKILLED,
+                mean(peaks, peaks.size()), mean(peaks, peaks.size() / 5));
+        }
+    }
+}
+
 // Runs and wickets of the innings of a match's kind, for runs per wicket.
 struct RunsAndWickets {
     long long m_runs = 0;
@@ -452,6 +502,7 @@ int main(int argc, char** argv) {
         allTestRuns.m_runs += testRuns.m_runs;
         allTestRuns.m_wickets += testRuns.m_wickets;
         PrintMeanSkills();
+        PrintSkillsByAge();
         PrintTestWins("", testWins);
         for (const auto& [kind, count] : testWins) allTestWins[kind] += count;
         PrintTestsPlayed("", testsPlayed);
