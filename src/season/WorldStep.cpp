@@ -98,6 +98,42 @@ void SetNewcomerPotential(Player& p, const std::vector<const Player*>& establish
         matchPeer(p.m_bowlSkill, peer.m_bowlSkill, static_cast<int>(std::size(p.m_bowlSkill)));
 }
 
+// The world's own young players (not yet at their peak, none of them made by
+// the game) grow to the standing among their country's established players of
+// their trade that they hold among its young ones, ranked by the level their
+// potential promises: the best of them to the level of its best, and so on.
+// Their potentials alone would leave each trade where the young of the world's
+// first season stand beside its stars, whom they and then their newcomers
+// replace.
+void SetYoungPotentials(const std::vector<const Player*>& established) {
+    std::vector<Player*> young;
+    for (Player& p : g_world.mv_players)
+        if (p.m_id > 0 && !p.m_retired && !p.m_generated && p.Age() < PEAK_AGE) young.push_back(&p);
+    const auto promised = [](const Player& p) {
+        return TradeLevel(p) + std::max(p.m_potential - FULLY_GROWN, 0);
+    };
+    const auto alike = [](const Player& a, const Player& b) {
+        return a.m_country == b.m_country && TradeOf(a) == TradeOf(b);
+    };
+    for (Player* p : young) {
+        std::vector<int> peers;
+        for (const Player* q : established)
+            if (alike(*q, *p)) peers.push_back(TradeLevel(*q));
+        if (peers.empty()) continue;
+        std::sort(peers.begin(), peers.end(), std::greater<>());
+        // His place as a share of the young alike, in halves: two for each
+        // promised more, one for each other promised as much.
+        size_t halves = 0, count = 0;
+        for (const Player* q : young) {
+            if (!alike(*q, *p)) continue;
+            ++count;
+            halves += promised(*q) > promised(*p) ? 2 : (q != p && promised(*q) == promised(*p));
+        }
+        const size_t at = std::min((halves + 1) * peers.size() / (2 * count), peers.size() - 1);
+        p->m_potential = std::max(peers[at] - TradeLevel(*p), 0) + FULLY_GROWN;
+    }
+}
+
 void DropFromSides(Player& p) {
     for (int club : {p.m_northClub, p.m_southClub}) {
         if (Team* t = TeamById(club)) RemoveFromClubSquad(*t, p.m_id);
@@ -361,6 +397,8 @@ TurnoverCounts SeasonTurnover() {
     }
     for (int32_t id : newcomers)
         SetNewcomerPotential(g_world.mv_players[static_cast<size_t>(id)], established);
+    // Once a career, at its first turn, while the world's young are its own.
+    if (g_cricket.m_date.m_season == FIRST_SEASON + 1) SetYoungPotentials(established);
     return counts;
 }
 

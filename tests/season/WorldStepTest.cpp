@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "SeasonWorld.h"
 #include "match/Match.h"
@@ -518,6 +519,64 @@ TEST_F(WorldStep, NewPlayerGrowsToHisPeersSecondSkill) {
         EXPECT_NEAR(second, c.expected, 5)
             << "batting position " << c.batPosition << " bowling " << c.bowlType;
         EXPECT_NEAR(TradeLevel(young), TRADE, 5) << "batting position " << c.batPosition;
+    }
+}
+
+// At the first turn of a career the world's own young players grow to where
+// their place among the young of their country and trade puts them among its
+// established players, whatever their potentials promised; later turns leave
+// their potentials be.
+TEST_F(WorldStep, FirstTurnSetsTheWorldsYoungToTheirPlaceAmongTheirPeers) {
+    struct Case {
+        int season;
+        bool placed;
+    };
+    const Case cases[] = {{FIRST_SEASON + 1, true}, {FIRST_SEASON + 3, false}};
+    const int established[] = {60, 65, 70, 75};
+    constexpr int YOUNG_LEVEL = 44;
+    for (const Case& c : cases) {
+        for (const int batPosition : {3, 9}) {
+            g_world.mv_players.resize(1);
+            g_cricket.m_date.m_season = c.season;
+            g_cricket.m_date.m_day = 30;
+            g_cricket.m_date.m_month = 9;
+            g_cricket.m_date.m_year = 2006;
+            auto add = [&](int age, int level, int potential) -> Player& {
+                Player& p = AddPlayer();
+                p.m_country = 3;
+                p.m_batPosition = batPosition;
+                p.m_bowlType = BOWL_FAST;
+                p.m_birthYear = 2006 - age;
+                p.m_potential = potential;
+                if (batPosition < 7)
+                    for (int32_t& s : p.m_batSkill) s = level;
+                else
+                    for (int32_t& s : p.m_bowlSkill) s = level;
+                return p;
+            };
+            for (int level : established) add(29, level, 1);
+            // The better one promises a point more.
+            const int better = add(22, YOUNG_LEVEL + 1, 6).m_id;
+            const int other = add(22, YOUNG_LEVEL, 6).m_id;
+            ASSERT_EQ(SeasonTurnover().m_newPlayers, 0);
+            auto grown = [](Player young) {
+                for (int age = young.Age(); age < 27; ++age)
+                    for (int turn = 0; turn < 2; ++turn) DevelopPlayer(young, age);
+                return TradeLevel(young);
+            };
+            const int best = grown(g_world.mv_players[static_cast<size_t>(better)]);
+            const int next = grown(g_world.mv_players[static_cast<size_t>(other)]);
+            const std::string where =
+                "season " + std::to_string(c.season) + " batting position " + std::to_string(batPosition);
+            if (c.placed) {
+                EXPECT_GE(best, established[2] - 3) << where;
+                EXPECT_NEAR(next, established[0], 3) << where;
+                EXPECT_GT(best, next) << where;
+            } else {
+                EXPECT_NEAR(best, YOUNG_LEVEL + 1 + 5, 3) << where;
+                EXPECT_NEAR(next, YOUNG_LEVEL + 5, 3) << where;
+            }
+        }
     }
 }
 
