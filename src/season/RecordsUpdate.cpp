@@ -34,8 +34,8 @@ Order OrderOf(int section) {
     }
 }
 
-// Either entry may be a RecordEntry, a match's Candidate for one, or their
-// figures (EntryFigures).
+// Either entry may be a RecordCandidate (or RecordEntry) or its figures
+// (EntryFigures).
 template <typename A, typename B>
 bool Better(int section, const A& a, const B& b) {
     switch (OrderOf(section)) {
@@ -48,10 +48,8 @@ bool Better(int section, const A& a, const B& b) {
     }
 }
 
-// The rank InsertRecord gives an entry, -1 when it does not make the table;
-// the entry is a RecordEntry or a match's candidate for one (Candidate).
-template <typename Entry>
-int RecordRank(const RecordsTable& table, int section, const Entry& entry) {
+// The rank InsertRecord gives an entry, -1 when it does not make the table.
+int RecordRank(const RecordsTable& table, int section, const RecordCandidate& entry) {
     const int index = RecordsTable::SectionIndex(section);
     if (index < 0) return -1;
     const std::vector<RecordEntry>& rows = table.mv_sections[index];
@@ -75,24 +73,11 @@ struct EntryFigures {
     int32_t m_value2 = 0;
     int32_t m_wickets = 0;
 
-    template <typename Entry>
-    static EntryFigures Of(const Entry& e) {
-        return {e.m_value, e.m_value2, e.m_wickets};
-    }
+    static EntryFigures Of(const RecordCandidate& e) { return {e.m_value, e.m_value2, e.m_wickets}; }
 };
 
-// A match's entry for a table: a RecordEntry's figures and ids, without the
-// texts that only an entry that makes the table is given.
-struct Candidate {
-    int32_t m_player = -1;
-    int32_t m_player2 = -1;
-    int32_t m_team = -1;
-    int32_t m_match = -1;
-    int32_t m_value = 0;
-    int32_t m_value2 = 0;
-    int32_t m_wickets = 0;
-    int32_t m_flag = 0;
-};
+// A match's entry for a table, given the texts only if it makes the table.
+using Candidate = RecordCandidate;
 
 // Builds and files the entries of one match.
 class CRecordWriter {
@@ -149,14 +134,7 @@ private:
     // few matches make one, so the texts are made for the first that does.
     RecordEntry WithTexts(const Candidate& c) {
         RecordEntry e;
-        e.m_player = c.m_player;
-        e.m_player2 = c.m_player2;
-        e.m_team = c.m_team;
-        e.m_match = c.m_match;
-        e.m_value = c.m_value;
-        e.m_value2 = c.m_value2;
-        e.m_wickets = c.m_wickets;
-        e.m_flag = c.m_flag;
+        static_cast<RecordCandidate&>(e) = c;
         if (!mb_texts) {
             const Ground* g = GroundById(m_match.mi_ground);
             m_ground = g ? g->m_name : "";
@@ -198,8 +176,7 @@ private:
         }
     }
 
-    template <typename Entry>
-    const EntryFigures* MarkIn(int index, int section, const Entry& e) const {
+    const EntryFigures* MarkIn(int index, int section, const RecordCandidate& e) const {
         const size_t first = index > 0 ? ma_markEnds[static_cast<size_t>(index) - 1] : 0;
         for (size_t m = first; m < ma_markEnds[static_cast<size_t>(index)]; ++m)
             if (SameMark(section, mv_marks[m], e)) return &mv_marks[m];

@@ -36,9 +36,9 @@ enum RecordSection : int32_t {
 
 inline constexpr int RECORD_SECTIONS = 15;
 
-// One ranked entry. Ids of -1 mean the entry's texts were frozen at a season
-// start (the match or player may be gone); the texts then stand alone.
-struct RecordEntry {
+// An entry's ids and figures: what a match offers a table before the entry
+// is given its texts.
+struct RecordCandidate {
     int32_t m_player = -1;
     int32_t m_player2 = -1;  // partnerships
     int32_t m_team = -1;
@@ -47,6 +47,11 @@ struct RecordEntry {
     int32_t m_value2 = 0;  // runs conceded of bowling figures
     int32_t m_wickets = 0;
     int32_t m_flag = 0;  // not out, declared, or partnership ended
+};
+
+// One ranked entry. Ids of -1 mean the entry's texts were frozen at a season
+// start (the match or player may be gone); the texts then stand alone.
+struct RecordEntry : RecordCandidate {
     std::string m_matchText;
     std::string m_groundText;
     std::string m_seasonText;
