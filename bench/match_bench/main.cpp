@@ -365,21 +365,21 @@ void Tally(const Match& m, Figures& f, float strength1, float strength2) {
 }
 
 void Print(const char* kind, const Figures& f) {
-    auto pct = [](double a, double b) { return b > 0 ? 100.0 * a / b : 0.0; };
+    auto per = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    auto pct = [&per](double a, double b) { return per(100.0 * a, b); };
     std::printf("%s.matches=%d\n", kind, f.matches);
-    std::printf("%s.runs_per_wicket=%.2f\n", kind, f.wickets ? double(f.runs) / f.wickets : 0.0);
-    std::printf("%s.runs_per_over=%.2f\n", kind, f.legalBalls ? 6.0 * f.runs / f.legalBalls : 0.0);
+    std::printf("%s.runs_per_wicket=%.2f\n", kind, per(f.runs, f.wickets));
+    std::printf("%s.runs_per_over=%.2f\n", kind, per(6.0 * f.runs, f.legalBalls));
     std::printf("%s.draw_pct=%.1f\n", kind, pct(f.draws, f.matches));
     std::printf("%s.tie_pct=%.1f\n", kind, pct(f.ties, f.matches));
-    std::printf("%s.first_innings_avg=%.1f\n", kind,
-                f.firstInnings ? double(f.firstInningsRuns) / f.firstInnings : 0.0);
+    std::printf("%s.first_innings_avg=%.1f\n", kind, per(f.firstInningsRuns, f.firstInnings));
     for (int i = 0; i < 4; ++i) {
         std::printf("%s.innings%d_runs_per_wicket=%.2f\n", kind, i + 1,
-                    f.inningsWickets[i] ? double(f.inningsRuns[i]) / f.inningsWickets[i] : 0.0);
+                    per(f.inningsRuns[i], f.inningsWickets[i]));
         std::printf("%s.innings%d_all_out_pct=%.1f\n", kind, i + 1,
                     pct(f.inningsAllOut[i], f.inningsPlayed[i]));
         std::printf("%s.innings%d_all_out_runs_per_wicket=%.2f\n", kind, i + 1,
-                    f.inningsAllOut[i] ? double(f.allOutRuns[i]) / (10.0 * f.inningsAllOut[i]) : 0.0);
+                    per(f.allOutRuns[i], 10.0 * f.inningsAllOut[i]));
     }
     std::printf("%s.chase_400_won_pct=%.2f\n", kind, pct(f.bigChasesWon, f.matches));
     std::printf("%s.extras_pct=%.2f\n", kind, pct(f.extras, f.runs));
@@ -399,25 +399,23 @@ void Print(const char* kind, const Figures& f) {
     std::printf("%s.won_by_runs_pct=%.1f\n", kind, pct(wins[RESULT_WON_BOWLING_LAST], decided));
     std::printf("%s.won_by_innings_pct=%.1f\n", kind, pct(wins[RESULT_WON_BY_INNINGS], decided));
     std::printf("%s.stronger_side_win_pct=%.1f\n", kind, pct(f.strongerWon, f.decided));
-    std::printf("%s.top_order_avg=%.1f\n", kind, f.topOuts ? double(f.topRuns) / f.topOuts : 0.0);
-    std::printf("%s.tail_avg=%.1f\n", kind, f.tailOuts ? double(f.tailRuns) / f.tailOuts : 0.0);
+    std::printf("%s.top_order_avg=%.1f\n", kind, per(f.topRuns, f.topOuts));
+    std::printf("%s.tail_avg=%.1f\n", kind, per(f.tailRuns, f.tailOuts));
     const char* const BOWLING[2] = {"pace", "spin"};
     for (int k = 0; k < 2; ++k) {
         std::printf("%s.%s_overs_pct=%.1f\n", kind, BOWLING[k],
                     pct(f.bowlBalls[k], f.bowlBalls[0] + f.bowlBalls[1]));
-        std::printf("%s.%s_avg=%.1f\n", kind, BOWLING[k],
-                    f.bowlWickets[k] ? double(f.bowlRuns[k]) / f.bowlWickets[k] : 0.0);
-        std::printf("%s.%s_economy=%.2f\n", kind, BOWLING[k],
-                    f.bowlBalls[k] ? 6.0 * f.bowlRuns[k] / f.bowlBalls[k] : 0.0);
+        std::printf("%s.%s_avg=%.1f\n", kind, BOWLING[k], per(f.bowlRuns[k], f.bowlWickets[k]));
+        std::printf("%s.%s_economy=%.2f\n", kind, BOWLING[k], per(6.0 * f.bowlRuns[k], f.bowlBalls[k]));
     }
     const Rotation& r = f.rotation;
     std::printf("%s.long_innings=%d\n", kind, r.innings);
     std::printf("%s.front_liner_idle_pct=%.1f\n", kind, pct(r.frontLinerIdle, r.innings));
-    std::printf("%s.bowlers_per_innings=%.2f\n", kind, r.innings ? double(r.bowlers) / r.innings : 0.0);
+    std::printf("%s.bowlers_per_innings=%.2f\n", kind, per(r.bowlers, r.innings));
     std::printf("%s.top_three_overs_pct=%.1f\n", kind, pct(r.topThreeBalls, r.balls));
     std::printf("%s.part_timer_overs_pct=%.1f\n", kind, pct(r.partTimerBalls, r.balls));
     std::printf("%s.balls=%lld\n", kind, f.balls);
-    std::printf("%s.balls_per_second=%.0f\n", kind, f.seconds > 0 ? f.balls / f.seconds : 0.0);
+    std::printf("%s.balls_per_second=%.0f\n", kind, per(f.balls, f.seconds));
 }
 
 void RunKind(const Kind& kind, int n, bool generated, const MatchCsv& csv, Figures& all) {
