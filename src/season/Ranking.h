@@ -34,6 +34,26 @@ void RankByKey(std::vector<int32_t>& ids, Key key) {
     for (size_t i = 0; i < ids.size(); ++i) ids[i] = keyed[i].second;
 }
 
+// An id with its key and its place among the ids it is ranked with.
+template <typename Value>
+struct KeyedId {
+    Value m_value;
+    size_t m_place;
+    int32_t m_id;
+};
+
+// Puts first, in order, the `count` entries that RankByKey would put first:
+// highest key first, equal keys in their old order.
+template <typename Value>
+void RankFirst(std::vector<KeyedId<Value>>& keyed, size_t count) {
+    std::partial_sort(keyed.begin(), keyed.begin() + static_cast<std::ptrdiff_t>(count), keyed.end(),
+                      [](const KeyedId<Value>& a, const KeyedId<Value>& b) {
+                          if (a.m_value > b.m_value) return true;
+                          if (b.m_value > a.m_value) return false;
+                          return a.m_place < b.m_place;
+                      });
+}
+
 // Keeps the `count` ids that RankByKey would put first, in its order; a pick
 // of a few from many ranks only those.
 template <typename Key>
@@ -42,22 +62,10 @@ void KeepBestByKey(std::vector<int32_t>& ids, Key key, size_t count) {
         RankByKey(ids, key);
         return;
     }
-    using Value = decltype(key(int32_t{}));
-    struct Keyed {
-        Value m_value;
-        size_t m_place;
-        int32_t m_id;
-    };
-    std::vector<Keyed> keyed;
+    std::vector<KeyedId<decltype(key(int32_t{}))>> keyed;
     keyed.reserve(ids.size());
     for (size_t i = 0; i < ids.size(); ++i) keyed.push_back({key(ids[i]), i, ids[i]});
-    // Equal keys keep their old order, as in RankByKey's stable ranking.
-    std::partial_sort(keyed.begin(), keyed.begin() + static_cast<std::ptrdiff_t>(count), keyed.end(),
-                      [](const Keyed& a, const Keyed& b) {
-                          if (a.m_value > b.m_value) return true;
-                          if (b.m_value > a.m_value) return false;
-                          return a.m_place < b.m_place;
-                      });
+    RankFirst(keyed, count);
     ids.resize(count);
     for (size_t i = 0; i < count; ++i) ids[i] = keyed[i].m_id;
 }

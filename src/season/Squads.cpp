@@ -67,24 +67,14 @@ template <class Key>
 void PickBest(std::vector<int32_t>& list, std::vector<uint8_t>& listed,
               const std::vector<int32_t>& candidates, int count, size_t limit, Key key) {
     if (count <= 0 || list.size() >= limit) return;
-    struct Keyed {
-        float m_value;
-        int32_t m_place;
-        int32_t m_id;
-    };
-    std::vector<Keyed> ranked;
+    std::vector<KeyedId<float>> ranked;
     for (int32_t id : candidates) {
         if (listed[static_cast<size_t>(id)]) continue;
         const float value = key(g_world.mv_players[static_cast<size_t>(id)]);
-        if (value >= 0.0f) ranked.push_back({value, static_cast<int32_t>(ranked.size()), id});
+        if (value >= 0.0f) ranked.push_back({value, ranked.size(), id});
     }
     const size_t wanted = std::min({static_cast<size_t>(count), limit - list.size(), ranked.size()});
-    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(wanted), ranked.end(),
-                      [](const Keyed& a, const Keyed& b) {
-                          if (a.m_value > b.m_value) return true;
-                          if (b.m_value > a.m_value) return false;
-                          return a.m_place < b.m_place;
-                      });
+    RankFirst(ranked, wanted);
     for (size_t i = 0; i < wanted; ++i) {
         list.push_back(ranked[i].m_id);
         listed[static_cast<size_t>(ranked[i].m_id)] = 1;
