@@ -51,13 +51,13 @@ public:
         return position;
     }
 
+private:
     void Forget() {
         mp_data = nullptr;
         m_indexed = 0;
         mv_positions.clear();
     }
 
-private:
     // Ids spread wider than this many slots a record, and than a few pages,
     // are left to the search.
     static constexpr size_t SPREAD = 8;
@@ -89,12 +89,14 @@ private:
     std::vector<int> mv_positions;
 };
 
-CIdPositions<Team> s_teamPositions;
-CIdPositions<Country> s_countryPositions;
-CIdPositions<Ground> s_groundPositions;
-CIdPositions<Climate> s_climatePositions;
-CIdPositions<Competition> s_competitionPositions;
-CIdPositions<Fixture> s_fixturePositions;
+struct IdPositions {
+    CIdPositions<Team> m_teams;
+    CIdPositions<Country> m_countries;
+    CIdPositions<Ground> m_grounds;
+    CIdPositions<Climate> m_climates;
+    CIdPositions<Competition> m_competitions;
+    CIdPositions<Fixture> m_fixtures;
+} s_positions;
 
 // The record at a position; nullptr outside the table (so for -1 too).
 template <typename Record>
@@ -107,32 +109,27 @@ Record* RecordAt(std::vector<Record>& table, int position) {
 
 void ResetWorld() {
     g_world = World{};
-    s_teamPositions.Forget();
-    s_countryPositions.Forget();
-    s_groundPositions.Forget();
-    s_climatePositions.Forget();
-    s_competitionPositions.Forget();
-    s_fixturePositions.Forget();
+    s_positions = {};
     ForgetDatabaseReads();
 }
 
 int FindTeamIndex(int id) {
-    return s_teamPositions.Find(g_world.mv_teams, id);
+    return s_positions.m_teams.Find(g_world.mv_teams, id);
 }
 int FindCountryIndex(int id) {
-    return s_countryPositions.Find(g_world.mv_countries, id);
+    return s_positions.m_countries.Find(g_world.mv_countries, id);
 }
 int FindGroundIndex(int id) {
-    return s_groundPositions.Find(g_world.mv_grounds, id);
+    return s_positions.m_grounds.Find(g_world.mv_grounds, id);
 }
 int FindClimateIndex(int id) {
-    return s_climatePositions.Find(g_world.mv_climates, id);
+    return s_positions.m_climates.Find(g_world.mv_climates, id);
 }
 int FindInjuryTypeIndex(int id) {
     return FindById(g_world.mv_injuryTypes, id);
 }
 int FindCompetitionIndex(int id) {
-    return s_competitionPositions.Find(g_world.mv_competitions, id);
+    return s_positions.m_competitions.Find(g_world.mv_competitions, id);
 }
 int FindInternationalTournamentIndex(int id) {
     return FindById(g_world.mv_tournaments, id);
@@ -150,7 +147,7 @@ int FindSeriesIndex(int id) {
     return FindById(g_world.mv_series, id);
 }
 int FindFixtureIndex(int id) {
-    return s_fixturePositions.Find(g_world.mv_fixtures, id);
+    return s_positions.m_fixtures.Find(g_world.mv_fixtures, id);
 }
 
 int FindSeasonIndex(int season) {
