@@ -436,7 +436,8 @@ public:
     void AnswerNewBall(bool take);
     double RequiredRunRate() const;
     int32_t OverLimit() const;  // most overs per bowler, 0 for none
-    bool AtOverStart() const;
+    // No ball of the over bowled yet, legal or not.
+    bool AtOverStart() const { return CurrentInnings().BallsOfOver() == 0 && mi_extrasThisOver == 0; }
     bool MayBowl(int32_t slot) const;
     // The bowler in the slot has bowled the spell a captain would give him:
     // by his kind and the match's, or three overs going at more than seven.

@@ -269,8 +269,7 @@ namespace {
     if (m.mi_playState != PLAY_MATCH_OVER && firstClass) {
         // A slice used up, a stoppage or a break checks the sessions without
         // asking whether the over has ended.
-        if (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted ||
-            (m.CurrentInnings().mi_legalBalls % 6 == 0 && m.mi_extrasThisOver == 0))
+        if (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted || m.AtOverStart())
             SessionEnds(m);
     }
     if (!firstClass && m.mi_condition != CONDITION_PLAY && m.m_clock.m_hour >= 23) {
