@@ -7,8 +7,6 @@
 
 namespace ravel {
 
-inline constexpr int WICKETS_ALL_OUT = 10;
-
 // A bowler's first ball puts him in the innings' bowling order; the ball
 // that ends an over closes it.
 inline void NoteBallBowled(Match& m) {

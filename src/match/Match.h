@@ -77,6 +77,8 @@ inline constexpr int32_t BREAK_CLOSE = 3;
 inline constexpr int32_t INNINGS_FOLLOW_ON = 401;
 inline constexpr int32_t INNINGS_DECLARED = 402;
 inline constexpr int32_t INNINGS_ALL_OUT = 403;
+// The wickets that end an innings.
+inline constexpr int WICKETS_ALL_OUT = 10;
 
 // Result kinds and the margins that are not runs or wickets.
 inline constexpr int32_t RESULT_NONE = 0;
