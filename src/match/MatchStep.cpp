@@ -26,11 +26,9 @@ int MinuteOfDay(const GameDate& time) {
     return time.m_hour * 60 + time.m_minute;
 }
 
-static_assert(DECISION_BOWLER1_TIRED == DECISION_BOWLER2_LIMIT + 1 &&
-              DECISION_BOWLER2_TIRED == DECISION_BOWLER2_LIMIT + 2);
 bool IsBowlerDecision(int32_t decision) {
-    return decision == DECISION_BOWLER1_LIMIT ||
-           static_cast<uint32_t>(decision - DECISION_BOWLER2_LIMIT) <= static_cast<uint32_t>(2);
+    return decision == DECISION_BOWLER1_LIMIT || decision == DECISION_BOWLER2_LIMIT ||
+           decision == DECISION_BOWLER1_TIRED || decision == DECISION_BOWLER2_TIRED;
 }
 
 }  // namespace
