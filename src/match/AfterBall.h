@@ -7,8 +7,6 @@
 
 namespace ravel {
 
-inline constexpr int WICKETS_ALL_OUT = 10;
-
 // A bowler's first ball puts him in the innings' bowling order; the ball
 // that ends an over closes it.
 inline void NoteBallBowled(Match& m) {
@@ -41,9 +39,8 @@ inline void CheckInningsEnd(Match& m) {
         m.CloseInnings(INNINGS_ALL_OUT);
     } else if (!m.IsFirstClass()) {
         if (innings.mi_legalBalls >= m.mi_length * 6) m.CloseInnings(0);
-    } else if (!lastInnings && innings.mi_legalBalls > 0 && innings.BallsOfOver() == 0 &&
-               m.mi_extrasThisOver == 0 && !m.SideIsHuman(innings.mi_battingTeam) &&
-               m.ComputerShouldDeclare()) {
+    } else if (!lastInnings && m.AtOverStart() && innings.mi_legalBalls > 0 &&
+               !m.SideIsHuman(innings.mi_battingTeam) && m.ComputerShouldDeclare()) {
         m.mb_declared = 1;
         m.CloseInnings(INNINGS_DECLARED);
     }

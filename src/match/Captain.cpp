@@ -75,16 +75,14 @@ GroundPoint Mirror(GroundPoint p) {
     return {2.0f * STRIKER_CREASE.x - p.x, p.y};
 }
 
-constexpr int ALL_OUT = 10;
-
 // What a side's batting to come usually adds, by the wickets already down:
 // the average first-class partnership for each wicket from there on.
-constexpr int PARTNERSHIP_RUNS[ALL_OUT] = {36, 38, 40, 38, 34, 30, 24, 19, 14, 11};
+constexpr int PARTNERSHIP_RUNS[WICKETS_ALL_OUT] = {36, 38, 40, 38, 34, 30, 24, 19, 14, 11};
 // And so what the batting to come makes, by the wickets in hand.
 constexpr auto BATTING_TO_COME = [] {
-    std::array<int, ALL_OUT + 1> runs{};
-    for (int inHand = 1; inHand <= ALL_OUT; ++inHand)
-        runs[inHand] = runs[inHand - 1] + PARTNERSHIP_RUNS[ALL_OUT - inHand];
+    std::array<int, WICKETS_ALL_OUT + 1> runs{};
+    for (int inHand = 1; inHand <= WICKETS_ALL_OUT; ++inHand)
+        runs[inHand] = runs[inHand - 1] + PARTNERSHIP_RUNS[WICKETS_ALL_OUT - inHand];
     return runs;
 }();
 // A chase is given up once it needs more than the batting to come makes on
@@ -154,7 +152,7 @@ float SecondInningsAggression(int32_t lead, int32_t oversLeft, bool lastTwoDays,
 
 LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t wicketsInHand, bool testMatch,
                                 bool saving) {
-    const int32_t inHand = std::clamp(wicketsInHand, 0, ALL_OUT);
+    const int32_t inHand = std::clamp(wicketsInHand, 0, WICKETS_ALL_OUT);
     const int batting = BATTING_TO_COME[inHand];
     const float rate = static_cast<float>(runsNeeded) / static_cast<float>(std::max(oversLeft, 1));
     const float reachRate = testMatch ? TEST_REACH_RATE : DOMESTIC_REACH_RATE;
@@ -205,7 +203,7 @@ float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
     if (!m.IsLastInnings())
         return SecondInningsAggression(lead, oversLeft, m.mi_dayIndex >= m.mi_length - 2,
                                        m.mi_matchType == FORMAT_TEST);
-    const LastInningsPlan plan = PlanLastInnings(1 - lead, oversLeft, ALL_OUT - in.Wickets(),
+    const LastInningsPlan plan = PlanLastInnings(1 - lead, oversLeft, WICKETS_ALL_OUT - in.Wickets(),
                                                  m.mi_matchType == FORMAT_TEST, m.mb_savingMatch);
     m.mb_savingMatch = plan.mf_aggression == BAT_OUT_TIME;
     // The user's fielding side keeps its own plans.

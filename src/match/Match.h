@@ -77,6 +77,8 @@ inline constexpr int32_t BREAK_CLOSE = 3;
 inline constexpr int32_t INNINGS_FOLLOW_ON = 401;
 inline constexpr int32_t INNINGS_DECLARED = 402;
 inline constexpr int32_t INNINGS_ALL_OUT = 403;
+// The wickets that end an innings.
+inline constexpr int WICKETS_ALL_OUT = 10;
 
 // Result kinds and the margins that are not runs or wickets.
 inline constexpr int32_t RESULT_NONE = 0;
@@ -436,7 +438,8 @@ public:
     void AnswerNewBall(bool take);
     double RequiredRunRate() const;
     int32_t OverLimit() const;  // most overs per bowler, 0 for none
-    bool AtOverStart() const;
+    // No ball of the over bowled yet, legal or not.
+    bool AtOverStart() const { return CurrentInnings().BallsOfOver() == 0 && mi_extrasThisOver == 0; }
     bool MayBowl(int32_t slot) const;
     // The bowler in the slot has bowled the spell a captain would give him:
     // by his kind and the match's, or three overs going at more than seven.

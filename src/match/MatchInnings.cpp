@@ -143,11 +143,6 @@ int32_t Match::OverLimit() const {
     return m_rules.m_maxOversPerBowler;
 }
 
-bool Match::AtOverStart() const {
-    const Innings& innings = CurrentInnings();
-    return innings.mi_legalBalls % 6 == 0 && mi_extrasThisOver == 0;
-}
-
 bool Match::MayBowl(int32_t slot) const {
     if (slot < 0 || slot >= SQUAD_SIZE) return false;
     const Innings& innings = CurrentInnings();

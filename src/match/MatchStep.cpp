@@ -26,11 +26,9 @@ int MinuteOfDay(const GameDate& time) {
     return time.m_hour * 60 + time.m_minute;
 }
 
-static_assert(DECISION_BOWLER1_TIRED == DECISION_BOWLER2_LIMIT + 1 &&
-              DECISION_BOWLER2_TIRED == DECISION_BOWLER2_LIMIT + 2);
 bool IsBowlerDecision(int32_t decision) {
-    return decision == DECISION_BOWLER1_LIMIT ||
-           static_cast<uint32_t>(decision - DECISION_BOWLER2_LIMIT) <= static_cast<uint32_t>(2);
+    return decision == DECISION_BOWLER1_LIMIT || decision == DECISION_BOWLER2_LIMIT ||
+           decision == DECISION_BOWLER1_TIRED || decision == DECISION_BOWLER2_TIRED;
 }
 
 }  // namespace
@@ -269,8 +267,7 @@ namespace {
     if (m.mi_playState != PLAY_MATCH_OVER && firstClass) {
         // A slice used up, a stoppage or a break checks the sessions without
         // asking whether the over has ended.
-        if (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted ||
-            (m.CurrentInnings().mi_legalBalls % 6 == 0 && m.mi_extrasThisOver == 0))
+        if (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted || m.AtOverStart())
             SessionEnds(m);
     }
     if (!firstClass && m.mi_condition != CONDITION_PLAY && m.m_clock.m_hour >= 23) {

@@ -14,7 +14,6 @@ namespace ravel {
 
 namespace {
 
-constexpr int ALL_WICKETS = 10;
 constexpr int BONUS_OVERS = 130;  // first-innings bonus points count this many overs
 
 int32_t Other(const Match& match, int32_t sideId) {
@@ -33,7 +32,7 @@ int32_t KindFor(const Match& match, int32_t winner) {
 
 // Balls that count for the net run rate: a side bowled out used its full overs.
 int32_t RateBalls(const Match& match, const Innings& innings) {
-    if (!match.IsFirstClass() && innings.Wickets() >= ALL_WICKETS) return match.mi_length * 6;
+    if (!match.IsFirstClass() && innings.Wickets() >= WICKETS_ALL_OUT) return match.mi_length * 6;
     return innings.mi_legalBalls;
 }
 
@@ -175,7 +174,8 @@ void Match::DecideLimitedOvers() {
     int32_t runsFirst = InningsTotal(first);
     int32_t runsSecond = InningsTotal(second);
     if (runsSecond > runsFirst) {
-        SetResult(mi_bowlingFirst, mi_battingFirst, RESULT_WON_BATTING_LAST, ALL_WICKETS - second.Wickets());
+        SetResult(mi_bowlingFirst, mi_battingFirst, RESULT_WON_BATTING_LAST,
+                  WICKETS_ALL_OUT - second.Wickets());
     } else if (runsSecond < runsFirst) {
         SetResult(mi_battingFirst, mi_bowlingFirst, RESULT_WON_BOWLING_LAST, runsFirst - runsSecond);
     } else if (!mb_noDraw) {
@@ -198,7 +198,7 @@ void Match::DecideLastInnings() {
     int32_t total = InningsTotal(last);
     int32_t target = Target();
     if (total >= target) {
-        SetResult(batting, fielding, RESULT_WON_BATTING_LAST, ALL_WICKETS - last.Wickets());
+        SetResult(batting, fielding, RESULT_WON_BATTING_LAST, WICKETS_ALL_OUT - last.Wickets());
     } else if (total == target - 1) {
         SetResult(-1, -1, RESULT_TIE, 0);
     } else {
