@@ -2,12 +2,14 @@
 // stands when the window is drawn.
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
 #include "screens/match/Infobox.h"
+#include "screens/match/MatchViewDraw.h"
 #include "screens/match/MatchViewScreen.h"
 #include "shell/Game.h"
 #include "shell/gui/Dialog.h"
@@ -107,27 +109,12 @@ int32_t BowlerAt(const Innings& innings, int slot) {
 }
 
 void Dismissal(Composer& body, const Innings& innings, const BatsmanFigures& b) {
-    const char* bowler = Surname(BowlerAt(innings, b.mi_bowler));
-    const char* fielder = Surname(b.mi_fielder);
     constexpr int X = 30, Y = 75;
-    switch (b.mi_howOut) {
-        case HOWOUT_BATTING:
-            return body.Left(X, Y, YELLOW, "not out");
-        case HOWOUT_BOWLED:
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "b %s", bowler);
-        case HOWOUT_CAUGHT:
-            if (CaughtAndBowled(innings, b))
-                return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "c & b %s", bowler);
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "c %s b %s", fielder, bowler);
-        case HOWOUT_LBW:
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "lbw b %s", bowler);
-        case HOWOUT_STUMPED:
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "st %s b %s", fielder, bowler);
-        case HOWOUT_RUN_OUT:
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "run out %s", fielder);
-        default:
-            return;
-    }
+    if (b.mi_howOut == HOWOUT_BATTING) return body.Left(X, Y, YELLOW, "not out");
+    if (b.mi_howOut == HOWOUT_RUN_OUT)
+        return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "run out %s", Surname(b.mi_fielder));
+    const std::string text = BowlerDismissalText(innings, b);
+    if (!text.empty()) body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "%s", text.c_str());
 }
 
 // A batsman's innings: the fall of his wicket, or a milestone, "not out".

@@ -208,24 +208,9 @@ const char* AverageHeading(int32_t matchType) {
 
 void Dismissal(int x, int y, const Innings& innings, const BatsmanFigures& b) {
     const char* text = DismissalShortText(b.mi_howOut);
-    const int bowlerSlot = b.mi_bowler;
-    const char* bowler =
-        bowlerSlot >= 0 && bowlerSlot < SQUAD_SIZE ? Surname(innings.m_bowlers[bowlerSlot].mi_player) : "";
-    switch (b.mi_howOut) {
-        case HOWOUT_BOWLED:
-            return Text(x, y, LIGHT_GREY, "%s %s", text, bowler);
-        case HOWOUT_LBW:
-            return Text(x, y, LIGHT_GREY, "%s b %s", text, bowler);
-        case HOWOUT_CAUGHT:
-            if (CaughtAndBowled(innings, b)) return Text(x, y, LIGHT_GREY, "c & b %s", bowler);
-            [[fallthrough]];
-        case HOWOUT_STUMPED:
-            return Text(x, y, LIGHT_GREY, "%s %s b %s", text, Surname(b.mi_fielder), bowler);
-        case HOWOUT_RUN_OUT:
-            return Text(x, y, LIGHT_GREY, "%s (%s)", text, Surname(b.mi_fielder));
-        default:
-            return Text(x, y, LIGHT_GREY, "%s", text);
-    }
+    if (b.mi_howOut == HOWOUT_RUN_OUT) return Text(x, y, LIGHT_GREY, "%s (%s)", text, Surname(b.mi_fielder));
+    const std::string credited = BowlerDismissalText(innings, b);
+    Text(x, y, LIGHT_GREY, "%s", credited.empty() ? text : credited.c_str());
 }
 
 void BatsmanList(Origin o, Match& match) {
