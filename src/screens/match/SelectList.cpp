@@ -58,11 +58,6 @@ __attribute__((format(printf, 4, 5))) void Centred(int x, int y, uint32_t colour
     va_end(args);
 }
 
-const char* Surname(int32_t playerId) {
-    const Player* p = PlayerById(playerId);
-    return p ? p->m_surname : "";
-}
-
 void RoleIcon(Origin o, int row, int32_t playerId, bool keeper) {
     const int32_t icon = keeper ? PlayerRoleIconWithKeeper(playerId) : PlayerRoleIcon(playerId);
     if (CSprite* sprite = g_game->Tile(icon)) sprite->Draw(o.x + 10, o.y + 93 + ROW_STEP * row);
@@ -208,7 +203,8 @@ const char* AverageHeading(int32_t matchType) {
 
 void Dismissal(int x, int y, const Innings& innings, const BatsmanFigures& b) {
     const char* text = DismissalShortText(b.mi_howOut);
-    if (b.mi_howOut == HOWOUT_RUN_OUT) return Text(x, y, LIGHT_GREY, "%s (%s)", text, Surname(b.mi_fielder));
+    if (b.mi_howOut == HOWOUT_RUN_OUT)
+        return Text(x, y, LIGHT_GREY, "%s (%s)", text, PlayerSurname(b.mi_fielder));
     const std::string credited = BowlerDismissalText(innings, b);
     Text(x, y, LIGHT_GREY, "%s", credited.empty() ? text : credited.c_str());
 }
