@@ -2,12 +2,14 @@
 // stands when the window is drawn.
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
 #include "screens/match/Infobox.h"
+#include "screens/match/MatchViewDraw.h"
 #include "screens/match/MatchViewScreen.h"
 #include "shell/Game.h"
 #include "shell/gui/Dialog.h"
@@ -92,11 +94,6 @@ private:
     InfoboxBody m_body;
 };
 
-const char* Surname(int32_t playerId) {
-    const Player* player = PlayerById(playerId);
-    return player ? player->m_surname : "";
-}
-
 const char* Initials(int32_t playerId) {
     const Player* player = PlayerById(playerId);
     return player ? player->m_initials : "";
@@ -107,27 +104,12 @@ int32_t BowlerAt(const Innings& innings, int slot) {
 }
 
 void Dismissal(Composer& body, const Innings& innings, const BatsmanFigures& b) {
-    const char* bowler = Surname(BowlerAt(innings, b.mi_bowler));
-    const char* fielder = Surname(b.mi_fielder);
     constexpr int X = 30, Y = 75;
-    switch (b.mi_howOut) {
-        case HOWOUT_BATTING:
-            return body.Left(X, Y, YELLOW, "not out");
-        case HOWOUT_BOWLED:
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "b %s", bowler);
-        case HOWOUT_CAUGHT:
-            if (CaughtAndBowled(innings, b))
-                return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "c & b %s", bowler);
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "c %s b %s", fielder, bowler);
-        case HOWOUT_LBW:
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "lbw b %s", bowler);
-        case HOWOUT_STUMPED:
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "st %s b %s", fielder, bowler);
-        case HOWOUT_RUN_OUT:
-            return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "run out %s", fielder);
-        default:
-            return;
-    }
+    if (b.mi_howOut == HOWOUT_BATTING) return body.Left(X, Y, YELLOW, "not out");
+    if (b.mi_howOut == HOWOUT_RUN_OUT)
+        return body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "run out %s", PlayerSurname(b.mi_fielder));
+    const std::string text = BowlerDismissalText(innings, b);
+    if (!text.empty()) body.Text(X, Y, ALIGN_LEFT, YELLOW, INFO_FONT_TEXT, "%s", text.c_str());
 }
 
 // A batsman's innings: the fall of his wicket, or a milestone, "not out".
@@ -137,7 +119,7 @@ void BatsmanBox(Composer& body, const Match& match, const Infobox& box, bool mil
     const Innings& innings = match.m_innings[Match::InningsIndex(box.mi_args[0])];
     const BatsmanFigures& b = innings.m_batsmen[position];
     body.Text(30, 35, ALIGN_LEFT, WHITE, INFO_FONT_TITLE, "%s %s", Initials(b.mi_player),
-              Surname(b.mi_player));
+              PlayerSurname(b.mi_player));
     if (milestone)
         body.Left(30, 75, YELLOW, "not out");
     else
@@ -158,7 +140,7 @@ void PartnershipBox(Composer& body, const Match& match, const Infobox& box) {
     body.Text(MIDDLE, 75, ALIGN_CENTRE, WHITE, INFO_FONT_TEXT, "%d runs from %d balls", p.Runs(), p.Balls());
     for (int k = 0; k < 2; ++k) {
         const int x = k == 0 ? 100 : 440;
-        body.Centre(x, 35, WHITE, Surname(p.mi_player[k]));
+        body.Centre(x, 35, WHITE, PlayerSurname(p.mi_player[k]));
         body.Text(x, 62, ALIGN_CENTRE, WHITE, INFO_FONT_TEXT, "%d runs", p.BatsmanRuns(k));
         body.Text(x, 85, ALIGN_CENTRE, WHITE, INFO_FONT_TEXT, "%d balls", p.BatsmanBalls(k));
     }
@@ -174,7 +156,7 @@ void ChangeBowlerBox(Composer& body, const Match& match, const Infobox& box) {
     const int slot = box.mi_args[0];
     if (slot < 0 || slot >= SQUAD_SIZE) return;
     const BowlerFigures& f = match.CurrentInnings().m_bowlers[slot];
-    body.Centre(MIDDLE, 70, YELLOW, Surname(f.mi_player));
+    body.Centre(MIDDLE, 70, YELLOW, PlayerSurname(f.mi_player));
     body.Text(MIDDLE, 90, ALIGN_CENTRE, YELLOW, INFO_FONT_TEXT, "%d-%d-%d-%d", f.Overs(), f.mi_maidens,
               f.mi_runs, f.mi_wickets);
 }
@@ -182,7 +164,8 @@ void ChangeBowlerBox(Composer& body, const Match& match, const Infobox& box) {
 void StartingBowlersBox(Composer& body, const Match& match) {
     const Innings& innings = match.CurrentInnings();
     body.Text(MIDDLE, 30, ALIGN_CENTRE, WHITE, INFO_FONT_TEXT, "%s and %s are set to open the attack today",
-              Surname(BowlerAt(innings, match.mi_bowler1)), Surname(BowlerAt(innings, match.mi_bowler2)));
+              PlayerSurname(BowlerAt(innings, match.mi_bowler1)),
+              PlayerSurname(BowlerAt(innings, match.mi_bowler2)));
 }
 
 // Lunch, tea and close of play, with the figures of the session.

@@ -16,6 +16,7 @@ namespace ravel {
 
 class CFont;
 class Match;
+struct BatsmanFigures;
 struct Innings;
 
 // Colours of the match view.
@@ -50,6 +51,10 @@ CFont* Font15Italic();  // bold italic
 int LeftWithin(CFont* font, const char* text, int x, int right);
 // The player's surname; "" for no player.
 const char* PlayerSurname(int32_t playerId);
+// A wicket credited to the bowler as every card writes it: "b Smith",
+// "lbw b Smith", "c & b Smith", "c Jones b Smith", "st Jones b Smith"; "" for
+// the other ways out, which each card words its own way.
+std::string BowlerDismissalText(const Innings& innings, const BatsmanFigures& b);
 
 // Header (MatchViewRender.cpp).
 // "5 day match", "Rain stopped play, next inspection at 14:05" and the like;

@@ -60,6 +60,26 @@ const char* PlayerSurname(int32_t playerId) {
     return p ? p->m_surname : "";
 }
 
+std::string BowlerDismissalText(const Innings& innings, const BatsmanFigures& b) {
+    const int slot = b.mi_bowler;
+    const std::string bowler =
+        PlayerSurname(slot >= 0 && slot < SQUAD_SIZE ? innings.m_bowlers[slot].mi_player : -1);
+    const std::string fielder = PlayerSurname(b.mi_fielder);
+    switch (b.mi_howOut) {
+        case HOWOUT_BOWLED:
+            return "b " + bowler;
+        case HOWOUT_LBW:
+            return "lbw b " + bowler;
+        case HOWOUT_CAUGHT:
+            if (CaughtAndBowled(innings, b)) return "c & b " + bowler;
+            return "c " + fielder + " b " + bowler;
+        case HOWOUT_STUMPED:
+            return "st " + fielder + " b " + bowler;
+        default:
+            return "";
+    }
+}
+
 namespace {
 
 constexpr int MATCH_OVERS_FROM = 8;  // a length of 8 or more is overs, else days

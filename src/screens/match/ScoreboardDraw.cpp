@@ -205,33 +205,10 @@ void DrawHeading(const Match& match, int view) {
 }
 
 void DrawDismissal(const Innings& in, const BatsmanFigures& b, int y, uint32_t colour) {
-    const char* bowler = PlayerSurname(
-        b.mi_bowler >= 0 && b.mi_bowler < SQUAD_SIZE ? in.m_bowlers[b.mi_bowler].mi_player : -1);
-    char text[96];
-    switch (b.mi_howOut) {
-        case HOWOUT_BOWLED:
-            std::snprintf(text, sizeof text, "%s %s", DismissalShortText(HOWOUT_BOWLED), bowler);
-            break;
-        case HOWOUT_LBW:
-            std::snprintf(text, sizeof text, "%s b %s", DismissalShortText(HOWOUT_LBW), bowler);
-            break;
-        case HOWOUT_CAUGHT:
-            if (CaughtAndBowled(in, b))
-                std::snprintf(text, sizeof text, "c & b %s", bowler);
-            else
-                std::snprintf(text, sizeof text, "c %s b %s", PlayerSurname(b.mi_fielder), bowler);
-            break;
-        case HOWOUT_STUMPED:
-            std::snprintf(text, sizeof text, "st %s b %s", PlayerSurname(b.mi_fielder), bowler);
-            break;
-        case HOWOUT_RUN_OUT:
-            std::snprintf(text, sizeof text, "run out");
-            break;
-        default:
-            std::snprintf(text, sizeof text, "%s", DismissalShortText(b.mi_howOut));
-    }
+    std::string text = BowlerDismissalText(in, b);
+    if (text.empty()) text = b.mi_howOut == HOWOUT_RUN_OUT ? "run out" : DismissalShortText(b.mi_howOut);
     g_system->DrawText(380, y, ALIGN_LEFT, colour, Font15Italic(), "%s",
-                       CutToWidth(Font15Italic(), text, 598 - 380).c_str());
+                       CutToWidth(Font15Italic(), text.c_str(), 598 - 380).c_str());
 }
 
 // The marks and icon compare the side slot at the batting position with the

@@ -58,11 +58,6 @@ __attribute__((format(printf, 4, 5))) void Centred(int x, int y, uint32_t colour
     va_end(args);
 }
 
-const char* Surname(int32_t playerId) {
-    const Player* p = PlayerById(playerId);
-    return p ? p->m_surname : "";
-}
-
 void RoleIcon(Origin o, int row, int32_t playerId, bool keeper) {
     const int32_t icon = keeper ? PlayerRoleIconWithKeeper(playerId) : PlayerRoleIcon(playerId);
     if (CSprite* sprite = g_game->Tile(icon)) sprite->Draw(o.x + 10, o.y + 93 + ROW_STEP * row);
@@ -208,24 +203,10 @@ const char* AverageHeading(int32_t matchType) {
 
 void Dismissal(int x, int y, const Innings& innings, const BatsmanFigures& b) {
     const char* text = DismissalShortText(b.mi_howOut);
-    const int bowlerSlot = b.mi_bowler;
-    const char* bowler =
-        bowlerSlot >= 0 && bowlerSlot < SQUAD_SIZE ? Surname(innings.m_bowlers[bowlerSlot].mi_player) : "";
-    switch (b.mi_howOut) {
-        case HOWOUT_BOWLED:
-            return Text(x, y, LIGHT_GREY, "%s %s", text, bowler);
-        case HOWOUT_LBW:
-            return Text(x, y, LIGHT_GREY, "%s b %s", text, bowler);
-        case HOWOUT_CAUGHT:
-            if (CaughtAndBowled(innings, b)) return Text(x, y, LIGHT_GREY, "c & b %s", bowler);
-            [[fallthrough]];
-        case HOWOUT_STUMPED:
-            return Text(x, y, LIGHT_GREY, "%s %s b %s", text, Surname(b.mi_fielder), bowler);
-        case HOWOUT_RUN_OUT:
-            return Text(x, y, LIGHT_GREY, "%s (%s)", text, Surname(b.mi_fielder));
-        default:
-            return Text(x, y, LIGHT_GREY, "%s", text);
-    }
+    if (b.mi_howOut == HOWOUT_RUN_OUT)
+        return Text(x, y, LIGHT_GREY, "%s (%s)", text, PlayerSurname(b.mi_fielder));
+    const std::string credited = BowlerDismissalText(innings, b);
+    Text(x, y, LIGHT_GREY, "%s", credited.empty() ? text : credited.c_str());
 }
 
 void BatsmanList(Origin o, Match& match) {
