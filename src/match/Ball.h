@@ -201,6 +201,25 @@ struct BallState {
     const Player* mp_striker = nullptr;
     int32_t mi_guardSetup = INT32_MIN;  // the field the guards below were found for
     uint8_t mi_guards = 0;              // bits: the field guards a leg glance, a hook square, a hook fine
+    // Who is on, kept from ball to ball: the bowler, and each of the pair at
+    // the crease as the striker, by side slot, batting position and player.
+    // Worked out again when the match, the world's player table, the innings,
+    // the bowler or the pair change (StageDelivery); what the players are
+    // like is read ball by ball.
+    struct OnStrike {
+        int32_t mi_pos = 0;
+        int32_t mi_player = -1;
+        const Player* mp_player = nullptr;
+        const MatchPlayer* mp_mp = nullptr;
+        const BatsmanFigures* mp_figures = nullptr;
+    };
+    const void* mp_onMatch = nullptr;
+    const Player* mp_onPlayers = nullptr;
+    int32_t mi_onInnings = -1;
+    int32_t mi_onBowler = -1;
+    int32_t mi_onBatsman1 = -1;
+    int32_t mi_onBatsman2 = -1;
+    std::array<OnStrike, 2> m_onStrike{};  // with the first of the pair on strike, and the second
     // Shot.
     int32_t mi_intentValue = 0;
     int32_t mi_intentDraw = 0;  // the random number that chose the intent

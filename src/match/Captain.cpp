@@ -244,6 +244,27 @@ void Match::ChooseTactics() {
 
 namespace {
 
+// The plan ball the bowler bowls to the striker in a side slot next, and the
+// step after it; false when his plan is outside his table.
+bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
+    b.mp_planBall = nullptr;
+    const std::vector<BowlPlan>& plans = BowlPlanTable(bowler.mb_spinner != 0);
+    const auto planCount = static_cast<int>(plans.size());
+    if (planCount == 0) return false;
+    int plan = bowler.mi_bowlPlan[strikerSlot];
+    bool inTable =
+        static_cast<uint32_t>(plan) < static_cast<uint32_t>(planCount);  // a negative index fails too
+    const std::vector<PlanBall>& balls = plans[inTable ? plan : 0].mv_balls;
+    const auto ballCount = static_cast<int>(balls.size());
+    if (ballCount == 0) return inTable;
+    b.mp_planStep = &bowler.mi_planStep[strikerSlot];
+    int step = *b.mp_planStep;
+    if (static_cast<uint32_t>(step) >= static_cast<uint32_t>(ballCount)) step = 0;
+    b.mp_planBall = &balls[step];
+    b.mi_nextPlanStep = step + 1 >= ballCount ? 0 : step + 1;
+    return inTable;
+}
+
 // Match::StageBowler, here where StageDelivery can take it in line.
 bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     BallState& b = m.m_ball;
@@ -253,23 +274,35 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     b.mp_bowlerMp = &bowler;
     b.mp_bowler = PlayerById(bowler.mi_player);
     b.mp_innings = &m.CurrentInnings();
-    b.mp_planBall = nullptr;
-    const std::vector<BowlPlan>& plans = BowlPlanTable(bowler.mb_spinner != 0);
-    const auto planCount = static_cast<int>(plans.size());
-    if (planCount == 0) return false;
-    int slot = SquadSlot(m.mi_striker);
-    int plan = bowler.mi_bowlPlan[slot];
-    bool inTable =
-        static_cast<uint32_t>(plan) < static_cast<uint32_t>(planCount);  // a negative index fails too
-    const std::vector<PlanBall>& balls = plans[inTable ? plan : 0].mv_balls;
-    const auto ballCount = static_cast<int>(balls.size());
-    if (ballCount == 0) return inTable;
-    b.mp_planStep = &bowler.mi_planStep[slot];
-    int step = *b.mp_planStep;
-    if (static_cast<uint32_t>(step) >= static_cast<uint32_t>(ballCount)) step = 0;
-    b.mp_planBall = &balls[step];
-    b.mi_nextPlanStep = step + 1 >= ballCount ? 0 : step + 1;
-    return inTable;
+    b.mi_onBowler = INT32_MIN;  // staged apart from the balls of his spell
+    return StagePlanBall(b, bowler, SquadSlot(m.mi_striker));
+}
+
+// The bowler as the balls of his spell find him.
+[[gnu::noinline]] void StageOnBowler(Match& m, MatchTeam& fielding) {
+    BallState& b = m.m_ball;
+    b.mi_onBowler = m.mi_bowler;
+    b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
+    b.mp_bowlerMp = &fielding.m_players[b.mi_bowlerSlot];
+    b.mp_bowler = PlayerById(b.mp_bowlerMp->mi_player);
+}
+
+// Each of the pair at the crease as the striker: the batting positions of
+// the first and the second.
+[[gnu::noinline]] void StageOnPair(Match& m, const Innings& in, int first, int second) {
+    BallState& b = m.m_ball;
+    b.mi_onBatsman1 = first;
+    b.mi_onBatsman2 = second;
+    const MatchTeam& batting = m.SideOf(in.mi_battingTeam);
+    const int pair[2] = {first, second};
+    for (int end = 0; end < 2; ++end) {
+        BallState::OnStrike& on = b.m_onStrike[end];
+        on.mi_pos = SquadSlot(pair[end]);
+        on.mp_figures = &in.m_batsmen[on.mi_pos];
+        on.mi_player = on.mp_figures->mi_player;
+        on.mp_player = PlayerById(on.mi_player);
+        on.mp_mp = &batting.m_players[SquadSlot(in.mi_battingOrder[on.mi_pos])];
+    }
 }
 
 }  // namespace
@@ -280,25 +313,48 @@ bool Match::StageBowler(MatchTeam& fielding) {
 
 void Match::StageDelivery() {
     BallState& b = m_ball;
-    MatchTeam& fielding = FieldingSide();
-    bool planInTable = StageBowlerOf(*this, fielding);
-    Innings& in = *b.mp_innings;
-    int bowlerSlot = b.mi_bowlerSlot;
-    b.mi_keeperSlot = SquadSlot(fielding.KeeperSlot(mi_currentInnings));
-    b.mi_strikerPos = SquadSlot(mi_striker);
-    b.mi_nonStrikerPos = SquadSlot(mi_striker == mi_batsman1 ? mi_batsman2 : mi_batsman1);
-    const BatsmanFigures& figures = in.m_batsmen[b.mi_strikerPos];
-    b.mi_strikerPlayer = figures.mi_player;
-    b.mi_nonStrikerPlayer = in.m_batsmen[b.mi_nonStrikerPos].mi_player;
-    const Player* striker = PlayerById(b.mi_strikerPlayer);
-    b.mb_leftHander = striker && striker->m_batHand == 1;
-    b.mb_shotStaged = 1;
-    b.mp_strikerMp = &SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[b.mi_strikerPos])];
-    b.mp_strikerFigures = &figures;
-    b.mp_striker = striker;
-    const Player* bowler = b.mp_bowler;
-    bool spinner = bowler && IsSpin(bowler->m_bowlType);
+    Innings& in = CurrentInnings();
+    MatchTeam& fielding = SideOf(in.mi_bowlingTeam);
+    const Player* players = g_world.mv_players.data();  // new players may move the table
+    const int32_t inningsKey = mi_currentInnings * 2 + (in.mi_bowlingTeam == mi_team1 ? 1 : 0);
+    if (b.mp_onMatch != this || b.mp_onPlayers != players || b.mi_onInnings != inningsKey) [[unlikely]] {
+        b.mp_onMatch = this;
+        b.mp_onPlayers = players;
+        b.mi_onInnings = inningsKey;
+        b.mi_onBowler = INT32_MIN;
+        b.mi_onBatsman1 = INT32_MIN;
+    }
+    if (b.mi_onBowler != mi_bowler) [[unlikely]]
+        StageOnBowler(*this, fielding);
+    bool firstOnStrike = mi_striker == mi_batsman1;
+    if (!firstOnStrike && mi_striker != mi_batsman2) [[unlikely]] {
+        // A striker outside the pair, with the first as the non-striker: for this ball alone.
+        StageOnPair(*this, in, mi_striker, mi_batsman1);
+        b.mi_onBatsman1 = INT32_MIN;
+        firstOnStrike = true;
+    } else if (b.mi_onBatsman1 != mi_batsman1 || b.mi_onBatsman2 != mi_batsman2 || mb_humanMatch)
+        [[unlikely]] {
+        // The user may send in another man for the one waiting at the crease.
+        StageOnPair(*this, in, mi_batsman1, mi_batsman2);
+    }
+    const BallState::OnStrike& on = b.m_onStrike[firstOnStrike ? 0 : 1];
+    const BallState::OnStrike& off = b.m_onStrike[firstOnStrike ? 1 : 0];
 
+    b.mb_staged = 1;
+    b.mp_innings = &in;
+    const bool planInTable = StagePlanBall(b, *b.mp_bowlerMp, on.mi_pos);
+    const int bowlerSlot = b.mi_bowlerSlot;
+    b.mi_keeperSlot = SquadSlot(fielding.KeeperSlot(mi_currentInnings));
+    b.mi_strikerPos = on.mi_pos;
+    b.mi_nonStrikerPos = off.mi_pos;
+    b.mi_strikerPlayer = on.mi_player;
+    b.mi_nonStrikerPlayer = off.mi_player;
+    b.mb_leftHander = on.mp_player && on.mp_player->m_batHand == 1;
+    b.mb_shotStaged = 1;
+    b.mp_strikerMp = on.mp_mp;
+    b.mp_strikerFigures = on.mp_figures;
+    b.mp_striker = on.mp_player;
+    const bool spinner = b.mp_bowler && IsSpin(b.mp_bowler->m_bowlType);
     // The field of the plan ball about to be bowled.
     b.mi_fieldSetup = -1;
     const MatchPlayer& bmp = *b.mp_bowlerMp;

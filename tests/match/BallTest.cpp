@@ -121,6 +121,57 @@ TEST_F(BallTest, TheStagedPlanBallIsBowledOnceWhetherStagedOrNot) {
     EXPECT_EQ(bowler.mi_planStep[m->mi_striker], 0);
 }
 
+// The striker, the non-striker and the bowler that StageDelivery stages,
+// kept from ball to ball, are the ones the match has now.
+TEST_F(BallTest, TheStagedPlayersFollowEveryChangeBetweenBalls) {
+    struct Change {
+        const char* what;
+        void (*apply)(Match&);
+    };
+    const Change changes[] = {
+        {"none", [](Match&) {}},
+        {"strike",
+         [](Match& match) {
+             match.mi_striker = match.mi_striker == match.mi_batsman1 ? match.mi_batsman2 : match.mi_batsman1;
+         }},
+        {"bowler", [](Match& match) { match.mi_bowler = match.mi_bowler == 9 ? 10 : 9; }},
+        {"new batsman",
+         [](Match& match) {
+             match.mi_batsman2 = 4;
+             match.mi_striker = 4;
+         }},
+        {"striker outside the pair", [](Match& match) { match.mi_striker = 6; }},
+        {"back in the pair", [](Match& match) { match.mi_striker = match.mi_batsman1; }},
+        {"the player table moves",
+         [](Match&) { g_world.mv_players.reserve(g_world.mv_players.capacity() * 2 + 1); }},
+        {"the user sends in another man",
+         [](Match& match) {
+             match.mb_humanMatch = 1;
+             match.CurrentInnings().SwapBatsmen(match.mi_striker, 8);
+         }},
+    };
+    m->StageDelivery();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(*m);
+        m->StageDelivery();
+        const BallState& b = m->m_ball;
+        const Innings& in = m->CurrentInnings();
+        const int striker = SquadSlot(m->mi_striker);
+        const int nonStriker = SquadSlot(m->mi_striker == m->mi_batsman1 ? m->mi_batsman2 : m->mi_batsman1);
+        EXPECT_EQ(b.mi_strikerPos, striker);
+        EXPECT_EQ(b.mi_nonStrikerPos, nonStriker);
+        EXPECT_EQ(b.mi_strikerPlayer, in.m_batsmen[striker].mi_player);
+        EXPECT_EQ(b.mi_nonStrikerPlayer, in.m_batsmen[nonStriker].mi_player);
+        EXPECT_EQ(b.mp_striker, PlayerById(in.m_batsmen[striker].mi_player));
+        EXPECT_EQ(b.mp_strikerFigures, &in.m_batsmen[striker]);
+        EXPECT_EQ(b.mp_strikerMp, &m->BattingSide().m_players[in.mi_battingOrder[striker]]);
+        EXPECT_EQ(b.mi_bowlerSlot, m->mi_bowler);
+        EXPECT_EQ(b.mp_bowlerMp, &m->FieldingSide().m_players[m->mi_bowler]);
+        EXPECT_EQ(b.mp_bowler, PlayerById(m->FieldingSide().m_players[m->mi_bowler].mi_player));
+    }
+}
+
 TEST_F(BallTest, FieldersStandWhereTheFieldEditorPutsThem) {
     // Places on the editor's large ground picture, made as the database
     // builder makes them: striker at (393, 304), 4.5 pixels a yard across
