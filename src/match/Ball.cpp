@@ -231,21 +231,21 @@ void DecideExtrasFor(Match& m, int bowlerSlot, const BowlerFigures& figures) {
         w = WideOdds(firstClass, t, s, e);
     }
 
-    // No ball.
     n *= RepeatFactor(figures.mi_noBalls, 1.65f);
     b.mf_noBallChance = std::clamp(n, 0.0f, 1.0f);
-    m.mb_noBall = n * 1000.0f > static_cast<float>(Rand() % 1001);
-
-    // Wide.
     w *= RepeatFactor(figures.mi_wides, 1.6f);
     b.mf_wideChance = std::clamp(w, 0.0f, 1.0f);
-    m.mb_wide = w * 1000.0f > static_cast<float>(Rand() % 1001);
+
+    // One draw decides both: a no ball below its chance, a wide in the band
+    // of its chance above that, so a ball is never both.
+    const auto r = static_cast<float>(Rand() % 1001);
+    m.mb_noBall = n * 1000.0f > r;
+    m.mb_wide = !m.mb_noBall && (n + w) * 1000.0f > r;
 
     if (m.mi_extrasThisOver >= 4) {
         m.mb_noBall = 0;
         m.mb_wide = 0;
     }
-    if (m.mb_noBall && m.mb_wide) m.mb_wide = 0;
 }
 
 }  // namespace

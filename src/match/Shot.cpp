@@ -386,9 +386,6 @@ inline int PickStrokeFor(Match& match, int length, int movement, int intent, int
 
 inline int ChooseStrokeFor(Match& match, bool limited) {
     BallState& b = match.m_ball;
-    // The first draw decides nothing: every leave chance below is set by the
-    // intent, or there is no leave. It stays so that a seed plays as before.
-    Rand();
     if (b.mb_movementFlag) {
         int p = 0;
         bool mayLeave = true;
