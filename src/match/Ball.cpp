@@ -1,5 +1,7 @@
-// One ball: the dispatcher, the delivery from the bowler's plan, its quality
-// and spread, no balls and wides, and the run-up of the ball's animation.
+// One ball: the dispatcher, who is on and the field for the delivery, the
+// delivery from the bowler's plan, its quality and spread, no balls and
+// wides, and the run-up of the ball's animation. The staging lives here so
+// that the flattened dispatcher takes it in line.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -488,6 +490,248 @@ void Match::AnimWide(int side) {
     int end = b.mi_arriveTick + BallTravelTicks();
     b.m_script.AddMove(FIG_BALL, b.mi_arriveTick, end, b.m_arrivePoint.x, b.m_arrivePoint.y, x, keeper.mf_y);
     b.m_script.AddMove(FIG_KEEPER, b.mi_arriveTick, end, -1.0f, -1.0f, x, keeper.mf_y);
+}
+
+namespace {
+
+struct BuiltInPlace {
+    int bearing;  // as for a right-hander
+    float distance;
+};
+// Fields used when the world has no usable field setting; to pace the
+// slips and gully stand level with the keeper.
+const BuiltInPlace PACE_FIELD[FIELD_FIGURES] = {{160, 61}, {152, 64},  {125, 71}, {92, 75},  {55, 115},
+                                                {15, 125}, {345, 125}, {268, 78}, {205, 205}};
+const BuiltInPlace SPIN_FIELD[FIELD_FIGURES] = {{165, 26},  {250, 20},  {92, 75},  {55, 105}, {12, 115},
+                                                {348, 115}, {300, 100}, {265, 80}, {275, 215}};
+const BuiltInPlace ONE_DAY_FIELD[FIELD_FIGURES] = {{150, 210}, {95, 80},  {55, 110},  {15, 120}, {345, 120},
+                                                   {300, 110}, {260, 85}, {210, 210}, {315, 220}};
+
+// Field positions are kept as places on the field editor's large ground
+// picture: the striker at (393, 304), the bowler straight up the page, 4.5
+// pixels a yard across and 3.41 down. They turn into a bearing and yards from
+// the striker, and so into a place on the ground view, where the rope stands
+// some 70 yards from the bat.
+constexpr GroundPoint PICTURE_STRIKER = {393.0f, 304.0f};
+constexpr float PICTURE_PIXELS_PER_YARD_X = 4.5f;
+constexpr float PICTURE_PIXELS_PER_YARD_Y = 3.41f;
+constexpr float GROUND_PIXELS_PER_YARD = BOUNDARY_RADIUS / 70.0f;
+constexpr float FURTHEST_FIELDER = BOUNDARY_RADIUS - 8.0f;
+
+bool PlaceFromEditor(const FieldPosition& fp, GroundPoint& at) {
+    float dx = (static_cast<float>(fp.m_x) - PICTURE_STRIKER.x) / PICTURE_PIXELS_PER_YARD_X;
+    float dy = (PICTURE_STRIKER.y - static_cast<float>(fp.m_y)) / PICTURE_PIXELS_PER_YARD_Y;
+    float yards = std::hypot(dx, dy);
+    if (yards < 1.0f) return false;
+    double bearing = std::atan2(dx, dy) * 57.29577951308232;
+    at = PointAtBearing(STRIKER_CREASE, bearing, std::min(yards * GROUND_PIXELS_PER_YARD, FURTHEST_FIELDER));
+    return true;
+}
+
+// The places of a field setting (table position, -1 for none) with the
+// built-in field standing in for positions it lacks, worked out once a match.
+const PlacedField& PlaceField(BallState& b, int setupPos, const BuiltInPlace* builtIn) {
+    const size_t index = static_cast<size_t>(setupPos + 1);
+    if (b.mv_placedFields.size() <= index) b.mv_placedFields.resize(index + 1);
+    PlacedField& placed = b.mv_placedFields[index];
+    if (placed.mp_builtIn == builtIn) return placed;
+    placed.mp_builtIn = builtIn;
+    const FieldSetup* setup = setupPos >= 0 ? &g_world.mv_fieldSetups[setupPos] : nullptr;
+    for (int n = 0; n < FIELD_FIGURES; ++n) {
+        placed.mi_position[n] = -1;
+        placed.m_at[n] = PointAtBearing(STRIKER_CREASE, builtIn[n].bearing, builtIn[n].distance);
+        int p = setup ? setup->m_positions[n] : -1;
+        if (p >= 0 && p < static_cast<int>(g_world.mv_fieldPositions.size()) &&
+            PlaceFromEditor(g_world.mv_fieldPositions[p], placed.m_at[n])) {
+            placed.mi_position[n] = p;
+        }
+        placed.mf_fromBat[n] = DistanceFromBat(placed.m_at[n]);
+    }
+    return placed;
+}
+
+GroundPoint Mirror(GroundPoint p) {
+    return {2.0f * STRIKER_CREASE.x - p.x, p.y};
+}
+
+}  // namespace
+
+namespace {
+
+// The plan ball the bowler bowls to the striker in a side slot next, and the
+// step after it; false when his plan is outside his table.
+bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
+    b.mp_planBall = nullptr;
+    const std::vector<BowlPlan>& plans = BowlPlanTable(bowler.mb_spinner != 0);
+    const auto planCount = static_cast<int>(plans.size());
+    if (planCount == 0) return false;
+    int plan = bowler.mi_bowlPlan[strikerSlot];
+    bool inTable =
+        static_cast<uint32_t>(plan) < static_cast<uint32_t>(planCount);  // a negative index fails too
+    const std::vector<PlanBall>& balls = plans[inTable ? plan : 0].mv_balls;
+    const auto ballCount = static_cast<int>(balls.size());
+    if (ballCount == 0) return inTable;
+    b.mp_planStep = &bowler.mi_planStep[strikerSlot];
+    int step = *b.mp_planStep;
+    if (static_cast<uint32_t>(step) >= static_cast<uint32_t>(ballCount)) step = 0;
+    b.mp_planBall = &balls[step];
+    b.mi_nextPlanStep = step + 1 >= ballCount ? 0 : step + 1;
+    return inTable;
+}
+
+// Match::StageBowler, here where StageDelivery can take it in line.
+bool StageBowlerOf(Match& m, MatchTeam& fielding) {
+    BallState& b = m.m_ball;
+    b.mb_staged = 1;
+    b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
+    MatchPlayer& bowler = fielding.m_players[b.mi_bowlerSlot];
+    b.mp_bowlerMp = &bowler;
+    b.mp_bowler = PlayerById(bowler.mi_player);
+    b.mp_innings = &m.CurrentInnings();
+    b.mi_onBowler = INT32_MIN;  // staged apart from the balls of his spell
+    return StagePlanBall(b, bowler, SquadSlot(m.mi_striker));
+}
+
+// The bowler as the balls of his spell find him.
+[[gnu::noinline]] void StageOnBowler(Match& m, MatchTeam& fielding) {
+    BallState& b = m.m_ball;
+    b.mi_onBowler = m.mi_bowler;
+    b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
+    b.mp_bowlerMp = &fielding.m_players[b.mi_bowlerSlot];
+    b.mp_bowler = PlayerById(b.mp_bowlerMp->mi_player);
+}
+
+// Each of the pair at the crease as the striker: the batting positions of
+// the first and the second.
+[[gnu::noinline]] void StageOnPair(Match& m, const Innings& in, int first, int second) {
+    BallState& b = m.m_ball;
+    b.mi_onBatsman1 = first;
+    b.mi_onBatsman2 = second;
+    const MatchTeam& batting = m.SideOf(in.mi_battingTeam);
+    const int pair[2] = {first, second};
+    for (int end = 0; end < 2; ++end) {
+        BallState::OnStrike& on = b.m_onStrike[end];
+        on.mi_pos = SquadSlot(pair[end]);
+        on.mp_figures = &in.m_batsmen[on.mi_pos];
+        on.mi_player = on.mp_figures->mi_player;
+        on.mp_player = PlayerById(on.mi_player);
+        on.mp_mp = &batting.m_players[SquadSlot(in.mi_battingOrder[on.mi_pos])];
+    }
+}
+
+}  // namespace
+
+bool Match::StageBowler(MatchTeam& fielding) {
+    return StageBowlerOf(*this, fielding);
+}
+
+void Match::StageDelivery() {
+    BallState& b = m_ball;
+    Innings& in = CurrentInnings();
+    MatchTeam& fielding = SideOf(in.mi_bowlingTeam);
+    const Player* players = g_world.mv_players.data();  // new players may move the table
+    const int32_t inningsKey = mi_currentInnings * 2 + (in.mi_bowlingTeam == mi_team1 ? 1 : 0);
+    if (b.mp_onMatch != this || b.mp_onPlayers != players || b.mi_onInnings != inningsKey) [[unlikely]] {
+        b.mp_onMatch = this;
+        b.mp_onPlayers = players;
+        b.mi_onInnings = inningsKey;
+        b.mi_onBowler = INT32_MIN;
+        b.mi_onBatsman1 = INT32_MIN;
+    }
+    if (b.mi_onBowler != mi_bowler) [[unlikely]]
+        StageOnBowler(*this, fielding);
+    bool firstOnStrike = mi_striker == mi_batsman1;
+    if (!firstOnStrike && mi_striker != mi_batsman2) [[unlikely]] {
+        // A striker outside the pair, with the first as the non-striker: for this ball alone.
+        StageOnPair(*this, in, mi_striker, mi_batsman1);
+        b.mi_onBatsman1 = INT32_MIN;
+        firstOnStrike = true;
+    } else if (b.mi_onBatsman1 != mi_batsman1 || b.mi_onBatsman2 != mi_batsman2 || mb_humanMatch)
+        [[unlikely]] {
+        // The user may send in another man for the one waiting at the crease.
+        StageOnPair(*this, in, mi_batsman1, mi_batsman2);
+    }
+    const BallState::OnStrike& on = b.m_onStrike[firstOnStrike ? 0 : 1];
+    const BallState::OnStrike& off = b.m_onStrike[firstOnStrike ? 1 : 0];
+
+    b.mb_staged = 1;
+    b.mp_innings = &in;
+    const bool planInTable = StagePlanBall(b, *b.mp_bowlerMp, on.mi_pos);
+    const int bowlerSlot = b.mi_bowlerSlot;
+    b.mi_keeperSlot = SquadSlot(fielding.KeeperSlot(mi_currentInnings));
+    b.mi_strikerPos = on.mi_pos;
+    b.mi_nonStrikerPos = off.mi_pos;
+    b.mi_strikerPlayer = on.mi_player;
+    b.mi_nonStrikerPlayer = off.mi_player;
+    b.mb_leftHander = on.mp_player && on.mp_player->m_batHand == 1;
+    b.mb_shotStaged = 1;
+    b.mp_strikerMp = on.mp_mp;
+    b.mp_strikerFigures = on.mp_figures;
+    b.mp_striker = on.mp_player;
+    const bool spinner = b.mp_bowler && IsSpin(b.mp_bowler->m_bowlType);
+    // The field of the plan ball about to be bowled.
+    b.mi_fieldSetup = -1;
+    const MatchPlayer& bmp = *b.mp_bowlerMp;
+    if (planInTable && b.mp_planBall) {
+        const PlanBall& pb = *b.mp_planBall;
+        if (pb.m_field != b.mi_setupId) {  // a plan keeps its field for many balls: search on a change only
+            b.mi_setupId = pb.m_field;
+            b.mi_setupPos = FindFieldSetupIndex(pb.m_field);
+        }
+        b.mi_fieldSetup = b.mi_setupPos;
+    }
+    mi_fieldSetupPos = b.mi_fieldSetup;
+
+    const BuiltInPlace* builtIn = !IsFirstClass() ? ONE_DAY_FIELD : spinner ? SPIN_FIELD : PACE_FIELD;
+    if (b.mi_placedSetup != b.mi_fieldSetup || b.mp_placedBuiltIn != builtIn) {
+        b.mi_placedSetup = b.mi_fieldSetup;
+        b.mp_placedBuiltIn = builtIn;
+        b.mi_candidatesKey = -1;
+        const PlacedField& placed = PlaceField(b, b.mi_fieldSetup, builtIn);
+        b.m_fielders = placed.m_at;
+        b.mf_fielderFromBat = placed.mf_fromBat;
+        b.mi_fielderPosition = placed.mi_position;
+    }
+    const int32_t slotsKey = bowlerSlot * SQUAD_SIZE + b.mi_keeperSlot;
+    if (slotsKey != b.mi_slotsKey) {
+        b.mi_slotsKey = slotsKey;
+        // The side's slots in order, but the bowler's and the keeper's.
+        const int low = std::min(bowlerSlot, b.mi_keeperSlot);
+        const int high = std::max(bowlerSlot, b.mi_keeperSlot);
+        for (int n = 0; n < FIELD_FIGURES; ++n) {
+            int slot = n + (n >= low ? 1 : 0);
+            b.mi_fielderSlot[n] = slot + (slot >= high && high != low ? 1 : 0);
+        }
+    }
+
+    b.mb_recording = mb_humanMatch;
+    if (!b.mb_recording) return;
+    BallAnimScript& s = b.m_script;
+    s.Clear();
+    for (int f = 0; f < GROUND_FIGURES; ++f) {
+        s.m_figures[f].mi_id = f;
+    }
+    auto place = [&s](int figure, int kind, int player, GroundPoint at) {
+        GroundFigure& g = s.m_figures[figure];
+        g.mi_kind = kind;
+        g.mi_player = player;
+        g.mf_x = at.x;
+        g.mf_y = at.y;
+    };
+    int nonStriker = b.mi_nonStrikerPlayer;
+    place(FIG_BALL, FIGKIND_BALL, -1, BOWLER_MARK);
+    place(FIG_STRIKER, FIGKIND_STRIKER, StrikerPlayer(), STRIKER_CREASE);
+    place(FIG_NON_STRIKER, FIGKIND_NON_STRIKER, nonStriker, NON_STRIKER_CREASE);
+    place(FIG_BOWLER, FIGKIND_BOWLER, bmp.mi_player, BOWLER_MARK);
+    place(FIG_KEEPER, FIGKIND_KEEPER, fielding.m_players[b.mi_keeperSlot].mi_player,
+          spinner || CurrentFieldKeeperUp() ? KEEPER_STAND_UP : KEEPER_STAND_BACK);
+    for (int i = 0; i < FIELD_FIGURES; ++i) {
+        GroundPoint at = b.mb_leftHander ? Mirror(b.m_fielders[i]) : b.m_fielders[i];
+        place(FIG_FIRST_FIELDER + i, FIGKIND_FIELDER, fielding.m_players[b.mi_fielderSlot[i]].mi_player, at);
+        s.m_figures[FIG_FIRST_FIELDER + i].mi_fieldPos = b.mi_fielderPosition[i];
+    }
+    place(FIG_UMPIRE_BOWLER, FIGKIND_UMPIRE_BOWLER, -1, UMPIRE_BOWLER_END);
+    place(FIG_UMPIRE_SQUARE, FIGKIND_UMPIRE_SQUARE, -1, UMPIRE_SQUARE_LEG);
 }
 
 // Flattened: the delivery's checks run inline, once a ball.
