@@ -236,7 +236,6 @@ void DecideExtrasFor(Match& m, int bowlerSlot, const BowlerFigures& figures) {
     n *= RepeatFactor(figures.mi_noBalls, 1.65f);
     b.mf_noBallChance = std::clamp(n, 0.0f, 1.0f);
     w *= RepeatFactor(figures.mi_wides, 1.6f);
-    b.mf_wideChance = std::clamp(w, 0.0f, 1.0f);
 
     // One draw decides both: a no ball below its chance, a wide in the band
     // of its chance above that, so a ball is never both.

@@ -171,7 +171,6 @@ struct BallState {
     int32_t mi_spread = 2;
     float mf_quality = 0.0f;
     float mf_noBallChance = 0.0f;
-    float mf_wideChance = 0.0f;
     uint8_t mb_movementFlag = 0;
     uint8_t mb_illegal = 0;
     int32_t mi_runs = 0;         // runs of the ball
