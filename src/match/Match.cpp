@@ -22,6 +22,9 @@ namespace {
 int32_t g_matchesSetUp = 0;
 
 constexpr float START_AGGRESSION = 40.0f;
+// The most overs of an innings its over list has room for from the start:
+// a limited-overs innings' length, a first-class innings' usual one.
+constexpr int OVERS_ROOM = 96;
 
 bool IsTestOrTourFirstClass(int32_t competition) {
     return competition == COMP_TOUR_THREE_DAY || competition == COMP_TOUR_FOUR_DAY;
@@ -411,6 +414,10 @@ void Match::StartInnings(int index, bool withBreak, bool log) {
     innings.mi_battingTeam = firstSideBats ? mi_battingFirst : mi_bowlingFirst;
     innings.mi_bowlingTeam = firstSideBats ? mi_bowlingFirst : mi_battingFirst;
     innings.mi_bowlingOrder.fill(-1);
+    // The over list gains an entry an over: room for an innings of the usual
+    // length spares the reallocations of its growth.
+    innings.mv_overs.reserve(
+        static_cast<size_t>(IsFirstClass() ? OVERS_ROOM : std::clamp(mi_length, 0, OVERS_ROOM)));
 
     const MatchTeam& batting = SideOf(innings.mi_battingTeam);
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
