@@ -25,6 +25,9 @@ constexpr float START_AGGRESSION = 40.0f;
 // The most overs of an innings its over list has room for from the start:
 // a limited-overs innings' length, a first-class innings' usual one.
 constexpr int OVERS_ROOM = 96;
+// The event log's room from the start, as for the over list.
+constexpr size_t FIRST_CLASS_EVENTS_ROOM = 64;
+constexpr size_t LIMITED_OVERS_EVENTS_ROOM = 16;
 
 bool IsTestOrTourFirstClass(int32_t competition) {
     return competition == COMP_TOUR_THREE_DAY || competition == COMP_TOUR_FOUR_DAY;
@@ -259,6 +262,9 @@ void Match::Setup(int32_t matchId, int32_t competitionId, int32_t groundId, int3
     }
     // A length that cannot be played would stall the clock arithmetic.
     if (mi_length < 1) mi_length = IsFirstClass() ? 1 : 50;
+    // The event log takes some 45 entries in a match over days, a dozen in a
+    // limited-overs one: room for them at once spares its reallocations.
+    mv_events.reserve(IsFirstClass() ? FIRST_CLASS_EVENTS_ROOM : LIMITED_OVERS_EVENTS_ROOM);
 
     NewBall();
     const Ground* ground = GroundById(groundId);
