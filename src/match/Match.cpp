@@ -22,6 +22,12 @@ namespace {
 int32_t g_matchesSetUp = 0;
 
 constexpr float START_AGGRESSION = 40.0f;
+// The most overs of an innings its over list has room for from the start:
+// a limited-overs innings' length, a first-class innings' usual one.
+constexpr int OVERS_ROOM = 96;
+// The event log's room from the start, as for the over list.
+constexpr size_t FIRST_CLASS_EVENTS_ROOM = 64;
+constexpr size_t LIMITED_OVERS_EVENTS_ROOM = 16;
 
 bool IsTestOrTourFirstClass(int32_t competition) {
     return competition == COMP_TOUR_THREE_DAY || competition == COMP_TOUR_FOUR_DAY;
@@ -256,6 +262,9 @@ void Match::Setup(int32_t matchId, int32_t competitionId, int32_t groundId, int3
     }
     // A length that cannot be played would stall the clock arithmetic.
     if (mi_length < 1) mi_length = IsFirstClass() ? 1 : 50;
+    // The event log takes some 45 entries in a match over days, a dozen in a
+    // limited-overs one: room for them at once spares its reallocations.
+    mv_events.reserve(IsFirstClass() ? FIRST_CLASS_EVENTS_ROOM : LIMITED_OVERS_EVENTS_ROOM);
 
     NewBall();
     const Ground* ground = GroundById(groundId);
@@ -411,6 +420,10 @@ void Match::StartInnings(int index, bool withBreak, bool log) {
     innings.mi_battingTeam = firstSideBats ? mi_battingFirst : mi_bowlingFirst;
     innings.mi_bowlingTeam = firstSideBats ? mi_bowlingFirst : mi_battingFirst;
     innings.mi_bowlingOrder.fill(-1);
+    // The over list gains an entry an over: room for an innings of the usual
+    // length spares the reallocations of its growth.
+    innings.mv_overs.reserve(
+        static_cast<size_t>(IsFirstClass() ? OVERS_ROOM : std::clamp(mi_length, 0, OVERS_ROOM)));
 
     const MatchTeam& batting = SideOf(innings.mi_battingTeam);
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);

@@ -155,6 +155,47 @@ void AddMatchToStats(PlayerStats& stats, const MatchFigures& figures, bool limit
     stats.RecomputeAverages();
 }
 
+// The figures of every slot of both elevens, team 1's first: gathered once
+// for the points and the records of a finished match.
+using EveryonesFigures = std::array<MatchFigures, 2 * SQUAD_SIZE>;
+
+EveryonesFigures GatherEveryonesFigures(const Match& match) {
+    EveryonesFigures everyone;
+    for (int side = 1; side <= 2; ++side) {
+        const MatchTeam& team = side == 1 ? match.m_team1 : match.m_team2;
+        const int32_t sideId = side == 1 ? match.mi_team1 : match.mi_team2;
+        for (int slot = 0; slot < SQUAD_SIZE; ++slot)
+            everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE + slot)] =
+                GatherFigures(match, sideId, team.m_players[static_cast<size_t>(slot)].mi_player);
+    }
+    return everyone;
+}
+
+void AwardPlayerPoints(Match& match, const EveryonesFigures& everyone) {
+    float best = -1.0f;
+    for (int side = 1; side <= 2; ++side) {
+        MatchTeam& team = side == 1 ? match.m_team1 : match.m_team2;
+        for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
+            MatchPlayer& player = team.m_players[slot];
+            const MatchFigures& figures = everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE + slot)];
+            float points = 0.0f;
+            for (const auto& [runs, notOut] : figures.mv_innings)
+                points += static_cast<float>(runs) + (notOut ? 5.0f : 0.0f);
+            points += 20.0f * static_cast<float>(figures.mi_wickets);
+            points -= static_cast<float>(figures.mi_runsConceded) * 0.1f;
+            points += 10.0f * static_cast<float>(figures.mi_catches + figures.mi_stumpings);
+            player.mf_points = points;
+            player.mi_catches = figures.mi_catches;
+            player.mi_stumpings = figures.mi_stumpings;
+            if (points > best) {
+                best = points;
+                match.mi_playerOfMatch = player.mi_player;
+            }
+        }
+    }
+    if (match.mi_playState == PLAY_MATCH_OVER) match.mb_playerOfMatchSet = 1;
+}
+
 }  // namespace
 
 void Match::SetResult(int32_t winner, int32_t loser, int32_t kind, int32_t margin) {
@@ -285,35 +326,14 @@ void Match::ComputeBonusPoints() {
 }
 
 void Match::UpdatePlayerPoints() {
-    float best = -1.0f;
-    for (int side = 1; side <= 2; ++side) {
-        MatchTeam& team = side == 1 ? m_team1 : m_team2;
-        int32_t sideId = side == 1 ? mi_team1 : mi_team2;
-        for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
-            MatchPlayer& player = team.m_players[slot];
-            MatchFigures figures = GatherFigures(*this, sideId, player.mi_player);
-            float points = 0.0f;
-            for (const auto& [runs, notOut] : figures.mv_innings)
-                points += static_cast<float>(runs) + (notOut ? 5.0f : 0.0f);
-            points += 20.0f * static_cast<float>(figures.mi_wickets);
-            points -= static_cast<float>(figures.mi_runsConceded) * 0.1f;
-            points += 10.0f * static_cast<float>(figures.mi_catches + figures.mi_stumpings);
-            player.mf_points = points;
-            player.mi_catches = figures.mi_catches;
-            player.mi_stumpings = figures.mi_stumpings;
-            if (points > best) {
-                best = points;
-                mi_playerOfMatch = player.mi_player;
-            }
-        }
-    }
-    if (mi_playState == PLAY_MATCH_OVER) mb_playerOfMatchSet = 1;
+    AwardPlayerPoints(*this, GatherEveryonesFigures(*this));
 }
 
 void Match::UpdatePlayerRecords() {
     if (mb_recordsDone) return;
     mb_recordsDone = 1;
-    UpdatePlayerPoints();
+    const EveryonesFigures everyone = GatherEveryonesFigures(*this);
+    AwardPlayerPoints(*this, everyone);
     ComputeBonusPoints();
     bool limitedOvers = !IsFirstClass();
     std::vector<int> blocks;
@@ -332,14 +352,14 @@ void Match::UpdatePlayerRecords() {
     std::vector<int32_t> counted;
     for (int side = 1; side <= 2; ++side) {
         const MatchTeam& team = side == 1 ? m_team1 : m_team2;
-        int32_t sideId = side == 1 ? mi_team1 : mi_team2;
-        for (const MatchPlayer& entry : team.m_players) {
+        for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
+            const MatchPlayer& entry = team.m_players[static_cast<size_t>(slot)];
             Player* player = PlayerById(entry.mi_player);
             // A player listed twice (an empty slot repaired to player 0) counts once.
             if (!player || std::find(counted.begin(), counted.end(), entry.mi_player) != counted.end())
                 continue;
             counted.push_back(entry.mi_player);
-            MatchFigures figures = GatherFigures(*this, sideId, entry.mi_player);
+            const MatchFigures& figures = everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE + slot)];
             for (int block : blocks) AddMatchToStats(player->m_stats[block], figures, limitedOvers);
         }
     }

@@ -62,16 +62,22 @@ constexpr std::array<float, 11> FORM_NOISE = [] {
 }();
 
 float Settle(float form) {
-    const float noise = FORM_NOISE[static_cast<size_t>(Rand() % 11)];
+    // Rand() is never negative: the unsigned remainder is the same and cheaper.
+    const float noise = FORM_NOISE[static_cast<uint32_t>(Rand()) % FORM_NOISE.size()];
     // std::clamp's comparisons, written so that they compile to max and min.
     const float settled = form * 0.98f + noise;
     const float floored = -FORM_LIMIT > settled ? -FORM_LIMIT : settled;
     return FORM_LIMIT < floored ? FORM_LIMIT : floored;
 }
 
-// The odds as constants, so that neither test divides.
-bool InjuredToday(int draw, bool playsToday) {
-    return playsToday ? draw % MATCH_INJURY_ODDS == 0 : draw % REST_INJURY_ODDS == 0;
+// The odds as constants, so that neither test divides. Most draws injure
+// nobody, on a match day or off it: whether he plays is asked of the others
+// alone, as looking up his side costs more than the two tests.
+template <typename PlaysToday>
+bool InjuredToday(uint32_t draw, PlaysToday&& playsToday) {
+    const bool onMatchDay = draw % MATCH_INJURY_ODDS == 0;
+    if (!onMatchDay && draw % REST_INJURY_ODDS != 0) return false;
+    return playsToday() ? onMatchDay : draw % REST_INJURY_ODDS == 0;
 }
 
 void Injure(Player& p, int side) {
@@ -107,7 +113,7 @@ void UpdatePlayerFitnessAndInjuries() {
                 p.m_condition = std::max(p.m_condition, FIT_AGAIN_CONDITION);
                 TellCoaches(p, SideOf(p, month), NEWS_RECOVERED, 0);
             }
-        } else if (injuries && InjuredToday(Rand(), playsToday(p))) {
+        } else if (injuries && InjuredToday(static_cast<uint32_t>(Rand()), [&] { return playsToday(p); })) {
             Injure(p, SideOf(p, month));
         }
         if (!p.m_injured) p.m_condition = std::min(100.0f, p.m_condition + DAILY_RECOVERY);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -106,30 +107,36 @@ void SetNewcomerPotential(Player& p, const std::vector<const Player*>& establish
 // first season stand beside its stars, whom they and then their newcomers
 // replace.
 void SetYoungPotentials(const std::vector<const Player*>& established) {
+    // Players are measured within their country and trade alone: grouped
+    // once, rather than the whole world searched for each young player.
+    using Group = std::pair<int32_t, Trade>;
+    const auto groupOf = [](const Player& p) { return Group{p.m_country, TradeOf(p)}; };
+    std::map<Group, std::vector<int>> peerLevels;  // best first
+    for (const Player* q : established) peerLevels[groupOf(*q)].push_back(TradeLevel(*q));
+    for (auto& [group, levels] : peerLevels) std::sort(levels.begin(), levels.end(), std::greater<>());
     std::vector<Player*> young;
+    std::map<Group, std::vector<const Player*>> youngAlike;
     for (Player& p : g_world.mv_players)
-        if (p.m_id > 0 && !p.m_retired && !p.m_generated && p.Age() < PEAK_AGE) young.push_back(&p);
+        if (p.m_id > 0 && !p.m_retired && !p.m_generated && p.Age() < PEAK_AGE) {
+            young.push_back(&p);
+            youngAlike[groupOf(p)].push_back(&p);
+        }
     const auto promised = [](const Player& p) {
         return TradeLevel(p) + std::max(p.m_potential - FULLY_GROWN, 0);
     };
-    const auto alike = [](const Player& a, const Player& b) {
-        return a.m_country == b.m_country && TradeOf(a) == TradeOf(b);
-    };
+    // In the world's order: a potential set here counts for those after him.
     for (Player* p : young) {
-        std::vector<int> peers;
-        for (const Player* q : established)
-            if (alike(*q, *p)) peers.push_back(TradeLevel(*q));
-        if (peers.empty()) continue;
-        std::sort(peers.begin(), peers.end(), std::greater<>());
+        const Group group = groupOf(*p);
+        const auto found = peerLevels.find(group);
+        if (found == peerLevels.end()) continue;
+        const std::vector<int>& peers = found->second;
+        const std::vector<const Player*>& alike = youngAlike[group];
         // His place as a share of the young alike, in halves: two for each
         // promised more, one for each other promised as much.
-        size_t halves = 0, count = 0;
-        for (const Player* q : young) {
-            if (!alike(*q, *p)) continue;
-            ++count;
+        size_t halves = 0;
+        for (const Player* q : alike)
             halves += promised(*q) > promised(*p) ? 2 : (q != p && promised(*q) == promised(*p));
-        }
-        const size_t at = std::min((halves + 1) * peers.size() / (2 * count), peers.size() - 1);
+        const size_t at = std::min((halves + 1) * peers.size() / (2 * alike.size()), peers.size() - 1);
         p->m_potential = std::max(peers[at] - TradeLevel(*p), 0) + FULLY_GROWN;
     }
 }

@@ -48,6 +48,29 @@ protected:
         g_cricket.m_date.m_dayOfSeason = day;
     }
 
+    // A fast bowler with his trade's skills (batting before number 7,
+    // bowling after) at the level, born `age` years before 2006.
+    static Player& AddAtLevel(int country, int batPosition, int age, int level, int potential) {
+        Player& p = AddPlayer();
+        p.m_country = country;
+        p.m_batPosition = batPosition;
+        p.m_bowlType = BOWL_FAST;
+        p.m_birthYear = 2006 - age;
+        p.m_potential = potential;
+        if (batPosition < 7)
+            for (int32_t& s : p.m_batSkill) s = level;
+        else
+            for (int32_t& s : p.m_bowlSkill) s = level;
+        return p;
+    }
+
+    // The level a young player's turns take him to by the peak age.
+    static int GrownLevel(Player young) {
+        for (int age = young.Age(); age < 27; ++age)
+            for (int turn = 0; turn < 2; ++turn) DevelopPlayer(young, age);
+        return TradeLevel(young);
+    }
+
     std::filesystem::path m_saves;
 };
 
@@ -542,30 +565,15 @@ TEST_F(WorldStep, FirstTurnSetsTheWorldsYoungToTheirPlaceAmongTheirPeers) {
             g_cricket.m_date.m_month = 9;
             g_cricket.m_date.m_year = 2006;
             auto add = [&](int age, int level, int potential) -> Player& {
-                Player& p = AddPlayer();
-                p.m_country = 3;
-                p.m_batPosition = batPosition;
-                p.m_bowlType = BOWL_FAST;
-                p.m_birthYear = 2006 - age;
-                p.m_potential = potential;
-                if (batPosition < 7)
-                    for (int32_t& s : p.m_batSkill) s = level;
-                else
-                    for (int32_t& s : p.m_bowlSkill) s = level;
-                return p;
+                return AddAtLevel(3, batPosition, age, level, potential);
             };
             for (int level : established) add(29, level, 1);
             // The better one promises a point more.
             const int better = add(22, YOUNG_LEVEL + 1, 6).m_id;
             const int other = add(22, YOUNG_LEVEL, 6).m_id;
             ASSERT_EQ(SeasonTurnover().m_newPlayers, 0);
-            auto grown = [](Player young) {
-                for (int age = young.Age(); age < 27; ++age)
-                    for (int turn = 0; turn < 2; ++turn) DevelopPlayer(young, age);
-                return TradeLevel(young);
-            };
-            const int best = grown(g_world.mv_players[static_cast<size_t>(better)]);
-            const int next = grown(g_world.mv_players[static_cast<size_t>(other)]);
+            const int best = GrownLevel(g_world.mv_players[static_cast<size_t>(better)]);
+            const int next = GrownLevel(g_world.mv_players[static_cast<size_t>(other)]);
             const std::string where =
                 "season " + std::to_string(c.season) + " batting position " + std::to_string(batPosition);
             if (c.placed) {
@@ -578,6 +586,29 @@ TEST_F(WorldStep, FirstTurnSetsTheWorldsYoungToTheirPlaceAmongTheirPeers) {
             }
         }
     }
+}
+
+// The young of another country or another trade, however much they
+// promise, leave a young player's place among his own alone.
+TEST_F(WorldStep, FirstTurnPlacesTheYoungAmongTheirOwnCountryAndTrade) {
+    g_world.mv_players.resize(1);
+    g_cricket.m_date.m_season = FIRST_SEASON + 1;
+    g_cricket.m_date.m_day = 30;
+    g_cricket.m_date.m_month = 9;
+    g_cricket.m_date.m_year = 2006;
+    constexpr int BATSMAN = 3, BOWLER = 9;
+    const int established[] = {60, 65, 70, 75};
+    for (int level : established) AddAtLevel(3, BATSMAN, 29, level, 1);
+    const int better = AddAtLevel(3, BATSMAN, 22, 45, 6).m_id;
+    AddAtLevel(4, BATSMAN, 22, 80, 6);  // another country's
+    AddAtLevel(4, BATSMAN, 29, 50, 1);
+    AddAtLevel(3, BOWLER, 22, 80, 6);  // another trade's
+    AddAtLevel(3, BOWLER, 29, 50, 1);
+    const int other = AddAtLevel(3, BATSMAN, 22, 44, 6).m_id;
+    ASSERT_EQ(SeasonTurnover().m_newPlayers, 0);
+    // The better of two young batsmen is placed second of the four, the other last.
+    EXPECT_NEAR(GrownLevel(g_world.mv_players[static_cast<size_t>(better)]), established[2], 3);
+    EXPECT_NEAR(GrownLevel(g_world.mv_players[static_cast<size_t>(other)]), established[0], 3);
 }
 
 // A new player made at 26 may be 27 by his first turn: he still grows to the
