@@ -70,9 +70,27 @@ constexpr float FIELDER_HOLD_PER_SKILL = 0.003f;
 constexpr float KEEPER_UP_HOLD = 0.92f;
 constexpr float STRETCH_DIFFICULTY = 0.25f;
 
-float Uniform() {
-    return static_cast<float>(Rand() % 10000) * 0.0001f;
-}
+// The fielding's random decisions take sixteen bits each, so that one draw
+// of the generator serves two of them.
+class FieldDraws {
+public:
+    float Uniform() { return static_cast<float>(Next()) * (1.0f / 65536.0f); }                // 0 <= u < 1
+    int Below(int n) { return static_cast<int>((Next() * static_cast<uint32_t>(n)) >> 16); }  // 0..n-1
+    bool Heads() { return (Next() & 1u) != 0; }
+
+private:
+    uint32_t Next() {
+        if (mb_spare) {
+            mb_spare = false;
+            return mi_bits & 0xffffu;
+        }
+        mi_bits = NextRandom();
+        mb_spare = true;
+        return mi_bits >> 16;
+    }
+    uint32_t mi_bits = 0;
+    bool mb_spare = false;
+};
 
 // Positions in PATHS by stroke code from the forward defence on; a stroke
 // without a path of its own takes the first.
@@ -512,6 +530,7 @@ void Match::UpdateFieldCandidates() {
     bool spinner = IsSpin(b.mi_bowlType);
     b.mf_endDistance = -1.0f;
     b.mi_fieldTick = b.mi_arriveTick;
+    FieldDraws draws;
 
     int fielderIndex = 0;
     auto setFielder = [&b, &fielderIndex](int i) {
@@ -530,8 +549,8 @@ void Match::UpdateFieldCandidates() {
         const float hurry =
             (IsFirstClass() ? 1.0f : ONE_DAY_RUNNING) * (b.mi_intent >= INTENT_ATTACK ? 1.6f : 1.0f);
         const float chance = RUN_OUT_CHANCE * static_cast<float>(runs) * tightness * hurry * arm;
-        if (Uniform() < chance) {
-            mi_ballOutcome = Rand() % 2 ? OUTCOME_RUN_OUT_STRIKER : OUTCOME_RUN_OUT_NON_STRIKER;
+        if (draws.Uniform() < chance) {
+            mi_ballOutcome = draws.Heads() ? OUTCOME_RUN_OUT_STRIKER : OUTCOME_RUN_OUT_NON_STRIKER;
             b.mi_runs = 0;
         }
     };
@@ -544,9 +563,9 @@ void Match::UpdateFieldCandidates() {
         // In a limited-overs match the batsmen run for anything that passes the bat.
         float keenForByes = IsFirstClass() ? 1.0f : 1.5f;
         float byes = BYE_CHANCE * keenForByes * (1.3f - keepSkill / 150.0f) * (spinner ? 1.3f : 1.0f);
-        if (b.mi_contact == CONTACT_PADS && Uniform() < LEG_BYE_CHANCE * keenForByes) {
+        if (b.mi_contact == CONTACT_PADS && draws.Uniform() < LEG_BYE_CHANCE * keenForByes) {
             mi_ballOutcome = OUTCOME_BYES;
-        } else if (b.mi_contact == CONTACT_NONE && Uniform() < byes) {
+        } else if (b.mi_contact == CONTACT_NONE && draws.Uniform() < byes) {
             mi_ballOutcome = OUTCOME_BYES;
         } else if (b.mi_contact == CONTACT_NONE && b.mb_keeperUp && b.mi_intent >= INTENT_NORMAL &&
                    b.mi_stroke != STROKE_LEAVE) {
@@ -558,34 +577,42 @@ void Match::UpdateFieldCandidates() {
             if (!spinner) stumping *= PACE_STUMPING;
             if (!IsFirstClass()) stumping *= ONE_DAY_STUMPING;
             if (b.mi_intent == INTENT_NORMAL) stumping *= NORMAL_STUMPING;
-            if (Uniform() < stumping) mi_ballOutcome = OUTCOME_STUMPED;
+            if (draws.Uniform() < stumping) mi_ballOutcome = OUTCOME_STUMPED;
         }
     } else {
-        const StrokePath& path = PathOf(b.mi_stroke);
-        float skill = std::clamp(b.mf_strokeSkill, 0.0f, 100.0f);
-        // A loose ball goes further than a good one.
-        float power = path.power * (0.55f + 0.45f * skill / 100.0f) * IntentPower(b.mi_intent) *
-                      (1.25f - b.mf_quality / 200.0f) * (0.55f + 0.9f * Uniform()) *
-                      (spinner ? SLOW_BOWLING_POWER : 1.0f);
-        int bearing = path.bearing + (Rand() % (2 * path.spread + 1)) - path.spread;
-        bool aerial = b.mi_strokeFlag || Uniform() < LoftChance(b.mi_intent);
-        bool defence = b.mi_stroke == STROKE_FORWARD_DEFENCE || b.mi_stroke == STROKE_BACK_DEFENCE;
-        if (defence) aerial = false;
+        int bearing;
+        float power;
+        bool aerial;
         float catchEase = 1.0f;
         if (b.mi_contact == CONTACT_EDGE) {
             // The thinner the edge, the finer it flies: most behind on the off
             // side, to the keeper, the slips and gully, some fine down the leg side.
-            const float thickness = Uniform();
+            const float thickness = draws.Uniform();
             const int deflection = static_cast<int>(EDGE_WIDEST * thickness * std::sqrt(thickness));
-            bearing = Rand() % 5 == 0 ? 180 + deflection / 2 : 180 - deflection;
-            power = spinner ? 0.07f + 0.09f * Uniform() : 0.14f + 0.16f * Uniform();
-            aerial = Uniform() < (spinner ? EDGE_CARRY * 0.5f : EDGE_CARRY);
+            bearing = draws.Below(5) == 0 ? 180 + deflection / 2 : 180 - deflection;
+            power = spinner ? 0.07f + 0.09f * draws.Uniform() : 0.14f + 0.16f * draws.Uniform();
+            aerial = draws.Uniform() < (spinner ? EDGE_CARRY * 0.5f : EDGE_CARRY);
             catchEase = 0.85f;
-        } else if (b.mi_contact == CONTACT_MISHIT) {
-            bearing += Rand() % (2 * MISHIT_TURN + 1) - MISHIT_TURN;
-            power *= 0.35f + 0.4f * Uniform();
-            aerial = Rand() % 100 < 50;
-            catchEase = 1.1f;
+        } else {
+            const StrokePath& path = PathOf(b.mi_stroke);
+            float skill = std::clamp(b.mf_strokeSkill, 0.0f, 100.0f);
+            // A loose ball goes further than a good one.
+            power = path.power * (0.55f + 0.45f * skill / 100.0f) * IntentPower(b.mi_intent) *
+                    (1.25f - b.mf_quality / 200.0f) * (0.55f + 0.9f * draws.Uniform()) *
+                    (spinner ? SLOW_BOWLING_POWER : 1.0f);
+            bearing = path.bearing + draws.Below(2 * path.spread + 1) - path.spread;
+            if (b.mi_contact == CONTACT_MISHIT) {
+                bearing += draws.Below(2 * MISHIT_TURN + 1) - MISHIT_TURN;
+                power *= 0.35f + 0.4f * draws.Uniform();
+                aerial = draws.Heads();
+                catchEase = 1.1f;
+            } else if (b.mi_stroke == STROKE_FORWARD_DEFENCE || b.mi_stroke == STROKE_BACK_DEFENCE) {
+                aerial = false;
+            } else {
+                // Only a stroke that may be lofted draws for it.
+                const float loft = LoftChance(b.mi_intent);
+                aerial = b.mi_strokeFlag || (loft > 0.0f && draws.Uniform() < loft);
+            }
         }
         b.mi_bearing = WrapStrokeBearing(bearing);
         b.mf_power = power;
@@ -597,12 +624,12 @@ void Match::UpdateFieldCandidates() {
         // in runOneIn); the ball ends that far out.
         auto chance = [&](int catcher, float hold, int runOneIn, float at) {
             setFielder(catcher);
-            b.mb_dropped = Uniform() >= hold;
+            b.mb_dropped = draws.Uniform() >= hold;
             if (!b.mb_dropped) {
                 mi_ballOutcome = OUTCOME_CAUGHT;
                 b.mi_runs = 0;
             } else {
-                runAttempt(Rand() % runOneIn == 0 ? 1 : 0, 0.5f);
+                runAttempt(draws.Below(runOneIn) == 0 ? 1 : 0, 0.5f);
             }
             b.mf_endDistance = at;
         };
@@ -669,7 +696,7 @@ void Match::UpdateFieldCandidates() {
                 // Whether they run depends on how far the ball went and how keen they are.
                 float keen = b.mi_intent >= INTENT_ATTACK ? 1.0f : b.mi_intent == INTENT_NORMAL ? 0.9f : 0.5f;
                 int runs = 0;
-                float u = Uniform();
+                float u = draws.Uniform();
                 if (d < 50.0f)
                     runs = u < 0.25f * keen ? 1 : 0;
                 else if (d < 150.0f)
@@ -696,11 +723,11 @@ void Match::UpdateFieldCandidates() {
                 }
                 setFielder(nearest);
                 float effort = distance * 0.5f + chase;
-                float u = Uniform();
+                float u = draws.Uniform();
                 int runs = effort < 150.0f ? 1 : effort < 250.0f ? (u < 0.7f ? 1 : 2) : (u < 0.8f ? 2 : 3);
                 runAttempt(runs, 0.8f);
                 b.mf_endDistance = distance;
-                if (runs == 3 && Rand() % 40 == 0) {
+                if (runs == 3 && draws.Below(40) == 0) {
                     b.mb_overthrow = 1;  // a wild throw to the keeper's end runs away to the rope
                     if (mi_ballOutcome == OUTCOME_RUNS) b.mi_runs = 4;
                 }

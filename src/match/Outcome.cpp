@@ -59,6 +59,11 @@ int DirectionOf(int pictureBearing) {
                : DirectionIndex(pictureBearing);
 }
 
+// Runs off the bat the books take: none to six but five.
+bool IsBookedRuns(int runs) {
+    return static_cast<uint32_t>(runs) <= 6u && runs != 5;
+}
+
 }  // namespace
 
 const char* DismissalShortText(int32_t howOut) {
@@ -103,7 +108,13 @@ static inline BatsmanFigures& BookRuns(Match& m, Innings& in, int runs, bool swa
         bowler.mi_overRuns += runs;
     }
     Partnership& p = in.m_partnerships[SquadSlot(in.Wickets())];
-    p.AddRuns(striker.mi_player, runs);
+    // A dot to one of the pair is a ball faced and leaves the partnership's
+    // runs, and so its steps, as they were.
+    const int32_t player = striker.mi_player;
+    if (runs == 0 && (player == p.mi_player[0] || player == p.mi_player[1]))
+        ++p.mi_balls[player == p.mi_player[1] ? 1 : 0];
+    else
+        p.AddRuns(player, runs);
     PlaySession& session = m.CurrentSession();
     BookBallTime(m, in, p, session);
     session.mi_runs += runs;
@@ -150,15 +161,14 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
     ++session.mi_runs;
 }
 
-void Match::EndOfBall() {
-    BallState& b = m_ball;
-    Innings& in = CurrentInnings();
-    mi_ballSeconds = BallSeconds(b.mi_bowlType);
-    mi_secondsUsed += mi_ballSeconds;
-
+// A ball with extras, a wicket or runs off the bat the books do not take;
+// returns the batsman who scored off the bat, if any. Out of line: one ball
+// in ten or so comes here.
+[[gnu::noinline]] static BatsmanFigures* BookOddBall(Match& m, Innings& in) {
+    BallState& b = m.m_ball;
     if (b.mb_recording &&
-        (mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER || mi_ballOutcome == OUTCOME_RUN_OUT_NON_STRIKER)) {
-        bool striker = mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER;
+        (m.mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER || m.mi_ballOutcome == OUTCOME_RUN_OUT_NON_STRIKER)) {
+        bool striker = m.mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER;
         int t = b.mi_fieldTick + 30;
         GroundPoint from = striker ? GroundPoint{391.0f, 273.0f} : GroundPoint{391.0f, 305.0f};
         int ticks =
@@ -173,25 +183,40 @@ void Match::EndOfBall() {
         b.m_script.AddMarker(striker ? ANIM_STUMPS_END1 : ANIM_STUMPS_END2, b.mi_fieldTick + 20);
     }
 
-    int outcome = mi_ballOutcome;
-    if (outcome == OUTCOME_NO_BALL || mb_noBall)
-        BookExtra(*this, in.mi_noBalls, true, &BowlerFigures::mi_noBalls);
-    if (outcome == OUTCOME_WIDE || mb_wide) BookExtra(*this, in.mi_wides, true, &BowlerFigures::mi_wides);
+    int outcome = m.mi_ballOutcome;
+    if (outcome == OUTCOME_NO_BALL || m.mb_noBall)
+        BookExtra(m, in.mi_noBalls, true, &BowlerFigures::mi_noBalls);
+    if (outcome == OUTCOME_WIDE || m.mb_wide) BookExtra(m, in.mi_wides, true, &BowlerFigures::mi_wides);
     if (outcome == OUTCOME_BYES) {
-        BookExtra(*this, Rand() % 10 < 6 ? in.mi_legByes : in.mi_byes, false, nullptr);
-        SwapStrike();
+        BookExtra(m, Rand() % 10 < 6 ? in.mi_legByes : in.mi_byes, false, nullptr);
+        m.SwapStrike();
     }
-    // The batsman who scored off the bat: only his runs have moved on.
+    if (IsDismissal(outcome)) {
+        m.Dismiss(outcome);
+        return nullptr;
+    }
+    // Five books nothing here; one and three change ends.
+    const int runs = b.mi_runs;
+    if (outcome != OUTCOME_RUNS || !IsBookedRuns(runs)) return nullptr;
+    BatsmanFigures& striker = BookRuns(m, in, runs, (runs & 1) != 0);
+    return runs > 0 ? &striker : nullptr;
+}
+
+void Match::EndOfBall() {
+    BallState& b = m_ball;
+    Innings& in = CurrentInnings();
+    mi_ballSeconds = BallSeconds(b.mi_bowlType);
+    mi_secondsUsed += mi_ballSeconds;
+
+    // The batsman who scored off the bat: only his runs have moved on. Most
+    // balls are runs or a dot off the bat from a fair delivery.
     BatsmanFigures* scorer = nullptr;
-    if (outcome < 300 || outcome > 600) {
-        // Five books nothing here; one and three change ends.
-        const int runs = b.mi_runs;
-        if (outcome == OUTCOME_RUNS && runs >= 0 && runs <= 6 && runs != 5) {
-            BatsmanFigures& striker = BookRuns(*this, in, runs, (runs & 1) != 0);
-            if (runs > 0) scorer = &striker;
-        }
+    const int runs = b.mi_runs;
+    if (mi_ballOutcome == OUTCOME_RUNS && (mb_noBall | mb_wide) == 0 && IsBookedRuns(runs)) [[likely]] {
+        BatsmanFigures& striker = BookRuns(*this, in, runs, (runs & 1) != 0);
+        if (runs > 0) scorer = &striker;
     } else {
-        Dismiss(outcome);
+        scorer = BookOddBall(*this, in);
     }
 
     RaiseEyes(SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[b.mi_strikerPos])].mf_eye,

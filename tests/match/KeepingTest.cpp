@@ -288,7 +288,9 @@ TEST_F(KeepingTest, RunOutsFollowTheFieldersArmAndTheBatsmensHurry) {
         ForgetFielders();
         SeedRand(5);
         int runs = 0, outs = 0;
-        for (int i = 0; i < 20000; ++i) {
+        // A run out comes once in about 200 runs: enough balls that the rates
+        // stand apart by more than their noise.
+        for (int i = 0; i < 80000; ++i) {
             const int outcome = Forced(CONTACT_CLEAN, STROKE_COVER_DRIVE, intent);
             const bool out = outcome == OUTCOME_RUN_OUT_STRIKER || outcome == OUTCOME_RUN_OUT_NON_STRIKER;
             outs += out;
