@@ -38,6 +38,11 @@ constexpr int REBUILD_LAST_DAY = 31;
 constexpr int MAX_SKILL = 99;
 constexpr int MIN_SKILL = 1;
 constexpr int PEAK_AGE = 27;
+// The young reach their level by 25. The world's own players of 23 to 26 have
+// next to nothing left to gain: newcomers (made at 21 to 26) still growing
+// towards 27 would stand far below the young they replace, and the world's
+// best would drain as its own young give way to them.
+constexpr int GROWN_AGE = 25;
 constexpr int DECLINE_AGE = 32;
 constexpr int TURNS_A_YEAR = 2;  // the world turns after each hemisphere's season
 constexpr int COPIES = 100;
@@ -354,17 +359,24 @@ void DevelopPlayer(Player& p, int age) {
     // A new player who reached the peak age before his first turn grows then.
     const bool lateStarter = p.m_generated && age < DECLINE_AGE && p.m_potential > FULLY_GROWN;
     if ((age < PEAK_AGE && p.m_potential > 0) || lateStarter) {
-        // What is still to come, spread over the turns left before the peak
-        // so that he reaches it there, however late he started. A potential
-        // of 1 is a player fully grown (0 would have a new one drawn).
+        // What is still to come, spread over the turns left before he is
+        // grown, or all at once when he came in later. A potential of 1 is a
+        // player fully grown (0 would have a new one drawn).
         const int headroom = p.m_potential - FULLY_GROWN;
-        const int turnsLeft = std::max(TURNS_A_YEAR * (PEAK_AGE - age) - 1, 1);
+        const int promised = TradeLevel(p) + headroom;
+        const int turnsLeft = std::max(TURNS_A_YEAR * (GROWN_AGE - age) - 1, 1);
         ForEachSkill(p, [&](int32_t& s, int weight) {
-            const int draw = 50 + Rand() % 101;  // a half to one and a half of the turn's share
+            // A half to one and a half of the turn's share; the last turn
+            // takes just what is left.
+            const int draw = turnsLeft > 1 ? 50 + Rand() % 101 : 100;
             const int whole = 100 * GROWTH_FULL * turnsLeft;
             s = std::clamp(s + (headroom * draw * weight + whole / 2) / whole, MIN_SKILL, MAX_SKILL);
         });
-        p.m_potential -= (headroom + turnsLeft / 2) / turnsLeft;
+        // What is left is the gap to the promised level, so that the chance of
+        // one turn evens out at the next and he ends at that level: a world of
+        // players who overshoot or fall short of their peers by chance widens
+        // generation by generation and lifts its best.
+        p.m_potential = std::max(promised - TradeLevel(p), 0) + FULLY_GROWN;
     } else if (age >= DECLINE_AGE) {
         const int most = age >= DECLINE_AGE + 4 ? 3 : 2;
         ForEachSkill(p, [&](int32_t& s, int) { s = std::max(s - Rand() % (most + 1), MIN_SKILL); });

@@ -53,9 +53,9 @@ int TradeLevel(const Player& player);
 
 // One player's skills moved on by a half-year of his age. Before the peak
 // age his potential is what his trade still has to gain (his fielding as
-// much, other skills half); a new player who came in too late for a turn
-// before the peak gains it at his first; past the decline age every skill
-// slowly fades.
+// much, other skills half), and he ends at the level it promised: by 25, or
+// at his first turn when he is older (a new player even past the peak); past
+// the decline age every skill slowly fades.
 void DevelopPlayer(Player& player, int age);
 // Chance in 100 that a player of that age retires at the turn.
 int RetirementChance(int age);

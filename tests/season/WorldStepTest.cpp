@@ -370,17 +370,19 @@ TEST_F(WorldStep, PlayersDevelopWithAgeAndPotential) {
     EXPECT_LT(RetirementChance(45), 100);
 }
 
-// A youngster realises his potential by the peak age, however late he came
-// in: his trade by the whole of it, his fielding too, his other skills by
-// half; his scoring speed is his style and stays.
+// A youngster realises his potential by 25, or at his first turn when he
+// comes in later: his trade by the whole of it, just that and no more, his
+// fielding too, his other skills by half; his scoring speed is his style and
+// stays.
 TEST_F(WorldStep, YoungPlayersGrowByTheirPotentialToThePeak) {
     struct Case {
         int batPosition;
         int keeper;
         int startAge;
     };
-    const Case cases[] = {{3, 0, 18}, {3, 0, 22}, {3, 0, 26}, {9, 0, 20}, {9, 0, 25}, {6, 1, 21}};
+    const Case cases[] = {{3, 0, 18}, {3, 0, 22}, {3, 0, 26}, {9, 0, 20}, {9, 0, 25}, {6, 1, 21}, {6, 1, 24}};
     constexpr int POTENTIAL = 24;
+    constexpr int GROWN_BY = 25;
     for (const Case& c : cases) {
         Player p;
         p.m_batPosition = c.batPosition;
@@ -391,13 +393,13 @@ TEST_F(WorldStep, YoungPlayersGrowByTheirPotentialToThePeak) {
         for (int32_t& s : p.m_fieldSkill) s = 40;
         for (int32_t& s : p.m_keepSkill) s = 40;
         const Player before = p;
-        for (int age = c.startAge; age < 27; ++age) {
+        for (int age = c.startAge; age < std::max(GROWN_BY, c.startAge + 1); ++age) {
             DevelopPlayer(p, age);
             DevelopPlayer(p, age);
         }
         const int trade = TradeLevel(p) - TradeLevel(before);
         // A potential of 1 is a player fully grown.
-        EXPECT_NEAR(trade, POTENTIAL - 1, 2) << c.startAge;
+        EXPECT_EQ(trade, POTENTIAL - 1) << c.startAge;
         int field = 0;
         for (int i = 0; i < 4; ++i) field += p.m_fieldSkill[i] - before.m_fieldSkill[i];
         EXPECT_NEAR(field / 4, POTENTIAL - 1, 4) << c.startAge;
@@ -409,8 +411,8 @@ TEST_F(WorldStep, YoungPlayersGrowByTheirPotentialToThePeak) {
         EXPECT_EQ(p.m_batSkill[6], before.m_batSkill[6]) << c.startAge;
         EXPECT_EQ(p.m_potential, 1) << "used up, to a value that draws no new one";
         const Player peak = p;
-        for (int age = 27; age < 32; ++age) DevelopPlayer(p, age);
-        EXPECT_EQ(TradeLevel(p), TradeLevel(peak)) << "no growth past the peak";
+        for (int age = std::max(GROWN_BY, c.startAge + 1); age < 32; ++age) DevelopPlayer(p, age);
+        EXPECT_EQ(TradeLevel(p), TradeLevel(peak)) << "no growth once grown";
     }
 }
 
