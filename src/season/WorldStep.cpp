@@ -66,10 +66,8 @@ void ForEachSkill(Player& p, auto&& f) {
     for (int32_t& s : p.m_keepSkill) f(s, keep);
 }
 
-// A newcomer will grow to the level of an established player of his country
-// and trade, drawn at random: each country breeds cricketers of its own
-// standard. With none to go by, his potential is drawn at the next turn.
-// `established` holds the players at their peak, in the world's order.
+}  // namespace
+
 void SetNewcomerPotential(Player& p, const std::vector<const Player*>& established) {
     std::vector<const Player*> peers;
     for (const Player* q : established)
@@ -86,7 +84,15 @@ void SetNewcomerPotential(Player& p, const std::vector<const Player*>& establish
                  [&](const Player* q) { return bowls(q) == bowls(&p); });
     if (!alike.empty()) peers.swap(alike);
     const Player& peer = *peers[static_cast<size_t>(Rand()) % peers.size()];
-    const int headroom = std::max(TradeLevel(peer) - TradeLevel(p), 0);
+    // One made above the peer's level starts at it, every skill lowered as
+    // far as growth would have raised it: a raw start above a weak country's
+    // standard would otherwise lift that country turn by turn.
+    const int excess = TradeLevel(p) - TradeLevel(peer);
+    if (excess > 0)
+        ForEachSkill(p, [excess](int32_t& s, int weight) {
+            s = std::clamp(s - excess * weight / GROWTH_FULL, MIN_SKILL, MAX_SKILL);
+        });
+    const int headroom = std::max(-excess, 0);
     p.m_potential = headroom + FULLY_GROWN;
     // His second skill (a batsman's bowling, a bowler's batting) grows by half
     // his headroom: it starts where that brings it to the peer's, or the
@@ -102,6 +108,8 @@ void SetNewcomerPotential(Player& p, const std::vector<const Player*>& establish
     else
         matchPeer(p.m_bowlSkill, peer.m_bowlSkill, static_cast<int>(std::size(p.m_bowlSkill)));
 }
+
+namespace {
 
 // The world's own young players (not yet at their peak, none of them made by
 // the game) grow to the standing among their country's established players of
@@ -383,6 +391,16 @@ void DevelopPlayer(Player& p, int age) {
     }
 }
 
+std::vector<const Player*> EstablishedPlayers() {
+    std::vector<const Player*> established;
+    for (const Player& q : g_world.mv_players) {
+        if (q.m_id <= 0 || q.m_retired) continue;
+        const int age = q.Age();
+        if (age >= PEAK_AGE && age < DECLINE_AGE) established.push_back(&q);
+    }
+    return established;
+}
+
 TurnoverCounts SeasonTurnover() {
     TurnoverCounts counts;
     std::vector<int32_t> newcomers;
@@ -401,12 +419,7 @@ TurnoverCounts SeasonTurnover() {
         DevelopPlayer(p, age);
     }
     // Measured against the players who stay on, as they now are.
-    std::vector<const Player*> established;
-    for (const Player& q : g_world.mv_players) {
-        if (q.m_id <= 0 || q.m_retired) continue;
-        const int age = q.Age();
-        if (age >= PEAK_AGE && age < DECLINE_AGE) established.push_back(&q);
-    }
+    const std::vector<const Player*> established = EstablishedPlayers();
     for (int32_t id : newcomers)
         SetNewcomerPotential(g_world.mv_players[static_cast<size_t>(id)], established);
     // Once a career, at its first turn, while the world's young are its own.

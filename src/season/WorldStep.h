@@ -45,6 +45,14 @@ TurnoverCounts SeasonTurnover();
 // Counts of the last turn (for the benchmark and the news).
 extern TurnoverCounts g_lastTurnover;
 
+// The players at their peak (27 to 31) who have not retired, in the world's
+// order: the level the newcomers are measured against.
+std::vector<const Player*> EstablishedPlayers();
+// A newcomer will grow to the level of an established player of his country
+// and trade, drawn at random: each country breeds cricketers of its own
+// standard. With none to go by, his potential is drawn at the next turn.
+void SetNewcomerPotential(Player& player, const std::vector<const Player*>& established);
+
 // A player's trade, by his role: wicket-keeping (with batting), batting or bowling.
 enum Trade { TRADE_BATTING, TRADE_BOWLING, TRADE_KEEPING };
 Trade TradeOf(const Player& player);

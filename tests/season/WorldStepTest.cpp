@@ -524,6 +524,58 @@ TEST_F(WorldStep, NewPlayerGrowsToHisPeersSecondSkill) {
     }
 }
 
+// Whoever makes a young player, a squad short of players or the turn in
+// place of one who retired, he grows to the level of his countrymen of his
+// trade, a strong country's or a weak one's: one made above it starts there.
+TEST_F(WorldStep, NewPlayersGrowToTheirCountrysLevel) {
+    struct Case {
+        bool filler;  // made to fill a squad, else in place of a retired player
+        bool bowler;
+        int level;  // of every established countryman of his trade
+    };
+    const Case cases[] = {{true, false, 72}, {true, true, 72},   {true, false, 20},
+                          {true, true, 20},  {false, false, 72}, {false, true, 20}};
+    for (const Case& c : cases) {
+        g_world.mv_players.resize(1);
+        g_cricket.m_date.m_day = 30;
+        g_cricket.m_date.m_month = 9;
+        g_cricket.m_date.m_year = 2006;
+        const int batPosition = c.bowler ? 9 : 3;
+        for (int i = 0; i < 4; ++i) {
+            Player& peer = AddPlayer();
+            peer.m_country = 3;
+            peer.m_batPosition = batPosition;
+            peer.m_bowlType = BOWL_FAST;
+            peer.m_birthYear = 2006 - 29;
+            peer.m_potential = 1;
+            if (c.bowler)
+                std::fill(std::begin(peer.m_bowlSkill), std::end(peer.m_bowlSkill), c.level);
+            else
+                std::fill(std::begin(peer.m_batSkill), std::end(peer.m_batSkill), c.level);
+        }
+        int id = 0;
+        if (c.filler) {
+            id = CreateYoungPlayer(3, c.bowler, false);
+        } else {
+            Player& old = AddPlayer();
+            old.m_country = 3;
+            old.m_batPosition = batPosition;
+            old.m_bowlType = BOWL_FAST;
+            old.m_retiring = 1;
+            old.m_birthYear = 2006 - 36;
+            id = old.m_id;
+            ASSERT_EQ(SeasonTurnover().m_newPlayers, 1);
+        }
+        Player& young = g_world.mv_players[static_cast<size_t>(id)];
+        const std::string what = std::string(c.filler ? "filler " : "newcomer ") +
+                                 (c.bowler ? "bowler" : "batsman") + " level " + std::to_string(c.level);
+        EXPECT_LE(TradeLevel(young), c.level) << what << ": starts no higher than his peers";
+        for (int age = young.Age(); age < 27; ++age)
+            for (int turn = 0; turn < 2; ++turn) DevelopPlayer(young, age);
+        EXPECT_EQ(TradeLevel(young), c.level) << what;
+    }
+}
+
 // At the first turn of a career the world's own young players grow to where
 // their place among the young of their country and trade puts them among its
 // established players, whatever their potentials promised; later turns leave
