@@ -8,6 +8,7 @@
 #include "season/Ranking.h"
 #include "season/Ratings.h"
 #include "season/Selection.h"
+#include "season/WorldStep.h"
 #include "world/PlayerGen.h"
 #include "world/Random.h"
 #include "world/Services.h"
@@ -292,7 +293,6 @@ int CreateYoungPlayer(int countryId, bool bowler, bool keeper) {
     p.m_bowlType = keeper ? 0 : (bowler ? Rand() % 6 + 1 : Rand() % 7);
     p.m_fieldPosition = Rand() % 3;
     p.m_morale = 60;
-    p.m_potential = Rand() % 40 + 1;
     for (int k = 0; k < STATS_BLOCKS; ++k) {
         p.m_stats[k].m_player = p.m_id;
         p.m_stats[k].m_season = g_cricket.m_date.m_season;
@@ -304,6 +304,9 @@ int CreateYoungPlayer(int countryId, bool bowler, bool keeper) {
     Player& made = g_world.mv_players.back();
     // Young: 19 to 22.
     made.m_birthYear = g_cricket.m_date.m_year - 19 - Rand() % 4;
+    // He grows to his countrymen's level like any newcomer: a random
+    // potential would lift a weak country's pool or drain a strong one's.
+    SetNewcomerPotential(made, EstablishedPlayers());
     return made.m_id;
 }
 

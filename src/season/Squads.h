@@ -71,7 +71,8 @@ void TopUpTeamSquads();
 // Every national side with too few players to pick two squads from gets newly
 // made players of its nationality.
 void TopUpCountryPlayers();
-// A new player of the country appended to the player table; his id.
+// A new young player of the country appended to the player table, growing
+// to the level of an established countryman of his trade; his id.
 int CreateYoungPlayer(int countryId, bool bowler, bool keeper);
 
 // National squads. Kinds 1, 3, 4 and 5 use the one-day list, 0 and 2 the

@@ -39,6 +39,11 @@ constexpr int REBUILD_LAST_DAY = 31;
 constexpr int MAX_SKILL = 99;
 constexpr int MIN_SKILL = 1;
 constexpr int PEAK_AGE = 27;
+// The young reach their level by 25. The world's own players of 23 to 26 have
+// next to nothing left to gain: newcomers (made at 21 to 26) still growing
+// towards 27 would stand far below the young they replace, and the world's
+// best would drain as its own young give way to them.
+constexpr int GROWN_AGE = 25;
 constexpr int DECLINE_AGE = 32;
 constexpr int TURNS_A_YEAR = 2;  // the world turns after each hemisphere's season
 constexpr int COPIES = 100;
@@ -62,10 +67,8 @@ void ForEachSkill(Player& p, auto&& f) {
     for (int32_t& s : p.m_keepSkill) f(s, keep);
 }
 
-// A newcomer will grow to the level of an established player of his country
-// and trade, drawn at random: each country breeds cricketers of its own
-// standard. With none to go by, his potential is drawn at the next turn.
-// `established` holds the players at their peak, in the world's order.
+}  // namespace
+
 void SetNewcomerPotential(Player& p, const std::vector<const Player*>& established) {
     std::vector<const Player*> peers;
     for (const Player* q : established)
@@ -82,7 +85,15 @@ void SetNewcomerPotential(Player& p, const std::vector<const Player*>& establish
                  [&](const Player* q) { return bowls(q) == bowls(&p); });
     if (!alike.empty()) peers.swap(alike);
     const Player& peer = *peers[static_cast<size_t>(Rand()) % peers.size()];
-    const int headroom = std::max(TradeLevel(peer) - TradeLevel(p), 0);
+    // One made above the peer's level starts at it, every skill lowered as
+    // far as growth would have raised it: a raw start above a weak country's
+    // standard would otherwise lift that country turn by turn.
+    const int excess = TradeLevel(p) - TradeLevel(peer);
+    if (excess > 0)
+        ForEachSkill(p, [excess](int32_t& s, int weight) {
+            s = std::clamp(s - excess * weight / GROWTH_FULL, MIN_SKILL, MAX_SKILL);
+        });
+    const int headroom = std::max(-excess, 0);
     p.m_potential = headroom + FULLY_GROWN;
     // His second skill (a batsman's bowling, a bowler's batting) grows by half
     // his headroom: it starts where that brings it to the peer's, or the
@@ -98,6 +109,8 @@ void SetNewcomerPotential(Player& p, const std::vector<const Player*>& establish
     else
         matchPeer(p.m_bowlSkill, peer.m_bowlSkill, static_cast<int>(std::size(p.m_bowlSkill)));
 }
+
+namespace {
 
 // The world's own young players (not yet at their peak, none of them made by
 // the game) grow to the standing among their country's established players of
@@ -361,21 +374,38 @@ void DevelopPlayer(Player& p, int age) {
     // A new player who reached the peak age before his first turn grows then.
     const bool lateStarter = p.m_generated && age < DECLINE_AGE && p.m_potential > FULLY_GROWN;
     if ((age < PEAK_AGE && p.m_potential > 0) || lateStarter) {
-        // What is still to come, spread over the turns left before the peak
-        // so that he reaches it there, however late he started. A potential
-        // of 1 is a player fully grown (0 would have a new one drawn).
+        // What is still to come, spread over the turns left before he is
+        // grown, or all at once when he came in later. A potential of 1 is a
+        // player fully grown (0 would have a new one drawn).
         const int headroom = p.m_potential - FULLY_GROWN;
-        const int turnsLeft = std::max(TURNS_A_YEAR * (PEAK_AGE - age) - 1, 1);
+        const int promised = TradeLevel(p) + headroom;
+        const int turnsLeft = std::max(TURNS_A_YEAR * (GROWN_AGE - age) - 1, 1);
         ForEachSkill(p, [&](int32_t& s, int weight) {
-            const int draw = 50 + Rand() % 101;  // a half to one and a half of the turn's share
+            // A half to one and a half of the turn's share; the last turn
+            // takes just what is left.
+            const int draw = turnsLeft > 1 ? 50 + Rand() % 101 : 100;
             const int whole = 100 * GROWTH_FULL * turnsLeft;
             s = std::clamp(s + (headroom * draw * weight + whole / 2) / whole, MIN_SKILL, MAX_SKILL);
         });
-        p.m_potential -= (headroom + turnsLeft / 2) / turnsLeft;
+        // What is left is the gap to the promised level, so that the chance of
+        // one turn evens out at the next and he ends at that level: a world of
+        // players who overshoot or fall short of their peers by chance widens
+        // generation by generation and lifts its best.
+        p.m_potential = std::max(promised - TradeLevel(p), 0) + FULLY_GROWN;
     } else if (age >= DECLINE_AGE) {
         const int most = age >= DECLINE_AGE + 4 ? 3 : 2;
         ForEachSkill(p, [&](int32_t& s, int) { s = std::max(s - Rand() % (most + 1), MIN_SKILL); });
     }
+}
+
+std::vector<const Player*> EstablishedPlayers() {
+    std::vector<const Player*> established;
+    for (const Player& q : g_world.mv_players) {
+        if (q.m_id <= 0 || q.m_retired) continue;
+        const int age = q.Age();
+        if (age >= PEAK_AGE && age < DECLINE_AGE) established.push_back(&q);
+    }
+    return established;
 }
 
 TurnoverCounts SeasonTurnover() {
@@ -396,12 +426,7 @@ TurnoverCounts SeasonTurnover() {
         DevelopPlayer(p, age);
     }
     // Measured against the players who stay on, as they now are.
-    std::vector<const Player*> established;
-    for (const Player& q : g_world.mv_players) {
-        if (q.m_id <= 0 || q.m_retired) continue;
-        const int age = q.Age();
-        if (age >= PEAK_AGE && age < DECLINE_AGE) established.push_back(&q);
-    }
+    const std::vector<const Player*> established = EstablishedPlayers();
     for (int32_t id : newcomers)
         SetNewcomerPotential(g_world.mv_players[static_cast<size_t>(id)], established);
     // Once a career, at its first turn, while the world's young are its own.

@@ -45,6 +45,14 @@ TurnoverCounts SeasonTurnover();
 // Counts of the last turn (for the benchmark and the news).
 extern TurnoverCounts g_lastTurnover;
 
+// The players at their peak (27 to 31) who have not retired, in the world's
+// order: the level the newcomers are measured against.
+std::vector<const Player*> EstablishedPlayers();
+// A newcomer will grow to the level of an established player of his country
+// and trade, drawn at random: each country breeds cricketers of its own
+// standard. With none to go by, his potential is drawn at the next turn.
+void SetNewcomerPotential(Player& player, const std::vector<const Player*>& established);
+
 // A player's trade, by his role: wicket-keeping (with batting), batting or bowling.
 enum Trade { TRADE_BATTING, TRADE_BOWLING, TRADE_KEEPING };
 Trade TradeOf(const Player& player);
@@ -53,9 +61,9 @@ int TradeLevel(const Player& player);
 
 // One player's skills moved on by a half-year of his age. Before the peak
 // age his potential is what his trade still has to gain (his fielding as
-// much, other skills half); a new player who came in too late for a turn
-// before the peak gains it at his first; past the decline age every skill
-// slowly fades.
+// much, other skills half), and he ends at the level it promised: by 25, or
+// at his first turn when he is older (a new player even past the peak); past
+// the decline age every skill slowly fades.
 void DevelopPlayer(Player& player, int age);
 // Chance in 100 that a player of that age retires at the turn.
 int RetirementChance(int age);

@@ -393,17 +393,19 @@ TEST_F(WorldStep, PlayersDevelopWithAgeAndPotential) {
     EXPECT_LT(RetirementChance(45), 100);
 }
 
-// A youngster realises his potential by the peak age, however late he came
-// in: his trade by the whole of it, his fielding too, his other skills by
-// half; his scoring speed is his style and stays.
+// A youngster realises his potential by 25, or at his first turn when he
+// comes in later: his trade by the whole of it, just that and no more, his
+// fielding too, his other skills by half; his scoring speed is his style and
+// stays.
 TEST_F(WorldStep, YoungPlayersGrowByTheirPotentialToThePeak) {
     struct Case {
         int batPosition;
         int keeper;
         int startAge;
     };
-    const Case cases[] = {{3, 0, 18}, {3, 0, 22}, {3, 0, 26}, {9, 0, 20}, {9, 0, 25}, {6, 1, 21}};
+    const Case cases[] = {{3, 0, 18}, {3, 0, 22}, {3, 0, 26}, {9, 0, 20}, {9, 0, 25}, {6, 1, 21}, {6, 1, 24}};
     constexpr int POTENTIAL = 24;
+    constexpr int GROWN_BY = 25;
     for (const Case& c : cases) {
         Player p;
         p.m_batPosition = c.batPosition;
@@ -414,13 +416,13 @@ TEST_F(WorldStep, YoungPlayersGrowByTheirPotentialToThePeak) {
         for (int32_t& s : p.m_fieldSkill) s = 40;
         for (int32_t& s : p.m_keepSkill) s = 40;
         const Player before = p;
-        for (int age = c.startAge; age < 27; ++age) {
+        for (int age = c.startAge; age < std::max(GROWN_BY, c.startAge + 1); ++age) {
             DevelopPlayer(p, age);
             DevelopPlayer(p, age);
         }
         const int trade = TradeLevel(p) - TradeLevel(before);
         // A potential of 1 is a player fully grown.
-        EXPECT_NEAR(trade, POTENTIAL - 1, 2) << c.startAge;
+        EXPECT_EQ(trade, POTENTIAL - 1) << c.startAge;
         int field = 0;
         for (int i = 0; i < 4; ++i) field += p.m_fieldSkill[i] - before.m_fieldSkill[i];
         EXPECT_NEAR(field / 4, POTENTIAL - 1, 4) << c.startAge;
@@ -432,8 +434,8 @@ TEST_F(WorldStep, YoungPlayersGrowByTheirPotentialToThePeak) {
         EXPECT_EQ(p.m_batSkill[6], before.m_batSkill[6]) << c.startAge;
         EXPECT_EQ(p.m_potential, 1) << "used up, to a value that draws no new one";
         const Player peak = p;
-        for (int age = 27; age < 32; ++age) DevelopPlayer(p, age);
-        EXPECT_EQ(TradeLevel(p), TradeLevel(peak)) << "no growth past the peak";
+        for (int age = std::max(GROWN_BY, c.startAge + 1); age < 32; ++age) DevelopPlayer(p, age);
+        EXPECT_EQ(TradeLevel(p), TradeLevel(peak)) << "no growth once grown";
     }
 }
 
@@ -542,6 +544,58 @@ TEST_F(WorldStep, NewPlayerGrowsToHisPeersSecondSkill) {
         EXPECT_NEAR(second, c.expected, 5)
             << "batting position " << c.batPosition << " bowling " << c.bowlType;
         EXPECT_NEAR(TradeLevel(young), TRADE, 5) << "batting position " << c.batPosition;
+    }
+}
+
+// Whoever makes a young player, a squad short of players or the turn in
+// place of one who retired, he grows to the level of his countrymen of his
+// trade, a strong country's or a weak one's: one made above it starts there.
+TEST_F(WorldStep, NewPlayersGrowToTheirCountrysLevel) {
+    struct Case {
+        bool filler;  // made to fill a squad, else in place of a retired player
+        bool bowler;
+        int level;  // of every established countryman of his trade
+    };
+    const Case cases[] = {{true, false, 72}, {true, true, 72},   {true, false, 20},
+                          {true, true, 20},  {false, false, 72}, {false, true, 20}};
+    for (const Case& c : cases) {
+        g_world.mv_players.resize(1);
+        g_cricket.m_date.m_day = 30;
+        g_cricket.m_date.m_month = 9;
+        g_cricket.m_date.m_year = 2006;
+        const int batPosition = c.bowler ? 9 : 3;
+        for (int i = 0; i < 4; ++i) {
+            Player& peer = AddPlayer();
+            peer.m_country = 3;
+            peer.m_batPosition = batPosition;
+            peer.m_bowlType = BOWL_FAST;
+            peer.m_birthYear = 2006 - 29;
+            peer.m_potential = 1;
+            if (c.bowler)
+                std::fill(std::begin(peer.m_bowlSkill), std::end(peer.m_bowlSkill), c.level);
+            else
+                std::fill(std::begin(peer.m_batSkill), std::end(peer.m_batSkill), c.level);
+        }
+        int id = 0;
+        if (c.filler) {
+            id = CreateYoungPlayer(3, c.bowler, false);
+        } else {
+            Player& old = AddPlayer();
+            old.m_country = 3;
+            old.m_batPosition = batPosition;
+            old.m_bowlType = BOWL_FAST;
+            old.m_retiring = 1;
+            old.m_birthYear = 2006 - 36;
+            id = old.m_id;
+            ASSERT_EQ(SeasonTurnover().m_newPlayers, 1);
+        }
+        Player& young = g_world.mv_players[static_cast<size_t>(id)];
+        const std::string what = std::string(c.filler ? "filler " : "newcomer ") +
+                                 (c.bowler ? "bowler" : "batsman") + " level " + std::to_string(c.level);
+        EXPECT_LE(TradeLevel(young), c.level) << what << ": starts no higher than his peers";
+        for (int age = young.Age(); age < 27; ++age)
+            for (int turn = 0; turn < 2; ++turn) DevelopPlayer(young, age);
+        EXPECT_EQ(TradeLevel(young), c.level) << what;
     }
 }
 
