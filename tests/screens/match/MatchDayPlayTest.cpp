@@ -24,6 +24,14 @@ protected:
         if (Visible(MatchView().m_ui.infobox.window)) CloseInfobox();
         return match;
     }
+    // Over stops at a wicket as well as at the over's end: press it again
+    // until the first over is bowled.
+    void BowlTheFirstOver(const Match& match) {
+        for (int press = 0; press < 10 && match.CurrentInnings().mi_legalBalls < 6; ++press) {
+            Tap(MatchView().m_ui.over);
+            AnswerEverything();
+        }
+    }
     static std::vector<int32_t> QueuedIds() {
         std::vector<int32_t> ids;
         for (const Infobox& box : MatchView().mv_infoboxes) ids.push_back(box.mi_id);
@@ -357,8 +365,7 @@ TEST_F(MatchDayPlayTest, TheUserChoosesTheNextBatsman) {
 
 TEST_F(MatchDayPlayTest, AnIllegalBowlerLeavesTheChoiceOpen) {
     Match& match = OpenOnMatch(test::COMP_FC, false);
-    Tap(MatchView().m_ui.over);
-    AnswerEverything();
+    BowlTheFirstOver(match);
     ASSERT_EQ(match.CurrentInnings().mi_legalBalls, 6);
     const int32_t before = match.mi_bowler;
     const int last = before == match.mi_bowler1 ? match.mi_bowler2 : match.mi_bowler1;
@@ -423,8 +430,7 @@ TEST_F(MatchDayPlayTest, AClickedBallOfThePanelPlaysAgain) {
 // choice made there picks no bowler.
 TEST_F(MatchDayPlayTest, AFiguresChoiceOverTheRowsPicksNoBowler) {
     Match& match = OpenOnMatch(test::COMP_FC, false);
-    Tap(MatchView().m_ui.over);
-    AnswerEverything();
+    BowlTheFirstOver(match);
     ASSERT_EQ(match.CurrentInnings().mi_legalBalls, 6);
     const int32_t before = match.mi_bowler;
     Tap(MatchView().m_ui.bowler);
