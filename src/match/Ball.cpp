@@ -493,7 +493,7 @@ void Match::AnimWide(int side) {
 // Flattened: the delivery's checks run inline, once a ball.
 [[gnu::flatten]] void Match::PlayBall() {
     if (mi_playState != PLAY_IN_PLAY) return;
-    ChooseTactics();
+    if (!TacticsStand()) ChooseTactics();
     StageDelivery();
     CheckExtras();
     PlayShot();

@@ -702,6 +702,25 @@ public:
     BallState m_ball{};
     uint8_t mb_reordered = 0;    // the batting order was changed late in a day
     uint8_t mb_savingMatch = 0;  // the side batting last is batting out time
+    // The batting side's tactics hang on the situation they were last chosen
+    // for: in a side's first innings of a match over days, on the bowler and
+    // the two batsmen in alone. True while they stand; else the new
+    // situation is kept for the choice about to be made.
+    uint64_t mi_tacticsKey = ~0ull;
+    bool TacticsStand() {
+        if (!IsFirstClass() || mi_currentInnings >= 2) return false;
+        const Innings& in = CurrentInnings();
+        auto part = [](int32_t value, int shift) {
+            return static_cast<uint64_t>(static_cast<uint8_t>(value)) << shift;
+        };
+        const uint64_t key = part(mi_currentInnings, 0) | part(mi_bowler, 8) |
+                             part(in.mi_battingOrder[SquadSlot(mi_batsman1)], 16) |
+                             part(in.mi_battingOrder[SquadSlot(mi_batsman2)], 24) | part(mb_team1Human, 32) |
+                             part(mb_team2Human, 40);
+        if (key == mi_tacticsKey) return true;
+        mi_tacticsKey = key;
+        return false;
+    }
     int ChooseStroke();
     int PickStroke(int length, int movement, int intent, int value);
     void DecideContact();

@@ -201,5 +201,56 @@ TEST_F(BowlPlanTest, TheFieldingCaptainGivesTheBowlerHisOwnAttackingPlan) {
     }
 }
 
+using TacticsStandTest = MatchWorldFixture;
+
+// Tactics left standing from ball to ball still reach a new bowler and a
+// new batsman, and a side whose user hands it to the computer.
+TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain) {
+    auto m = SetUpMatch(COMPETITION_FOUR_DAY);
+    Innings& in = m->CurrentInnings();
+    MatchTeam& batting = m->SideOf(in.mi_battingTeam);
+    auto aggression = [&](int position) -> float& {
+        return batting.m_players[in.mi_battingOrder[position]].mf_aggression[m->mi_bowler];
+    };
+    m->mi_bowler = 9;
+    m->mi_batsman1 = 0;
+    m->mi_batsman2 = 1;
+    ASSERT_FALSE(m->TacticsStand());
+    m->ChooseTactics();
+    const float chosen = aggression(0);
+    ASSERT_TRUE(m->TacticsStand());
+
+    uint8_t& userBats = in.mi_battingTeam == m->mi_team1 ? m->mb_team1Human : m->mb_team2Human;
+    struct Case {
+        const char* name;
+        void (*change)(Match&, uint8_t& userBats);
+    };
+    const Case cases[] = {
+        {"the next over's bowler", [](Match& match, uint8_t&) { match.mi_bowler = 10; }},
+        {"a new batsman", [](Match& match, uint8_t&) { match.mi_batsman2 = 2; }},
+        {"the other new batsman", [](Match& match, uint8_t&) { match.mi_batsman1 = 3; }},
+        {"the user's side", [](Match&, uint8_t& user) { user = 1; }},
+        {"handed back to the computer", [](Match&, uint8_t& user) { user = 0; }},
+    };
+    for (const Case& c : cases) {
+        c.change(*m, userBats);
+        if (!userBats) {
+            aggression(m->mi_batsman1) = -1.0f;
+            aggression(m->mi_batsman2) = -1.0f;
+        }
+        EXPECT_FALSE(m->TacticsStand()) << c.name;
+        m->ChooseTactics();
+        if (!userBats) {
+            EXPECT_EQ(aggression(m->mi_batsman1), chosen) << c.name;
+            EXPECT_EQ(aggression(m->mi_batsman2), chosen) << c.name;
+        }
+        EXPECT_TRUE(m->TacticsStand()) << c.name;
+    }
+    // Late in the match the lead and the time left count ball by ball.
+    m->mi_currentInnings = 2;
+    EXPECT_FALSE(m->TacticsStand());
+    EXPECT_FALSE(m->TacticsStand());
+}
+
 }  // namespace
 }  // namespace ravel
