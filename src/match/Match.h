@@ -703,22 +703,32 @@ public:
     uint8_t mb_reordered = 0;    // the batting order was changed late in a day
     uint8_t mb_savingMatch = 0;  // the side batting last is batting out time
     // The batting side's tactics hang on the situation they were last chosen
-    // for: in a side's first innings of a match over days, on the bowler and
-    // the two batsmen in alone. True while they stand; else the new
-    // situation is kept for the choice about to be made.
+    // for: in a match over days, on the bowler and the two batsmen in, and
+    // late in the match on the lead (the innings' total, the other innings
+    // being over), the time and the wickets left too. True while they stand;
+    // else the new situation is kept for the choice about to be made.
     uint64_t mi_tacticsKey = ~0ull;
+    uint64_t mi_tacticsTime = 0;
     bool TacticsStand() {
-        if (!IsFirstClass() || mi_currentInnings >= 2) return false;
+        if (!IsFirstClass()) return false;
         const Innings& in = CurrentInnings();
         auto part = [](int32_t value, int shift) {
             return static_cast<uint64_t>(static_cast<uint8_t>(value)) << shift;
         };
-        const uint64_t key = part(mi_currentInnings, 0) | part(mi_bowler, 8) |
-                             part(in.mi_battingOrder[SquadSlot(mi_batsman1)], 16) |
-                             part(in.mi_battingOrder[SquadSlot(mi_batsman2)], 24) | part(mb_team1Human, 32) |
-                             part(mb_team2Human, 40);
-        if (key == mi_tacticsKey) return true;
+        uint64_t key = part(mi_currentInnings, 0) | part(mi_bowler, 8) |
+                       part(in.mi_battingOrder[SquadSlot(mi_batsman1)], 16) |
+                       part(in.mi_battingOrder[SquadSlot(mi_batsman2)], 24) | part(mb_team1Human, 32) |
+                       part(mb_team2Human, 40);
+        uint64_t time = 0;
+        if (mi_currentInnings >= 2) {
+            const bool lastTwoDays = mi_dayIndex >= mi_length - 2;
+            key |= part(in.Wickets(), 48) | part((mb_savingMatch != 0) | lastTwoDays << 1, 56);
+            time = static_cast<uint64_t>(static_cast<uint32_t>(InningsTotal(in))) << 32 |
+                   static_cast<uint32_t>(RemainingOvers());
+        }
+        if (key == mi_tacticsKey && time == mi_tacticsTime) return true;
         mi_tacticsKey = key;
+        mi_tacticsTime = time;
         return false;
     }
     int ChooseStroke();

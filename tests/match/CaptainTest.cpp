@@ -246,10 +246,34 @@ TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain)
         }
         EXPECT_TRUE(m->TacticsStand()) << c.name;
     }
-    // Late in the match the lead and the time left count ball by ball.
+}
+
+// Late in a match the batting side's tactics follow the lead, the time and
+// the wickets left: a change in any of them sets them again.
+TEST_F(TacticsStandTest, LateInAMatchTheLeadTheTimeAndTheWicketsSetTheTacticsAgain) {
+    auto m = SetUpMatch(COMPETITION_FOUR_DAY);
     m->mi_currentInnings = 2;
-    EXPECT_FALSE(m->TacticsStand());
-    EXPECT_FALSE(m->TacticsStand());
+    m->mi_bowler = 9;
+    m->mi_batsman1 = 0;
+    m->mi_batsman2 = 1;
+    ASSERT_FALSE(m->TacticsStand());
+    ASSERT_TRUE(m->TacticsStand());
+    struct Case {
+        const char* name;
+        void (*change)(Match&);
+    };
+    const Case cases[] = {
+        {"a run", [](Match& match) { ++match.CurrentInnings().mi_total; }},
+        {"an over", [](Match& match) { --match.mi_oversLeftToday; }},
+        {"a wicket", [](Match& match) { ++match.CurrentInnings().mi_wickets; }},
+        {"the next day", [](Match& match) { ++match.mi_dayIndex; }},
+        {"a side batting out time", [](Match& match) { match.mb_savingMatch = 1; }},
+    };
+    for (const Case& c : cases) {
+        c.change(*m);
+        EXPECT_FALSE(m->TacticsStand()) << c.name;
+        EXPECT_TRUE(m->TacticsStand()) << c.name;
+    }
 }
 
 }  // namespace
