@@ -703,32 +703,47 @@ public:
     uint8_t mb_reordered = 0;    // the batting order was changed late in a day
     uint8_t mb_savingMatch = 0;  // the side batting last is batting out time
     // The batting side's tactics hang on the situation they were last chosen
-    // for: in a match over days, on the bowler and the two batsmen in, and
-    // late in the match on the lead (the innings' total, the other innings
-    // being over), the time and the wickets left too. True while they stand;
-    // else the new situation is kept for the choice about to be made.
-    uint64_t mi_tacticsKey = ~0ull;
-    uint64_t mi_tacticsTime = 0;
+    // for: the bowler and the two batsmen in (a batting order changes only
+    // for batsmen still to come in, or by a user, whose side the captains
+    // leave alone), so that a captain sets them as each over starts and as a
+    // new batsman comes in; and late in a match over days on the lead (the
+    // innings' total, the other innings being over), the time and the
+    // wickets left too. True while they stand; else the new situation is kept
+    // for the choice about to be made.
+    struct TacticsSituation {
+        int32_t mi_innings = -1;
+        int32_t mi_bowler = -1;
+        int32_t mi_batsman1 = -1;
+        int32_t mi_batsman2 = -1;
+        int32_t mi_humanSides = 0;
+        int32_t mi_total = 0;  // late in a match over days only, as the rest
+        int32_t mi_oversLeft = 0;
+        int32_t mi_wickets = 0;
+        int32_t mi_dayIndex = 0;
+        int32_t mi_saving = 0;
+        bool operator==(const TacticsSituation&) const = default;
+    };
+    TacticsSituation m_tactics{};
     bool TacticsStand() {
         if (!IsFirstClass()) return false;
+        TacticsSituation& was = m_tactics;
+        const int32_t humanSides = mb_team1Human | mb_team2Human << 1;
+        const bool sameSides = was.mi_bowler == mi_bowler && was.mi_batsman1 == mi_batsman1 &&
+                               was.mi_batsman2 == mi_batsman2 && was.mi_innings == mi_currentInnings &&
+                               was.mi_humanSides == humanSides;
+        const bool late = mi_currentInnings >= 2 && IsFirstClass();
+        if (sameSides && !late) return true;
         const Innings& in = CurrentInnings();
-        auto part = [](int32_t value, int shift) {
-            return static_cast<uint64_t>(static_cast<uint8_t>(value)) << shift;
-        };
-        uint64_t key = part(mi_currentInnings, 0) | part(mi_bowler, 8) |
-                       part(in.mi_battingOrder[SquadSlot(mi_batsman1)], 16) |
-                       part(in.mi_battingOrder[SquadSlot(mi_batsman2)], 24) | part(mb_team1Human, 32) |
-                       part(mb_team2Human, 40);
-        uint64_t time = 0;
-        if (mi_currentInnings >= 2) {
-            const bool lastTwoDays = mi_dayIndex >= mi_length - 2;
-            key |= part(in.Wickets(), 48) | part((mb_savingMatch != 0) | lastTwoDays << 1, 56);
-            time = static_cast<uint64_t>(static_cast<uint32_t>(InningsTotal(in))) << 32 |
-                   static_cast<uint32_t>(RemainingOvers());
+        TacticsSituation now{mi_currentInnings, mi_bowler, mi_batsman1, mi_batsman2, humanSides};
+        if (late) {
+            now.mi_total = InningsTotal(in);
+            now.mi_oversLeft = RemainingOvers();
+            now.mi_wickets = in.Wickets();
+            now.mi_dayIndex = mi_dayIndex;
+            now.mi_saving = mb_savingMatch;
+            if (now == was) return true;
         }
-        if (key == mi_tacticsKey && time == mi_tacticsTime) return true;
-        mi_tacticsKey = key;
-        mi_tacticsTime = time;
+        was = now;
         return false;
     }
     int ChooseStroke();

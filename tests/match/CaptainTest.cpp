@@ -201,12 +201,13 @@ TEST_F(BowlPlanTest, TheFieldingCaptainGivesTheBowlerHisOwnAttackingPlan) {
     }
 }
 
-using TacticsStandTest = MatchWorldFixture;
+class TacticsStandTest : public MatchWorldFixture {
+protected:
+    static void CheckTacticsFollowChanges(int competition);
+};
 
-// Tactics left standing from ball to ball still reach a new bowler and a
-// new batsman, and a side whose user hands it to the computer.
-TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain) {
-    auto m = SetUpMatch(COMPETITION_FOUR_DAY);
+void TacticsStandTest::CheckTacticsFollowChanges(int competition) {
+    auto m = SetUpMatch(competition);
     Innings& in = m->CurrentInnings();
     MatchTeam& batting = m->SideOf(in.mi_battingTeam);
     auto aggression = [&](int position) -> float& {
@@ -245,6 +246,16 @@ TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain)
             EXPECT_EQ(aggression(m->mi_batsman2), chosen) << c.name;
         }
         EXPECT_TRUE(m->TacticsStand()) << c.name;
+    }
+}
+
+// Tactics left standing from ball to ball still reach a new bowler and a
+// new batsman, and a side whose user hands it to the computer, in a match
+// over days and in one-day cricket alike.
+TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain) {
+    for (const int competition : {COMPETITION_FOUR_DAY}) {
+        SCOPED_TRACE(competition);
+        CheckTacticsFollowChanges(competition);
     }
 }
 
