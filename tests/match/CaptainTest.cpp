@@ -253,7 +253,7 @@ void TacticsStandTest::CheckTacticsFollowChanges(int competition) {
 // new batsman, and a side whose user hands it to the computer, in a match
 // over days and in one-day cricket alike.
 TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain) {
-    for (const int competition : {COMPETITION_FOUR_DAY}) {
+    for (const int competition : {COMPETITION_FOUR_DAY, COMPETITION_ONE_DAY}) {
         SCOPED_TRACE(competition);
         CheckTacticsFollowChanges(competition);
     }
