@@ -287,5 +287,38 @@ TEST_F(TacticsStandTest, LateInAMatchTheLeadTheTimeAndTheWicketsSetTheTacticsAga
     }
 }
 
+using SpellTest = MatchWorldFixture;
+
+// A spell ends after seven overs of pace or fifteen of spin in a match over
+// days, five or eight in one-day cricket, and after three overs at more than
+// seven an over.
+TEST_F(SpellTest, ASpellEndsAtItsLengthOrWhenItIsExpensive) {
+    const int PACE = 9, SPIN = 6;
+    struct Case {
+        int competition, slot, balls, runs;
+        bool over;
+    };
+    const Case cases[] = {
+        {COMPETITION_FOUR_DAY, PACE, 41, 0, false},  {COMPETITION_FOUR_DAY, PACE, 42, 0, true},
+        {COMPETITION_FOUR_DAY, SPIN, 89, 30, false}, {COMPETITION_FOUR_DAY, SPIN, 90, 30, true},
+        {COMPETITION_ONE_DAY, PACE, 29, 20, false},  {COMPETITION_ONE_DAY, PACE, 30, 20, true},
+        {COMPETITION_ONE_DAY, SPIN, 47, 50, false},  {COMPETITION_ONE_DAY, SPIN, 48, 50, true},
+        {COMPETITION_FOUR_DAY, SPIN, 18, 22, true},  {COMPETITION_FOUR_DAY, SPIN, 18, 21, false},
+        {COMPETITION_FOUR_DAY, PACE, 17, 60, false}, {COMPETITION_ONE_DAY, SPIN, 24, 29, true},
+    };
+    for (const Case& c : cases) {
+        auto m = SetUpMatch(c.competition);
+        Innings& in = m->CurrentInnings();
+        const Player* player = PlayerById(m->FieldingSide().m_players[c.slot].mi_player);
+        ASSERT_TRUE(player);
+        ASSERT_EQ(IsSpin(player->m_bowlType), c.slot == SPIN);
+        in.mi_legalBalls = 60;
+        in.m_bowlers[c.slot].mi_spellBalls = c.balls;
+        in.m_bowlers[c.slot].mi_spellRuns = c.runs;
+        EXPECT_EQ(m->SpellOver(c.slot), c.over)
+            << c.competition << " slot " << c.slot << ": " << c.balls << " balls, " << c.runs << " runs";
+    }
+}
+
 }  // namespace
 }  // namespace ravel
