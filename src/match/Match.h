@@ -733,16 +733,18 @@ public:
         const bool late = mi_currentInnings >= 2 && IsFirstClass();
         if (sameSides && !late) return true;
         const Innings& in = CurrentInnings();
-        TacticsSituation now{mi_currentInnings, mi_bowler, mi_batsman1, mi_batsman2, humanSides};
+        if (sameSides && was.mi_total == InningsTotal(in) && was.mi_wickets == in.Wickets() &&
+            was.mi_oversLeft == RemainingOvers() && was.mi_dayIndex == mi_dayIndex &&
+            was.mi_saving == mb_savingMatch)
+            return true;
+        was = TacticsSituation{mi_currentInnings, mi_bowler, mi_batsman1, mi_batsman2, humanSides};
         if (late) {
-            now.mi_total = InningsTotal(in);
-            now.mi_oversLeft = RemainingOvers();
-            now.mi_wickets = in.Wickets();
-            now.mi_dayIndex = mi_dayIndex;
-            now.mi_saving = mb_savingMatch;
-            if (now == was) return true;
+            was.mi_total = InningsTotal(in);
+            was.mi_oversLeft = RemainingOvers();
+            was.mi_wickets = in.Wickets();
+            was.mi_dayIndex = mi_dayIndex;
+            was.mi_saving = mb_savingMatch;
         }
-        was = now;
         return false;
     }
     int ChooseStroke();
