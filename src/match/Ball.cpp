@@ -736,7 +736,7 @@ void Match::StageDelivery() {
 // Flattened: the delivery's checks run inline, once a ball.
 [[gnu::flatten]] void Match::PlayBall() {
     if (mi_playState != PLAY_IN_PLAY) return;
-    ChooseTactics();
+    if (!TacticsStand()) ChooseTactics();
     StageDelivery();
     CheckExtras();
     PlayShot();

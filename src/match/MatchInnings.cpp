@@ -10,6 +10,10 @@ namespace ravel {
 namespace {
 
 constexpr float TIRED_ENERGY = 35.0f;
+// A one-day quick bowler's spell, the shortest; a spell is cut short for
+// its runs after this many balls.
+constexpr int SHORTEST_SPELL = 5;
+constexpr int EXPENSIVE_SPELL_BALLS = 18;
 constexpr float CHANGE_ENERGY = 45.0f;
 constexpr float RECOVERY_PER_OVER = 0.6f;
 constexpr float BATTING_COST_PER_OVER = 0.25f;
@@ -165,12 +169,16 @@ bool Match::SpellOver(int32_t slot) const {
     const Innings& innings = CurrentInnings();
     if (innings.mi_legalBalls == 0 || slot < 0 || slot >= SQUAD_SIZE) return false;
     const BowlerFigures& figures = innings.m_bowlers[slot];
+    // Three overs are shorter than any spell and than an expensive one: no
+    // need to look at the bowler.
+    if (figures.mi_spellBalls < EXPENSIVE_SPELL_BALLS) return false;
     const Player* player = PlayerOf(SideOf(innings.mi_bowlingTeam), slot);
     const bool spinner = player && IsSpin(player->m_bowlType);
-    const int spellOvers = IsFirstClass() ? (spinner ? 15 : 7) : (spinner ? 8 : 5);
+    const int spellOvers = IsFirstClass() ? (spinner ? 15 : 7) : (spinner ? 8 : SHORTEST_SPELL);
+    static_assert(SHORTEST_SPELL * 6 >= EXPENSIVE_SPELL_BALLS);
     if (figures.mi_spellBalls >= spellOvers * 6) return true;
     // An expensive spell is cut short.
-    return figures.mi_spellBalls >= 18 && figures.mi_spellRuns * 6 > figures.mi_spellBalls * 7;
+    return figures.mi_spellRuns * 6 > figures.mi_spellBalls * 7;
 }
 
 float Match::BowlerReadiness(int32_t slot) const {
@@ -203,10 +211,12 @@ void Match::ChooseNextBowler() {
     const Innings& innings = CurrentInnings();
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
     // A new ball taken during the innings goes to the seamers.
-    const Player* current = PlayerOf(fielding, mi_bowler);
-    const bool seamer = current && current->m_bowlType != BOWL_NONE && !IsSpin(current->m_bowlType);
+    auto seamer = [&] {
+        const Player* current = PlayerOf(fielding, mi_bowler);
+        return current && current->m_bowlType != BOWL_NONE && !IsSpin(current->m_bowlType);
+    };
     const bool keep = MayBowl(mi_bowler) && fielding.m_players[mi_bowler].mf_energy >= CHANGE_ENERGY &&
-                      !SpellOver(mi_bowler) && (seamer || !NewBallJustTaken(mi_ballCount, innings));
+                      !SpellOver(mi_bowler) && (!NewBallJustTaken(mi_ballCount, innings) || seamer());
     if (keep) return;
 
     int32_t best = -1;

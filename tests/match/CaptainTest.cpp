@@ -201,5 +201,124 @@ TEST_F(BowlPlanTest, TheFieldingCaptainGivesTheBowlerHisOwnAttackingPlan) {
     }
 }
 
+class TacticsStandTest : public MatchWorldFixture {
+protected:
+    static void CheckTacticsFollowChanges(int competition);
+};
+
+void TacticsStandTest::CheckTacticsFollowChanges(int competition) {
+    auto m = SetUpMatch(competition);
+    Innings& in = m->CurrentInnings();
+    MatchTeam& batting = m->SideOf(in.mi_battingTeam);
+    auto aggression = [&](int position) -> float& {
+        return batting.m_players[in.mi_battingOrder[position]].mf_aggression[m->mi_bowler];
+    };
+    m->mi_bowler = 9;
+    m->mi_batsman1 = 0;
+    m->mi_batsman2 = 1;
+    ASSERT_FALSE(m->TacticsStand());
+    m->ChooseTactics();
+    const float chosen = aggression(0);
+    ASSERT_TRUE(m->TacticsStand());
+
+    uint8_t& userBats = in.mi_battingTeam == m->mi_team1 ? m->mb_team1Human : m->mb_team2Human;
+    struct Case {
+        const char* name;
+        void (*change)(Match&, uint8_t& userBats);
+    };
+    const Case cases[] = {
+        {"the next over's bowler", [](Match& match, uint8_t&) { match.mi_bowler = 10; }},
+        {"a new batsman", [](Match& match, uint8_t&) { match.mi_batsman2 = 2; }},
+        {"the other new batsman", [](Match& match, uint8_t&) { match.mi_batsman1 = 3; }},
+        {"the user's side", [](Match&, uint8_t& user) { user = 1; }},
+        {"handed back to the computer", [](Match&, uint8_t& user) { user = 0; }},
+    };
+    for (const Case& c : cases) {
+        c.change(*m, userBats);
+        if (!userBats) {
+            aggression(m->mi_batsman1) = -1.0f;
+            aggression(m->mi_batsman2) = -1.0f;
+        }
+        EXPECT_FALSE(m->TacticsStand()) << c.name;
+        m->ChooseTactics();
+        if (!userBats) {
+            EXPECT_EQ(aggression(m->mi_batsman1), chosen) << c.name;
+            EXPECT_EQ(aggression(m->mi_batsman2), chosen) << c.name;
+        }
+        EXPECT_TRUE(m->TacticsStand()) << c.name;
+    }
+}
+
+// Tactics left standing from ball to ball still reach a new bowler and a
+// new batsman, and a side whose user hands it to the computer, in a match
+// over days and in one-day cricket alike.
+TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain) {
+    for (const int competition : {COMPETITION_FOUR_DAY, COMPETITION_ONE_DAY}) {
+        SCOPED_TRACE(competition);
+        CheckTacticsFollowChanges(competition);
+    }
+}
+
+// Late in a match the batting side's tactics follow the lead, the time and
+// the wickets left: a change in any of them sets them again.
+TEST_F(TacticsStandTest, LateInAMatchTheLeadTheTimeAndTheWicketsSetTheTacticsAgain) {
+    auto m = SetUpMatch(COMPETITION_FOUR_DAY);
+    m->mi_currentInnings = 2;
+    m->mi_bowler = 9;
+    m->mi_batsman1 = 0;
+    m->mi_batsman2 = 1;
+    ASSERT_FALSE(m->TacticsStand());
+    ASSERT_TRUE(m->TacticsStand());
+    struct Case {
+        const char* name;
+        void (*change)(Match&);
+    };
+    const Case cases[] = {
+        {"a run", [](Match& match) { ++match.CurrentInnings().mi_total; }},
+        {"an over", [](Match& match) { --match.mi_oversLeftToday; }},
+        {"a wicket", [](Match& match) { ++match.CurrentInnings().mi_wickets; }},
+        {"the next day", [](Match& match) { ++match.mi_dayIndex; }},
+        {"a side batting out time", [](Match& match) { match.mb_savingMatch = 1; }},
+    };
+    for (const Case& c : cases) {
+        c.change(*m);
+        EXPECT_FALSE(m->TacticsStand()) << c.name;
+        EXPECT_TRUE(m->TacticsStand()) << c.name;
+    }
+}
+
+using SpellTest = MatchWorldFixture;
+
+// A spell ends after seven overs of pace or fifteen of spin in a match over
+// days, five or eight in one-day cricket, and after three overs at more than
+// seven an over.
+TEST_F(SpellTest, ASpellEndsAtItsLengthOrWhenItIsExpensive) {
+    const int PACE = 9, SPIN = 6;
+    struct Case {
+        int competition, slot, balls, runs;
+        bool over;
+    };
+    const Case cases[] = {
+        {COMPETITION_FOUR_DAY, PACE, 41, 0, false},  {COMPETITION_FOUR_DAY, PACE, 42, 0, true},
+        {COMPETITION_FOUR_DAY, SPIN, 89, 30, false}, {COMPETITION_FOUR_DAY, SPIN, 90, 30, true},
+        {COMPETITION_ONE_DAY, PACE, 29, 20, false},  {COMPETITION_ONE_DAY, PACE, 30, 20, true},
+        {COMPETITION_ONE_DAY, SPIN, 47, 50, false},  {COMPETITION_ONE_DAY, SPIN, 48, 50, true},
+        {COMPETITION_FOUR_DAY, SPIN, 18, 22, true},  {COMPETITION_FOUR_DAY, SPIN, 18, 21, false},
+        {COMPETITION_FOUR_DAY, PACE, 17, 60, false}, {COMPETITION_ONE_DAY, SPIN, 24, 29, true},
+    };
+    for (const Case& c : cases) {
+        auto m = SetUpMatch(c.competition);
+        Innings& in = m->CurrentInnings();
+        const Player* player = PlayerById(m->FieldingSide().m_players[c.slot].mi_player);
+        ASSERT_TRUE(player);
+        ASSERT_EQ(IsSpin(player->m_bowlType), c.slot == SPIN);
+        in.mi_legalBalls = 60;
+        in.m_bowlers[c.slot].mi_spellBalls = c.balls;
+        in.m_bowlers[c.slot].mi_spellRuns = c.runs;
+        EXPECT_EQ(m->SpellOver(c.slot), c.over)
+            << c.competition << " slot " << c.slot << ": " << c.balls << " balls, " << c.runs << " runs";
+    }
+}
+
 }  // namespace
 }  // namespace ravel
