@@ -111,8 +111,7 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
 namespace {
 
 // A one-day side's aggression: up as the overs go and with the rate a chase
-// needs, down with wickets lost early. Its captain sets it as each over
-// starts and as a new batsman comes in (Match::TacticsStand).
+// needs, down with wickets lost early.
 float OneDayAggression(const Match& m, const Innings& in) {
     const int wickets = in.Wickets();
     const int balls = std::max(m.mi_length, 1) * 6;

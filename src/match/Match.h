@@ -725,6 +725,7 @@ public:
     };
     TacticsSituation m_tactics{};
     bool TacticsStand() {
+        if (!IsFirstClass()) return false;
         TacticsSituation& was = m_tactics;
         const int32_t humanSides = mb_team1Human | mb_team2Human << 1;
         const bool sameSides = was.mi_bowler == mi_bowler && was.mi_batsman1 == mi_batsman1 &&

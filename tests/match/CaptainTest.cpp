@@ -249,14 +249,20 @@ void TacticsStandTest::CheckTacticsFollowChanges(int competition) {
     }
 }
 
-// Tactics left standing from ball to ball still reach a new bowler and a
-// new batsman, and a side whose user hands it to the computer, in a match
-// over days and in one-day cricket alike.
+// Tactics left standing from ball to ball in a match over days still reach
+// a new bowler and a new batsman, and a side whose user hands it to the
+// computer. One-day captains set them every ball.
 TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain) {
-    for (const int competition : {COMPETITION_FOUR_DAY, COMPETITION_ONE_DAY}) {
-        SCOPED_TRACE(competition);
-        CheckTacticsFollowChanges(competition);
-    }
+    CheckTacticsFollowChanges(COMPETITION_FOUR_DAY);
+}
+
+TEST_F(TacticsStandTest, OneDayTacticsAreSetEveryBall) {
+    auto m = SetUpMatch(COMPETITION_ONE_DAY);
+    m->mi_bowler = 9;
+    m->mi_batsman1 = 0;
+    m->mi_batsman2 = 1;
+    m->ChooseTactics();
+    EXPECT_FALSE(m->TacticsStand());
 }
 
 // Late in a match the batting side's tactics follow the lead, the time and
