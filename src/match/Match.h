@@ -702,14 +702,15 @@ public:
     BallState m_ball{};
     uint8_t mb_reordered = 0;    // the batting order was changed late in a day
     uint8_t mb_savingMatch = 0;  // the side batting last is batting out time
-    // The batting side's tactics hang on the situation they were last chosen
-    // for: the bowler and the two batsmen in (a batting order changes only
-    // for batsmen still to come in, or by a user, whose side the captains
-    // leave alone), so that a captain sets them as each over starts and as a
-    // new batsman comes in; and late in a match over days on the lead (the
-    // innings' total, the other innings being over), the time and the
-    // wickets left too. True while they stand; else the new situation is kept
-    // for the choice about to be made.
+    // In a match over days the batting side's tactics hang on the situation
+    // they were last chosen for: the bowler and the two batsmen in (a batting
+    // order changes only for batsmen still to come in, or by a user, whose
+    // side the captains leave alone), so that a captain sets them as each
+    // over starts and as a new batsman comes in; and late in the match on the
+    // lead (the innings' total, the other innings being over), the time and
+    // the wickets left too. One-day captains set them every ball. True while
+    // they stand; else the new situation is kept for the choice about to be
+    // made.
     struct TacticsSituation {
         int32_t mi_innings = -1;
         int32_t mi_bowler = -1;
@@ -721,7 +722,6 @@ public:
         int32_t mi_wickets = 0;
         int32_t mi_dayIndex = 0;
         int32_t mi_saving = 0;
-        bool operator==(const TacticsSituation&) const = default;
     };
     TacticsSituation m_tactics{};
     bool TacticsStand() {
@@ -731,7 +731,7 @@ public:
         const bool sameSides = was.mi_bowler == mi_bowler && was.mi_batsman1 == mi_batsman1 &&
                                was.mi_batsman2 == mi_batsman2 && was.mi_innings == mi_currentInnings &&
                                was.mi_humanSides == humanSides;
-        const bool late = mi_currentInnings >= 2 && IsFirstClass();
+        const bool late = mi_currentInnings >= 2;
         if (sameSides && !late) return true;
         const Innings& in = CurrentInnings();
         if (sameSides && was.mi_total == InningsTotal(in) && was.mi_wickets == in.Wickets() &&
