@@ -553,10 +553,6 @@ GroundPoint Mirror(GroundPoint p) {
     return {2.0f * STRIKER_CREASE.x - p.x, p.y};
 }
 
-}  // namespace
-
-namespace {
-
 // The plan ball the bowler bowls to the striker in a side slot next, and the
 // step after it; false when his plan is outside his table.
 bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
@@ -578,19 +574,6 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
     return inTable;
 }
 
-// Match::StageBowler, here where StageDelivery can take it in line.
-bool StageBowlerOf(Match& m, MatchTeam& fielding) {
-    BallState& b = m.m_ball;
-    b.mb_staged = 1;
-    b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
-    MatchPlayer& bowler = fielding.m_players[b.mi_bowlerSlot];
-    b.mp_bowlerMp = &bowler;
-    b.mp_bowler = PlayerById(bowler.mi_player);
-    b.mp_innings = &m.CurrentInnings();
-    b.mi_onBowler = INT32_MIN;  // staged apart from the balls of his spell
-    return StagePlanBall(b, bowler, SquadSlot(m.mi_striker));
-}
-
 // The bowler as the balls of his spell find him.
 [[gnu::noinline]] void StageOnBowler(Match& m, MatchTeam& fielding) {
     BallState& b = m.m_ball;
@@ -598,6 +581,17 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
     b.mp_bowlerMp = &fielding.m_players[b.mi_bowlerSlot];
     b.mp_bowler = PlayerById(b.mp_bowlerMp->mi_player);
+}
+
+// Match::StageBowler: the bowler and his plan ball, staged apart from the
+// balls of his spell.
+bool StageBowlerOf(Match& m, MatchTeam& fielding) {
+    BallState& b = m.m_ball;
+    StageOnBowler(m, fielding);
+    b.mi_onBowler = INT32_MIN;
+    b.mb_staged = 1;
+    b.mp_innings = &m.CurrentInnings();
+    return StagePlanBall(b, *b.mp_bowlerMp, SquadSlot(m.mi_striker));
 }
 
 // Each of the pair at the crease as the striker: the batting positions of

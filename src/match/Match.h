@@ -204,6 +204,13 @@ struct Partnership {
         const int reached = std::min(Runs() / 50, PARTNERSHIP_STEPS);
         if (reached > 0 && !mb_reached[reached - 1]) MarkReached(reached);
     }
+    // A ball faced for no runs by one of the pair: the runs, and so the
+    // steps, stay as they were. False for anyone else, whom AddRuns names.
+    bool AddDot(int32_t player) {
+        if (player != mi_player[0] && player != mi_player[1]) return false;
+        ++mi_balls[player == mi_player[1] ? 1 : 0];
+        return true;
+    }
     void NameBatsman(int32_t player, int32_t runs);
     void MarkReached(int reached);
     int32_t Runs() const { return mi_runs[0] + mi_runs[1] + mi_extras; }

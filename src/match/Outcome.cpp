@@ -108,13 +108,7 @@ static inline BatsmanFigures& BookRuns(Match& m, Innings& in, int runs, bool swa
         bowler.mi_overRuns += runs;
     }
     Partnership& p = in.m_partnerships[SquadSlot(in.Wickets())];
-    // A dot to one of the pair is a ball faced and leaves the partnership's
-    // runs, and so its steps, as they were.
-    const int32_t player = striker.mi_player;
-    if (runs == 0 && (player == p.mi_player[0] || player == p.mi_player[1]))
-        ++p.mi_balls[player == p.mi_player[1] ? 1 : 0];
-    else
-        p.AddRuns(player, runs);
+    if (runs != 0 || !p.AddDot(striker.mi_player)) p.AddRuns(striker.mi_player, runs);
     PlaySession& session = m.CurrentSession();
     BookBallTime(m, in, p, session);
     session.mi_runs += runs;
