@@ -38,22 +38,34 @@ template <typename Record>
 class CIdPositions {
 public:
     int Find(const std::vector<Record>& table, int id) {
-        if (table.data() != mp_data || table.size() < m_indexed) Forget();
-        mp_data = table.data();
-        if (table.size() > m_indexed) Add(table);
+        if (table.data() != mp_data || table.data() + table.size() != mp_end) [[unlikely]]
+            Update(table);
         const size_t key = static_cast<size_t>(static_cast<int64_t>(id) - m_lowest);
         if (key < mv_positions.size()) {
             const int position = mv_positions[key];
             if (position >= 0 && table[static_cast<size_t>(position)].m_id == id) return position;
         }
+        return Search(table, id, key);
+    }
+
+private:
+    // Out of line, so that a lookup of a known id saves no registers.
+    [[gnu::noinline]] void Update(const std::vector<Record>& table) {
+        if (table.data() != mp_data || table.size() < m_indexed) Forget();
+        mp_data = table.data();
+        if (table.size() > m_indexed) Add(table);
+        mp_end = table.data() + table.size();
+    }
+
+    [[gnu::noinline]] int Search(const std::vector<Record>& table, int id, size_t key) {
         const int position = FindById(table, id);
         if (position >= 0 && key < mv_positions.size()) mv_positions[key] = position;
         return position;
     }
 
-private:
     void Forget() {
         mp_data = nullptr;
+        mp_end = nullptr;
         m_indexed = 0;
         mv_positions.clear();
     }
@@ -84,6 +96,7 @@ private:
     }
 
     const Record* mp_data = nullptr;
+    const Record* mp_end = nullptr;  // of the records indexed
     size_t m_indexed = 0;
     int64_t m_lowest = 0;
     std::vector<int> mv_positions;
@@ -96,6 +109,7 @@ struct IdPositions {
     CIdPositions<Climate> m_climates;
     CIdPositions<Competition> m_competitions;
     CIdPositions<Fixture> m_fixtures;
+    CIdPositions<FieldSetup> m_fieldSetups;
 } s_positions;
 
 // The record at a position; nullptr outside the table (so for -1 too).
@@ -135,7 +149,7 @@ int FindInternationalTournamentIndex(int id) {
     return FindById(g_world.mv_tournaments, id);
 }
 int FindFieldSetupIndex(int id) {
-    return FindById(g_world.mv_fieldSetups, id);
+    return s_positions.m_fieldSetups.Find(g_world.mv_fieldSetups, id);
 }
 int FindTourIndex(int id) {
     return FindById(g_world.mv_tours, id);

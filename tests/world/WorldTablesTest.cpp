@@ -108,11 +108,13 @@ TEST_F(WorldTablesTest, LookupsFindTheFirstHolderOfTheIdOrNothing) {
     }
 }
 
-// Edits the team and fixture tables alike: both are looked up every day.
+// Edits the team, fixture and field setup tables alike: the first two are
+// looked up every day, the last every few balls.
 template <typename Edit>
-void EditTeamsAndFixtures(Edit edit) {
+void EditTeamsFixturesAndFields(Edit edit) {
     edit(g_world.mv_teams);
     edit(g_world.mv_fixtures);
+    edit(g_world.mv_fieldSetups);
 }
 
 template <typename Record>
@@ -131,13 +133,14 @@ TEST_F(WorldTablesTest, LookupsFollowTablesThatChangeBetweenThem) {
     std::vector<const Finder*> finders;
     for (const Finder& f : FINDERS)
         if (std::string_view(f.m_name).starts_with("team") ||
-            std::string_view(f.m_name).starts_with("fixture"))
+            std::string_view(f.m_name).starts_with("fixture") ||
+            std::string_view(f.m_name).starts_with("field setup"))
             finders.push_back(&f);
-    ASSERT_EQ(finders.size(), 4u);
+    ASSERT_EQ(finders.size(), 6u);
 
     // Grown past its room, so moved, with ids far from the others and at the
     // ends of their range; an id given and one taken in place.
-    EditTeamsAndFixtures([](auto& table) {
+    EditTeamsFixturesAndFields([](auto& table) {
         Append(table, {40, 5000, 7, INT32_MIN, INT32_MAX});
         table[3].m_id = 31;
     });
@@ -152,7 +155,7 @@ TEST_F(WorldTablesTest, LookupsFollowTablesThatChangeBetweenThem) {
     }
 
     // Emptied and filled again in another order, with no look-up between.
-    EditTeamsAndFixtures([](auto& table) {
+    EditTeamsFixturesAndFields([](auto& table) {
         table.clear();
         Append(table, {30, 10, 20, 31});
     });
@@ -162,6 +165,29 @@ TEST_F(WorldTablesTest, LookupsFollowTablesThatChangeBetweenThem) {
         EXPECT_EQ(f->m_find(10), 1);
         EXPECT_EQ(f->m_find(31), 3);
         EXPECT_EQ(f->m_find(40), -1);
+    }
+}
+
+// A table that grows within its room stays where it was: the look-ups find
+// the records added, and still the first holder of an id.
+TEST_F(WorldTablesTest, LookupsFindRecordsAddedInPlace) {
+    FillTables();
+    EditTeamsFixturesAndFields([](auto& table) { table.reserve(16); });
+    const std::function<int(int)> finds[] = {
+        FindTeamIndex,
+        FindFixtureIndex,
+        FindFieldSetupIndex,
+        [](int id) { return PositionOf(g_world.mv_teams, TeamById(id)); },
+        [](int id) { return PositionOf(g_world.mv_fixtures, FixtureById(id)); },
+        [](int id) { return PositionOf(g_world.mv_fieldSetups, FieldSetupById(id)); },
+    };
+    for (const auto& find : finds) ASSERT_EQ(find(30), 3);
+    EditTeamsFixturesAndFields([](auto& table) { Append(table, {40, 20, 50}); });
+    for (const auto& find : finds) {
+        EXPECT_EQ(find(40), 4);
+        EXPECT_EQ(find(20), 1);
+        EXPECT_EQ(find(50), 6);
+        EXPECT_EQ(find(99), -1);
     }
 }
 
