@@ -1,10 +1,12 @@
 // Injuries picked up and healed, and the day's condition and form.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "CareersWorld.h"
 #include "season/Fitness.h"
+#include "world/Random.h"
 
 namespace ravel {
 
@@ -93,6 +95,35 @@ TEST_F(FitnessTest, PlayersOfSidesPlayingTodayGetInjuredFromTheTypes) {
             EXPECT_GE(item.m_figure, 1);
         }
     EXPECT_GE(news, injured);
+}
+
+// The day draws for each player in turn: one who recovers today takes the
+// same draws as one still out, and the players after him draw alike.
+TEST_F(FitnessTest, ARecoveryShiftsNoDrawOfThePlayersAfterHim) {
+    AddClub(1400, NORTH);
+    std::vector<int> ids;
+    for (int i = 0; i < 12; ++i) ids.push_back(AddCricketer(NORTH, 1400, 2).m_id);
+    const std::vector<Player> before = g_world.mv_players;
+    auto formsAfterADay = [&](int daysOut) {
+        g_world.mv_players = before;
+        Player& p = g_world.mv_players[static_cast<size_t>(ids[5])];
+        p.m_injured = 1;
+        p.m_daysOut = daysOut;
+        SeedRand(7);
+        UpdatePlayerFitnessAndInjuries();
+        std::vector<std::pair<float, float>> forms;
+        for (int id : ids)
+            forms.emplace_back(g_world.mv_players[id].m_batForm, g_world.mv_players[id].m_bowlForm);
+        return forms;
+    };
+    const auto stillOut = formsAfterADay(3);
+    const auto recovered = formsAfterADay(1);
+    EXPECT_EQ(g_world.mv_players[static_cast<size_t>(ids[5])].m_injured, 0);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_FLOAT_EQ(recovered[i].first, stillOut[i].first) << "player " << i;
+        EXPECT_FLOAT_EQ(recovered[i].second, stillOut[i].second) << "player " << i;
+    }
+    g_world.mv_players = before;
 }
 
 TEST_F(FitnessTest, ConditionRecoversAndFormStaysInItsRange) {
