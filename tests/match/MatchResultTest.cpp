@@ -21,6 +21,15 @@ void SetInnings(Match& match, int index, int runs, int wickets, int balls = 300)
     innings.mi_legalBalls = balls;
 }
 
+// Gives the bowler in a slot his figures for an innings.
+void SetBowling(Innings& innings, int slot, int balls, int runs, int wickets, int maidens = 0) {
+    BowlerFigures& bowler = innings.m_bowlers[slot];
+    bowler.mi_balls = balls;
+    bowler.mi_runs = runs;
+    bowler.mi_wickets = wickets;
+    bowler.mi_maidens = maidens;
+}
+
 class MatchResult : public ::testing::Test {
 protected:
     void SetUp() override { BuildWorld(); }
@@ -277,19 +286,13 @@ TEST_F(MatchResult, PlayerRecordsGoIntoTheBlocksOfTheMatchTypeOnce) {
     first.m_batsmen[0].mi_scored[4] = 30;  // 120
     first.m_batsmen[1].mi_scored[1] = 55;
     first.m_batsmen[1].mi_howOut = -1;  // 55 not out
-    first.m_bowlers[9].mi_balls = 120;
-    first.m_bowlers[9].mi_runs = 61;
-    first.m_bowlers[9].mi_wickets = 6;
-    first.m_bowlers[9].mi_maidens = 4;
+    SetBowling(first, 9, 120, 61, 6, 4);
     first.m_batsmen[3].mi_howOut = 2;
     first.m_batsmen[3].mi_fielder = 20;
     first.Recount();
     SetInnings(match, 1, 100, 10, 300);
     SetInnings(match, 2, 0, 10, 300);
-    match.m_innings[2].m_bowlers[9].mi_balls = 60;
-    match.m_innings[2].m_bowlers[9].mi_runs = 20;
-    match.m_innings[2].m_bowlers[9].mi_wickets = 5;
-    match.m_innings[2].m_bowlers[9].mi_maidens = 3;
+    SetBowling(match.m_innings[2], 9, 60, 20, 5, 3);
     match.SetResult(HOME, AWAY, RESULT_WON_BOWLING_LAST, 20);
     match.UpdatePlayerRecords();
     match.UpdatePlayerRecords();
@@ -334,6 +337,58 @@ TEST_F(MatchResult, PlayerRecordsGoIntoTheBlocksOfTheMatchTypeOnce) {
     EXPECT_EQ(opener.m_strikeRate, NO_BOWLING_AVERAGE);
     EXPECT_EQ(opener.m_economy, NO_BOWLING_AVERAGE);
     EXPECT_EQ(g_world.mv_players[20].m_stats[STATS_CAREER_FC].m_catches, 1);
+}
+
+// A player's figures are his entries' however the innings list him: in his
+// slot, moved to another by a swap in the order, or in two slots at once.
+TEST_F(MatchResult, PlayerFiguresFollowHisIdWhereverTheInningsListHim) {
+    struct Case {
+        const char* m_name;
+        void (*m_layout)(Match&);
+        int m_runs4, m_runs5;  // career runs of players 4 and 5 (home slots 3 and 4)
+        float m_slot10Points;  // the away slot 10's points
+    };
+    const Case cases[] = {
+        {"in slot order", [](Match&) {}, 40, 0, 20.0f * 1 - 3.0f + 10.0f},
+        // Player 5 went in at four and made the 40: the slots keep their players.
+        {"swapped in the order", [](Match& m) { m.m_innings[0].SwapBatsmen(3, 4); }, 0, 40,
+         20.0f * 1 - 3.0f + 10.0f},
+        // Player 25 fills slot 10 too: both slots have his first entries.
+        {"one player in two slots",
+         [](Match& m) {
+             m.m_team2.m_players[10].mi_player = 25;
+             for (Innings& in : m.m_innings) in.m_bowlers[10].mi_player = 25;
+         },
+         40, 0, 20.0f * 6 - 6.1f + 20.0f * 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        BuildWorld();
+        Match& match = StartComputerMatch(COMP_FC);
+        c.m_layout(match);
+        SetInnings(match, 0, 0, 10, 600);
+        Innings& first = match.m_innings[0];
+        first.m_batsmen[3].mi_scored[4] = 10;  // 40, caught by player 26 (away slot 10)
+        first.m_batsmen[3].mi_howOut = 2;
+        first.m_batsmen[3].mi_fielder = 26;
+        SetBowling(first, 9, 120, 61, 6);
+        SetBowling(first, 10, 30, 30, 1);
+        first.Recount();
+        SetInnings(match, 1, 100, 10, 300);
+        match.SetResult(HOME, AWAY, RESULT_WON_BOWLING_LAST, 20);
+        match.UpdatePlayerRecords();
+
+        EXPECT_EQ(g_world.mv_players[4].m_stats[STATS_CAREER_FC].m_runs, c.m_runs4);
+        EXPECT_EQ(g_world.mv_players[5].m_stats[STATS_CAREER_FC].m_runs, c.m_runs5);
+        const PlayerStats& bowler = g_world.mv_players[25].m_stats[STATS_CAREER_FC];
+        EXPECT_EQ(bowler.m_wickets, 6);
+        EXPECT_EQ(bowler.m_balls, 120);
+        EXPECT_EQ(bowler.m_matches, 1);
+        EXPECT_FLOAT_EQ(match.m_team2.m_players[9].mf_points, 20.0f * 6 - 6.1f);
+        EXPECT_FLOAT_EQ(match.m_team2.m_players[10].mf_points, c.m_slot10Points);
+        EXPECT_EQ(match.m_team2.m_players[10].mi_catches,
+                  match.m_team2.m_players[10].mi_player == 26 ? 1 : 0);
+    }
 }
 
 TEST_F(MatchResult, FinishedMatchWritesItsResultIntoItsFixture) {
