@@ -228,6 +228,25 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
     return runs > 0 ? &striker : nullptr;
 }
 
+// The partnership's steps reached and not yet reported. Out of line, as
+// the batsman's milestone below: few balls report one.
+[[gnu::noinline]] static void ReportPartnershipSteps(Match& m, Partnership& p, int wickets) {
+    for (int step = p.mi_lastMilestone / 50;
+         step < PARTNERSHIP_STEPS && p.mi_lastMilestone == 50 * step && p.mb_reached[step]; ++step) {
+        p.mi_lastMilestone = 50 * (step + 1);
+        m.AddEvent(MATCH_EVENT_PARTNERSHIP, m.mi_currentInnings,
+                   {wickets + 1, p.mi_lastMilestone, p.Balls()});
+    }
+}
+
+[[gnu::noinline]] static void ReportBatsmanMilestone(Match& m, BatsmanFigures& f) {
+    const int reached = f.mi_nextMilestone;
+    f.mi_nextMilestone += 50;
+    m.AddEvent(
+        MATCH_EVENT_BATSMAN_MILESTONE, m.mi_currentInnings,
+        {f.mi_player, reached, f.Balls(), f.mi_seconds / 60, f.mi_scored[4], f.mi_scored[6], 0, 0, 0, 0});
+}
+
 void Match::EndOfBall() {
     BallState& b = m_ball;
     mi_ballSeconds = BallSeconds(b.mi_bowlType);
@@ -255,25 +274,13 @@ void Match::EndOfBall() {
     // Partnership milestones, each reported once and in order; none before
     // the runs reach the next.
     Partnership& p = *books->mp_partnership;
-    if (p.Runs() >= p.mi_lastMilestone + 50) {
-        const int wickets = books->mi_wickets;
-        for (int step = p.mi_lastMilestone / 50;
-             step < PARTNERSHIP_STEPS && p.mi_lastMilestone == 50 * step && p.mb_reached[step]; ++step) {
-            p.mi_lastMilestone = 50 * (step + 1);
-            AddEvent(MATCH_EVENT_PARTNERSHIP, mi_currentInnings,
-                     {wickets + 1, p.mi_lastMilestone, p.Balls()});
-        }
-    }
+    if (p.Runs() >= p.mi_lastMilestone + 50) [[unlikely]]
+        ReportPartnershipSteps(*this, p, books->mi_wickets);
 
     // Batsman milestones: 50, 100 ... 500, for the batsman who scored.
-    if (scorer && scorer->mi_nextMilestone <= 500 && BatsmanRuns(*scorer) >= scorer->mi_nextMilestone) {
-        BatsmanFigures& f = *scorer;
-        int reached = f.mi_nextMilestone;
-        f.mi_nextMilestone += 50;
-        AddEvent(
-            MATCH_EVENT_BATSMAN_MILESTONE, mi_currentInnings,
-            {f.mi_player, reached, f.Balls(), f.mi_seconds / 60, f.mi_scored[4], f.mi_scored[6], 0, 0, 0, 0});
-    }
+    if (scorer && scorer->mi_nextMilestone <= 500 && BatsmanRuns(*scorer) >= scorer->mi_nextMilestone)
+        [[unlikely]]
+        ReportBatsmanMilestone(*this, *scorer);
 
     if (mb_humanMatch) CompleteBallScript();
 }
