@@ -648,6 +648,24 @@ public:
     int32_t mi_ballOutcome = 0;
     uint8_t mb_noBall = 0;
     uint8_t mb_wide = 0;
+    // Where a ball is booked (Outcome.cpp): the records of the innings, of the
+    // pair at the crease, the partnership and the session, found for the
+    // indices below and kept while they stand (the bowler, who changes every
+    // over, is found ball by ball). They point into this match by index only,
+    // so the indices alone tell when they are stale.
+    struct BookStage {
+        int32_t mi_innings = INT32_MIN;
+        int32_t mi_batsman1 = -1;
+        int32_t mi_batsman2 = -1;
+        int32_t mi_wickets = -1;
+        int32_t mi_session = -1;
+        Innings* mp_innings = nullptr;
+        BatsmanFigures* mp_first = nullptr;  // the figures of mi_batsman1
+        BatsmanFigures* mp_second = nullptr;
+        Partnership* mp_partnership = nullptr;
+        PlaySession* mp_session = nullptr;
+    };
+    BookStage m_books{};
     std::vector<BallAnimScript> mv_animScripts;
     int32_t mi_dayFirstScript = 0;  // the first of today's recorded balls
     std::vector<BallEvent> mv_events;

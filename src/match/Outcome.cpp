@@ -82,35 +82,69 @@ void Match::SwapStrike() {
     mi_striker = mi_striker != mi_batsman1 ? mi_batsman1 : mi_batsman2;
 }
 
+// The records a ball books to, for the match's indices as they stand.
+// Out of line: the indices change at a wicket or a new session.
+[[gnu::noinline]] static void RestageBooks(Match& m) {
+    Match::BookStage& s = m.m_books;
+    s.mi_innings = m.mi_currentInnings;
+    s.mi_batsman1 = m.mi_batsman1;
+    s.mi_batsman2 = m.mi_batsman2;
+    s.mi_session = m.mi_sessionNumber;
+    Innings& in = m.CurrentInnings();
+    s.mp_innings = &in;
+    s.mi_wickets = in.Wickets();
+    s.mp_first = &in.m_batsmen[SquadSlot(m.mi_batsman1)];
+    s.mp_second = &in.m_batsmen[SquadSlot(m.mi_batsman2)];
+    s.mp_partnership = &in.m_partnerships[SquadSlot(s.mi_wickets)];
+    s.mp_session = &m.CurrentSession();
+}
+
+static inline const Match::BookStage& StagedBooks(Match& m) {
+    const Match::BookStage& s = m.m_books;
+    if (s.mi_innings != m.mi_currentInnings || s.mi_batsman1 != m.mi_batsman1 ||
+        s.mi_batsman2 != m.mi_batsman2 || s.mi_wickets != s.mp_innings->mi_wickets ||
+        s.mi_session != m.mi_sessionNumber) [[unlikely]]
+        RestageBooks(m);
+    return s;
+}
+
+// The striker's figures: one of the pair's, or for a striker set apart from
+// them, his own.
+static inline BatsmanFigures& StrikerFigures(Match& m, const Match::BookStage& s) {
+    if (m.mi_striker == s.mi_batsman1) return *s.mp_first;
+    if (m.mi_striker == s.mi_batsman2) return *s.mp_second;
+    return s.mp_innings->m_batsmen[SquadSlot(m.mi_striker)];
+}
+
 // The ball's time: at the crease for both batsmen, in the partnership and
 // in the session.
-static inline void BookBallTime(Match& m, Innings& in, Partnership& p, PlaySession& session) {
+static inline void BookBallTime(Match& m, const Match::BookStage& s) {
     const int seconds = m.mi_ballSeconds;
-    in.m_batsmen[SquadSlot(m.mi_batsman1)].mi_seconds += seconds;
-    in.m_batsmen[SquadSlot(m.mi_batsman2)].mi_seconds += seconds;
-    p.mi_seconds += seconds;
-    session.mi_seconds += seconds;
+    s.mp_first->mi_seconds += seconds;
+    s.mp_second->mi_seconds += seconds;
+    s.mp_partnership->mi_seconds += seconds;
+    s.mp_session->mi_seconds += seconds;
 }
 
 // Books what every scoring routine shares: time at the crease, the
 // partnership, the session and the bowler's runs; and the strike. Returns
 // the striker's figures.
-static inline BatsmanFigures& BookRuns(Match& m, Innings& in, int runs, bool swap) {
-    BatsmanFigures& striker = in.m_batsmen[SquadSlot(m.mi_striker)];
+static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap) {
+    BatsmanFigures& striker = StrikerFigures(m, s);
     ++striker.mi_scored[runs];
-    in.mi_total += runs;
+    s.mp_innings->mi_total += runs;
     if (runs > 0) {
         const BallState& b = m.m_ball;
         striker.mi_directionRuns[DirectionOf(PictureBearing(b))] += runs;
-        BowlerFigures& bowler = in.m_bowlers[SquadSlot(m.mi_bowler)];
+        BowlerFigures& bowler = s.mp_innings->m_bowlers[SquadSlot(m.mi_bowler)];
         bowler.mi_runs += runs;
         bowler.mi_spellRuns += runs;
         bowler.mi_overRuns += runs;
     }
-    Partnership& p = in.m_partnerships[SquadSlot(in.Wickets())];
+    Partnership& p = *s.mp_partnership;
     if (runs != 0 || !p.AddDot(striker.mi_player)) p.AddRuns(striker.mi_player, runs);
-    PlaySession& session = m.CurrentSession();
-    BookBallTime(m, in, p, session);
+    BookBallTime(m, s);
+    PlaySession& session = *s.mp_session;
     session.mi_runs += runs;
     if (!m.mb_noBall) ++session.mi_balls;  // the session counts legal balls
     if (swap) m.SwapStrike();
@@ -118,41 +152,39 @@ static inline BatsmanFigures& BookRuns(Match& m, Innings& in, int runs, bool swa
 }
 
 void Match::ScoreDot() {
-    BookRuns(*this, CurrentInnings(), 0, false);
+    BookRuns(*this, StagedBooks(*this), 0, false);
 }
 void Match::ScoreOne() {
-    BookRuns(*this, CurrentInnings(), 1, true);
+    BookRuns(*this, StagedBooks(*this), 1, true);
 }
 void Match::ScoreTwo() {
-    BookRuns(*this, CurrentInnings(), 2, false);
+    BookRuns(*this, StagedBooks(*this), 2, false);
 }
 void Match::ScoreThree() {
-    BookRuns(*this, CurrentInnings(), 3, true);
+    BookRuns(*this, StagedBooks(*this), 3, true);
 }
 void Match::ScoreFour() {
-    BookRuns(*this, CurrentInnings(), 4, false);
+    BookRuns(*this, StagedBooks(*this), 4, false);
 }
 void Match::ScoreSix() {
-    BookRuns(*this, CurrentInnings(), 6, false);
+    BookRuns(*this, StagedBooks(*this), 6, false);
 }
 
 // An extra of one run: no ball, wide or bye.
 static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t BowlerFigures::*bowlerCount) {
-    Innings& in = m.CurrentInnings();
+    const Match::BookStage& s = StagedBooks(m);
     ++counter;
-    ++in.mi_total;
+    ++s.mp_innings->mi_total;
     if (againstBowler) {
-        BowlerFigures& bowler = in.m_bowlers[SquadSlot(m.mi_bowler)];
+        BowlerFigures& bowler = s.mp_innings->m_bowlers[SquadSlot(m.mi_bowler)];
         ++bowler.mi_runs;
         ++(bowler.*bowlerCount);
         ++bowler.mi_spellRuns;
         ++bowler.mi_overRuns;
     }
-    Partnership& p = in.m_partnerships[SquadSlot(in.Wickets())];
-    p.AddRuns(-1, 1);
-    PlaySession& session = m.CurrentSession();
-    BookBallTime(m, in, p, session);
-    ++session.mi_runs;
+    s.mp_partnership->AddRuns(-1, 1);
+    BookBallTime(m, s);
+    ++s.mp_session->mi_runs;
 }
 
 // A ball with extras, a wicket or runs off the bat the books do not take;
@@ -192,52 +224,63 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
     // Five books nothing here; one and three change ends.
     const int runs = b.mi_runs;
     if (outcome != OUTCOME_RUNS || !IsBookedRuns(runs)) return nullptr;
-    BatsmanFigures& striker = BookRuns(m, in, runs, (runs & 1) != 0);
+    BatsmanFigures& striker = BookRuns(m, StagedBooks(m), runs, (runs & 1) != 0);
     return runs > 0 ? &striker : nullptr;
+}
+
+// The partnership's steps reached and not yet reported. Out of line, as
+// the batsman's milestone below: few balls report one.
+[[gnu::noinline]] static void ReportPartnershipSteps(Match& m, Partnership& p, int wickets) {
+    for (int step = p.mi_lastMilestone / 50;
+         step < PARTNERSHIP_STEPS && p.mi_lastMilestone == 50 * step && p.mb_reached[step]; ++step) {
+        p.mi_lastMilestone = 50 * (step + 1);
+        m.AddEvent(MATCH_EVENT_PARTNERSHIP, m.mi_currentInnings,
+                   {wickets + 1, p.mi_lastMilestone, p.Balls()});
+    }
+}
+
+[[gnu::noinline]] static void ReportBatsmanMilestone(Match& m, BatsmanFigures& f) {
+    const int reached = f.mi_nextMilestone;
+    f.mi_nextMilestone += 50;
+    m.AddEvent(
+        MATCH_EVENT_BATSMAN_MILESTONE, m.mi_currentInnings,
+        {f.mi_player, reached, f.Balls(), f.mi_seconds / 60, f.mi_scored[4], f.mi_scored[6], 0, 0, 0, 0});
 }
 
 void Match::EndOfBall() {
     BallState& b = m_ball;
-    Innings& in = CurrentInnings();
     mi_ballSeconds = BallSeconds(b.mi_bowlType);
     mi_secondsUsed += mi_ballSeconds;
 
     // The batsman who scored off the bat: only his runs have moved on. Most
-    // balls are runs or a dot off the bat from a fair delivery.
+    // balls are runs or a dot off the bat from a fair delivery, which leave
+    // the books' records where they were; a wicket moves them on.
     BatsmanFigures* scorer = nullptr;
+    const Match::BookStage* books;
     const int runs = b.mi_runs;
     if (mi_ballOutcome == OUTCOME_RUNS && (mb_noBall | mb_wide) == 0 && IsBookedRuns(runs)) [[likely]] {
-        BatsmanFigures& striker = BookRuns(*this, in, runs, (runs & 1) != 0);
+        books = &StagedBooks(*this);
+        BatsmanFigures& striker = BookRuns(*this, *books, runs, (runs & 1) != 0);
         if (runs > 0) scorer = &striker;
     } else {
-        scorer = BookOddBall(*this, in);
+        scorer = BookOddBall(*this, CurrentInnings());
+        books = &StagedBooks(*this);
     }
+    Innings& in = *books->mp_innings;
 
     RaiseEyes(SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[b.mi_strikerPos])].mf_eye,
               SquadSlot(mi_bowler));
 
     // Partnership milestones, each reported once and in order; none before
     // the runs reach the next.
-    int wickets = in.Wickets();
-    Partnership& p = in.m_partnerships[SquadSlot(wickets)];
-    if (p.Runs() >= p.mi_lastMilestone + 50) {
-        for (int step = p.mi_lastMilestone / 50;
-             step < PARTNERSHIP_STEPS && p.mi_lastMilestone == 50 * step && p.mb_reached[step]; ++step) {
-            p.mi_lastMilestone = 50 * (step + 1);
-            AddEvent(MATCH_EVENT_PARTNERSHIP, mi_currentInnings,
-                     {wickets + 1, p.mi_lastMilestone, p.Balls()});
-        }
-    }
+    Partnership& p = *books->mp_partnership;
+    if (p.Runs() >= p.mi_lastMilestone + 50) [[unlikely]]
+        ReportPartnershipSteps(*this, p, books->mi_wickets);
 
     // Batsman milestones: 50, 100 ... 500, for the batsman who scored.
-    if (scorer && scorer->mi_nextMilestone <= 500 && BatsmanRuns(*scorer) >= scorer->mi_nextMilestone) {
-        BatsmanFigures& f = *scorer;
-        int reached = f.mi_nextMilestone;
-        f.mi_nextMilestone += 50;
-        AddEvent(
-            MATCH_EVENT_BATSMAN_MILESTONE, mi_currentInnings,
-            {f.mi_player, reached, f.Balls(), f.mi_seconds / 60, f.mi_scored[4], f.mi_scored[6], 0, 0, 0, 0});
-    }
+    if (scorer && scorer->mi_nextMilestone <= 500 && BatsmanRuns(*scorer) >= scorer->mi_nextMilestone)
+        [[unlikely]]
+        ReportBatsmanMilestone(*this, *scorer);
 
     if (mb_humanMatch) CompleteBallScript();
 }
@@ -251,7 +294,7 @@ void Match::Dismiss(int32_t outcome) {
     BatsmanFigures& out = in.m_batsmen[outPos];
 
     // The ball counts as faced by the striker.
-    BookRuns(*this, in, 0, false);
+    BookRuns(*this, StagedBooks(*this), 0, false);
 
     Partnership& ended = in.m_partnerships[SquadSlot(wicketsBefore)];
     switch (outcome) {

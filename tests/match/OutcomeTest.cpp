@@ -146,6 +146,43 @@ TEST_F(OutcomeTest, RunsOfTheBallBookAndTurnTheStrike) {
     EXPECT_NE(m->mi_striker, striker);
 }
 
+// Between two balls the bowler, the pair, the wickets, the session or the
+// innings may change; the second ball books to the records that stand as it
+// ends, whatever the first one found.
+TEST_F(OutcomeTest, ABallBooksToTheRecordsThatStandAsItEnds) {
+    struct Case {
+        const char* what;
+        void (*change)(Match&);
+        int32_t (*record)(Match&);  // what the ball of two runs must add to
+        bool timeOnly;              // the record takes the ball's time, not its runs
+    };
+    const Case cases[] = {
+        {"bowler", [](Match& x) { x.mi_bowler = (x.mi_bowler + 3) % SQUAD_SIZE; },
+         [](Match& x) { return x.CurrentInnings().m_bowlers[x.mi_bowler].mi_runs; }, false},
+        {"session", [](Match& x) { ++x.mi_sessionNumber; },
+         [](Match& x) { return x.CurrentSession().mi_runs; }, false},
+        {"striker", [](Match& x) { x.mi_striker = x.mi_batsman1 = 6; },
+         [](Match& x) { return BatsmanRuns(x.CurrentInnings().m_batsmen[6]); }, false},
+        {"partner", [](Match& x) { x.mi_batsman2 = 7; },
+         [](Match& x) { return x.CurrentInnings().m_batsmen[7].mi_seconds; }, true},
+        {"wicket", [](Match& x) { ++x.CurrentInnings().mi_wickets; },
+         [](Match& x) { return x.CurrentInnings().m_partnerships[x.CurrentInnings().Wickets()].Runs(); },
+         false},
+        {"innings", [](Match& x) { x.mi_currentInnings = 1; },
+         [](Match& x) { return InningsTotal(x.m_innings[1]); }, false},
+    };
+    for (const Case& c : cases) {
+        End(OUTCOME_RUNS, 0);
+        c.change(*m);
+        const int32_t before = c.record(*m);
+        m->mi_ballOutcome = OUTCOME_RUNS;
+        m->m_ball.mi_runs = 2;
+        m->mb_noBall = m->mb_wide = 0;
+        m->EndOfBall();
+        EXPECT_EQ(c.record(*m) - before, c.timeOnly ? m->mi_ballSeconds : 2) << c.what;
+    }
+}
+
 TEST_F(OutcomeTest, DismissalsCreditTheBowlerAndBringInTheNextMan) {
     struct Case {
         int outcome;
