@@ -62,9 +62,9 @@ constexpr std::array<float, 11> FORM_NOISE = [] {
     return noise;
 }();
 
-float Settle(float form, int draw) {
-    // A draw is never negative: the unsigned remainder is the same and cheaper.
-    const float noise = FORM_NOISE[static_cast<uint32_t>(draw) % FORM_NOISE.size()];
+float Settle(float form) {
+    // Rand() is never negative: the unsigned remainder is the same and cheaper.
+    const float noise = FORM_NOISE[static_cast<uint32_t>(Rand()) % FORM_NOISE.size()];
     // std::clamp's comparisons, written so that they compile to max and min.
     const float settled = form * 0.98f + noise;
     const float floored = -FORM_LIMIT > settled ? -FORM_LIMIT : settled;
@@ -96,81 +96,36 @@ void Injure(Player& p, int side) {
     TellCoaches(p, side, NEWS_INJURY, p.m_daysOut);
 }
 
-// What the day is for every player.
-struct FitnessDay {
-    int mi_month = 0;
-    bool mb_weekly = false;           // morale moves
-    bool mb_injuries = false;         // there are injury types to draw
-    std::vector<uint8_t> mv_playing;  // SidesPlayingToday()
-
-    // Whether his side plays today; a side is looked up only on a match day.
-    bool PlaysToday(const Player& p) const {
-        if (mv_playing.empty()) return false;
-        const auto side = static_cast<size_t>(SideOf(p, mi_month));
-        return side < mv_playing.size() && mv_playing[side];
-    }
-};
-
-// Condition, form and morale, once the day's injury is settled: two draws.
-template <typename Draw>
-void SettleCondition(Player& p, bool weekly, Draw&& draw) {
-    if (!p.m_injured) p.m_condition = std::min(100.0f, p.m_condition + DAILY_RECOVERY);
-    p.m_batForm = Settle(p.m_batForm, draw());
-    p.m_bowlForm = Settle(p.m_bowlForm, draw());
-    if (weekly && p.m_morale != RESTING_MORALE) p.m_morale += p.m_morale < RESTING_MORALE ? 1 : -1;
-}
-
-// A player's whole day, news and all.
-void FullDay(Player& p, const FitnessDay& day) {
-    if (p.m_injured) {
-        if (--p.m_daysOut <= 0) {
-            p.m_injured = 0;
-            p.m_daysOut = 0;
-            p.m_condition = std::max(p.m_condition, FIT_AGAIN_CONDITION);
-            TellCoaches(p, SideOf(p, day.mi_month), NEWS_RECOVERED, 0);
-        }
-    } else if (day.mb_injuries &&
-               InjuredToday(static_cast<uint32_t>(Rand()), [&] { return day.PlaysToday(p); })) {
-        Injure(p, SideOf(p, day.mi_month));
-    }
-    SettleCondition(p, day.mb_weekly, [] { return Rand(); });
-}
-
-// The days of the players from `first` on that bring no news, as FullDay
-// would play them, with the generator in a local: nothing is called. Stops,
-// leaving him untouched, at the first who recovers today or whose injury
-// draw could injure him; returns his position, or the end.
-size_t QuietDays(std::vector<Player>& players, size_t first, const FitnessDay& day) {
-    // In locals, which the stores to the players cannot be taken to change.
-    const bool weekly = day.mb_weekly;
-    const bool injuries = day.mb_injuries;
-    uint64_t state = g_randState;
-    size_t i = first;
-    for (; i < players.size(); ++i) {
-        Player& p = players[i];
-        if (p.m_id <= 0 || p.m_retired) continue;
-        if (p.m_injured) {
-            if (p.m_daysOut <= 1) break;
-            --p.m_daysOut;
-        } else if (injuries) {
-            uint64_t drawn = state;
-            if (static_cast<uint32_t>(Rand(drawn)) % INJURY_ODDS_DIVISOR == 0) break;
-            state = drawn;
-        }
-        SettleCondition(p, weekly, [&state] { return Rand(state); });
-    }
-    g_randState = state;
-    return i;
-}
-
 }  // namespace
 
 void UpdatePlayerFitnessAndInjuries() {
-    const FitnessDay day{g_cricket.m_date.m_month, g_cricket.m_date.m_dayOfSeason % 7 == 0,
-                         !g_world.mv_injuryTypes.empty(), SidesPlayingToday()};
-    std::vector<Player>& players = g_world.mv_players;
-    for (size_t i = QuietDays(players, 0, day); i < players.size(); i = QuietDays(players, i + 1, day))
-        FullDay(players[i], day);
+    const bool weekly = g_cricket.m_date.m_dayOfSeason % 7 == 0;
+    const int month = g_cricket.m_date.m_month;
+    const std::vector<uint8_t> playing = SidesPlayingToday();
+    // Whether his side plays today; a side is looked up only on a match day.
+    auto playsToday = [&playing, month](const Player& p) {
+        if (playing.empty()) return false;
+        const auto side = static_cast<size_t>(SideOf(p, month));
+        return side < playing.size() && playing[side];
+    };
+    const bool injuries = !g_world.mv_injuryTypes.empty();
+    for (Player& p : g_world.mv_players) {
+        if (p.m_id <= 0 || p.m_retired) continue;
+        if (p.m_injured) {
+            if (--p.m_daysOut <= 0) {
+                p.m_injured = 0;
+                p.m_daysOut = 0;
+                p.m_condition = std::max(p.m_condition, FIT_AGAIN_CONDITION);
+                TellCoaches(p, SideOf(p, month), NEWS_RECOVERED, 0);
+            }
+        } else if (injuries && InjuredToday(static_cast<uint32_t>(Rand()), [&] { return playsToday(p); })) {
+            Injure(p, SideOf(p, month));
+        }
+        if (!p.m_injured) p.m_condition = std::min(100.0f, p.m_condition + DAILY_RECOVERY);
+        p.m_batForm = Settle(p.m_batForm);
+        p.m_bowlForm = Settle(p.m_bowlForm);
+        if (weekly && p.m_morale != RESTING_MORALE) p.m_morale += p.m_morale < RESTING_MORALE ? 1 : -1;
+    }
 }
 
 }  // namespace ravel

@@ -16,29 +16,18 @@ void SeedRandFromClock();
 // millions of balls a second. Inline: a ball draws a dozen numbers.
 inline uint64_t g_randState = 0x853c49e6748fea9bULL;
 
-// A step of the generator from a state of its own: a loop of many draws that
-// calls nothing else drawing may keep the state in a local, and hand it back.
-inline uint32_t NextRandom(uint64_t& state) {
+inline uint32_t NextRandom() {
     constexpr uint64_t MULTIPLIER = 6364136223846793005ULL;
     constexpr uint64_t INCREMENT = 0xda3e39cb94b95bdbULL;
-    uint64_t old = state;
-    state = old * MULTIPLIER + INCREMENT;
+    uint64_t old = g_randState;
+    g_randState = old * MULTIPLIER + INCREMENT;
     auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
     auto rot = static_cast<uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
-inline uint32_t NextRandom() {
-    return NextRandom(g_randState);
-}
-
-// Rand() from a state of its own.
-inline int Rand(uint64_t& state) {
-    return static_cast<int>(NextRandom(state) >> 1);
-}
-
 inline int Rand() {
-    return Rand(g_randState);
+    return static_cast<int>(NextRandom() >> 1);
 }
 
 }  // namespace ravel
