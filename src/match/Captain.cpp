@@ -35,6 +35,7 @@ constexpr float BAT_OUT_TIME = 5.0f;
 constexpr float STILL_BEHIND = 15.0f;
 constexpr float GO_FOR_IT = 48.0f;
 constexpr float QUICK_RUNS = 60.0f;
+constexpr int32_t COMMANDING_LEAD = 250;
 // Fewer overs than it takes to bowl a side out, and a lead the other side
 // could chase at four an over.
 constexpr int32_t SAVING_OVERS = 60;
@@ -84,7 +85,9 @@ float SecondInningsAggression(int32_t lead, int32_t oversLeft, bool lastTwoDays,
     if (testMatch && oversLeft > SAVING_OVERS && oversLeft <= LONGEST_BAT_OUT &&
         lead + (oversLeft - SAVING_OVERS) * USUAL_RATE < SAVING_OVERS * CHASE_RATE)
         return lead < 0 ? STILL_BEHIND : BAT_OUT_TIME;
-    if (lastTwoDays && lead > 150) return QUICK_RUNS;  // before a declaration
+    // Quick runs before a declaration: late in the match with a lead, or at
+    // any time once well ahead, to leave the time to bowl the other side out.
+    if ((lastTwoDays && lead > 150) || lead >= COMMANDING_LEAD) return QUICK_RUNS;
     return FIRST_CLASS_AGGRESSION;
 }
 

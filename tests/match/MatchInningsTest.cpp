@@ -425,6 +425,8 @@ TEST_F(MatchInnings, ComputerBattingChasesOrBatsOutTimeLateInTheMatch) {
         {"100 ahead in a Test with a day and a half left", false, {300, 300, 100}, 2, 2, 40, 34.0f, true},
         {"level in a county match with a day and a half left", false, {300, 300, 0}, 2, 2, 40, 34.0f},
         {"lead of 200 on the third day", false, {300, 300, 200}, 2, 2, 90, 60.0f},
+        {"lead of 250 on the second day", false, {300, 300, 250}, 2, 1, 40, 60.0f},
+        {"lead of 200 on the second day", false, {300, 300, 200}, 2, 1, 40, 34.0f},
         {"lead of 100 in the last 50 overs", false, {300, 300, 100}, 4, 3, 50, 5.0f},
         {"lead of 250 in the last 50 overs", false, {300, 300, 250}, 4, 3, 50, 60.0f},
         {"lead of 50 on the second day", false, {300, 300, 50}, 1, 1, 40, 34.0f},
