@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/FollowOn.h"
 #include "../common/MatchCsv.h"
 #include "../common/Nations.h"
 #include "match/Match.h"
@@ -78,6 +79,7 @@ struct Figures {
     long long topRuns = 0, topOuts = 0, tailRuns = 0, tailOuts = 0;
     long long bowlRuns[2] = {}, bowlWickets[2] = {}, bowlBalls[2] = {};  // pace, spin
     Rotation rotation;
+    FollowOnTally followOn;
     double seconds = 0.0;
 };
 
@@ -311,6 +313,7 @@ void Tally(const Match& m, Figures& f, float strength1, float strength2) {
         int stronger = strength1 > strength2 ? m.mi_team1 : m.mi_team2;
         if (m.mi_winner == stronger) ++f.strongerWon;
     }
+    f.followOn.Add(m);
     int sideRuns[2] = {};  // first three innings, by whether the side bats last
     for (int i = 0; i < 4; ++i) {
         const Innings& in = m.m_innings[i];
@@ -408,6 +411,7 @@ void Print(const char* kind, const Figures& f) {
         std::printf("%s.%s_avg=%.1f\n", kind, BOWLING[k], per(f.bowlRuns[k], f.bowlWickets[k]));
         std::printf("%s.%s_economy=%.2f\n", kind, BOWLING[k], per(6.0 * f.bowlRuns[k], f.bowlBalls[k]));
     }
+    if (f.followOn.matches > 0) f.followOn.Print((std::string(kind) + ".").c_str());
     const Rotation& r = f.rotation;
     std::printf("%s.long_innings=%d\n", kind, r.innings);
     std::printf("%s.front_liner_idle_pct=%.1f\n", kind, pct(r.frontLinerIdle, r.innings));

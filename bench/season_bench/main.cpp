@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../common/BenchWorld.h"
+#include "../common/FollowOn.h"
 #include "../common/MatchCsv.h"
 #include "match/Match.h"
 #include "match/MatchLists.h"
@@ -403,6 +404,7 @@ int main(int argc, char** argv) {
     double totalCpu = 0.0;
     double totalChecksCpu = 0.0;
     std::map<int, int> allTestWins;
+    FollowOnTally testFollowOn;
     std::map<int, int> allTestsPlayed;
     std::map<int, std::pair<int, int>> allDrawn;
     RunsAndWickets allTestRuns;
@@ -457,6 +459,7 @@ int main(int argc, char** argv) {
                 if (drawKey < 0 && m.mi_winner > 0) ++testWins[m.mi_resultKind];
                 if (drawKey < 0) {
                     testRuns.Add(m);
+                    testFollowOn.Add(m);
                     ++testsPlayed[m.mi_team1];
                     ++testsPlayed[m.mi_team2];
                 }
@@ -513,6 +516,7 @@ int main(int argc, char** argv) {
     std::printf("last_season=%d\nseconds_total=%.3f\nseconds_per_season=%.3f\n", g_cricket.m_date.m_season,
                 total, seasons > 0 ? total / seasons : 0.0);
     PrintTestWins("all_seasons.", allTestWins);
+    testFollowOn.Print("all_seasons.test_");
     PrintDraws("all_seasons.", allDrawn);
     PrintTestsPlayed("all_seasons.", allTestsPlayed);
     std::printf("all_seasons.test_runs_per_wicket=%.2f\n", allTestRuns.PerWicket());

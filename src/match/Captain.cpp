@@ -32,8 +32,10 @@ constexpr float TEST_REACH_RATE = 3.0f;
 constexpr float DOMESTIC_REACH_RATE = 4.2f;
 constexpr float FIRST_CLASS_AGGRESSION = 34.0f;
 constexpr float BAT_OUT_TIME = 5.0f;
+constexpr float STILL_BEHIND = 15.0f;
 constexpr float GO_FOR_IT = 48.0f;
 constexpr float QUICK_RUNS = 60.0f;
+constexpr int32_t COMMANDING_LEAD = 250;
 // Fewer overs than it takes to bowl a side out, and a lead the other side
 // could chase at four an over.
 constexpr int32_t SAVING_OVERS = 60;
@@ -77,11 +79,15 @@ float SecondInningsAggression(int32_t lead, int32_t oversLeft, bool lastTwoDays,
     // Too little time left to bowl the other side out: only a defeat is to be had.
     if (oversLeft <= SAVING_OVERS && lead < oversLeft * CHASE_RATE) return BAT_OUT_TIME;
     // So too, within a day and a half, a Test side whose usual runs until
-    // the last 60 overs would still leave it short of that lead.
+    // the last 60 overs would still leave it short of that lead. Till then
+    // it shuts up shop only once ahead: still behind, it must also make the
+    // runs that put the other side in again and use up the time.
     if (testMatch && oversLeft > SAVING_OVERS && oversLeft <= LONGEST_BAT_OUT &&
         lead + (oversLeft - SAVING_OVERS) * USUAL_RATE < SAVING_OVERS * CHASE_RATE)
-        return BAT_OUT_TIME;
-    if (lastTwoDays && lead > 150) return QUICK_RUNS;  // before a declaration
+        return lead < 0 ? STILL_BEHIND : BAT_OUT_TIME;
+    // Quick runs before a declaration: late in the match with a lead, or at
+    // any time once well ahead, to leave the time to bowl the other side out.
+    if ((lastTwoDays && lead > 150) || lead >= COMMANDING_LEAD) return QUICK_RUNS;
     return FIRST_CLASS_AGGRESSION;
 }
 

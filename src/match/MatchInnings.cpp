@@ -470,7 +470,22 @@ void Match::AfterInnings() {
 }
 
 bool Match::ComputerEnforcesFollowOn() {
-    return RemainingOvers() < 150 || Rand() % 10 < 7;
+    // Short of time, the other side must be bowled out twice in what is left.
+    constexpr int32_t SHORT_OF_TIME = 150;
+    // Bowlers who have been this long in the field are rested by batting
+    // again; after a little less, so they are when the lead is narrow and
+    // there is time to set a target.
+    constexpr int32_t WEARY_OVERS = 100;
+    constexpr int32_t TIRING_OVERS = 80;
+    constexpr int32_t NARROW_LEAD = 100;  // over the follow-on margin
+    constexpr int32_t TIME_TO_SPARE = 200;
+    const int32_t remaining = RemainingOvers();
+    if (remaining < SHORT_OF_TIME) return true;
+    const int32_t oversInField = m_innings[1].mi_legalBalls / 6;
+    const int32_t lead = InningsTotal(m_innings[0]) - InningsTotal(m_innings[1]);
+    if (oversInField >= WEARY_OVERS) return false;
+    return !(oversInField >= TIRING_OVERS && lead < mi_followOnMargin + NARROW_LEAD &&
+             remaining >= TIME_TO_SPARE);
 }
 
 void Match::AnswerForComputer() {

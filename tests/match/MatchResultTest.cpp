@@ -212,6 +212,41 @@ TEST_F(MatchResult, FollowOnIsEnforcedByTheComputerOrAskedOfTheHuman) {
     EXPECT_EQ(declined.m_innings[2].mi_battingTeam, HOME);
 }
 
+// A computer captain enforces the follow-on unless his bowlers are weary
+// from a long innings in the field and there is time to bat again; short of
+// time he must enforce it whatever their state.
+TEST_F(MatchResult, TheComputerEnforcesTheFollowOnUnlessItsBowlersAreWeary) {
+    struct Case {
+        const char* name;
+        int behind, overs, oversLeft;  // the second innings' deficit and overs, the match's overs left
+        bool enforced;
+    };
+    const Case cases[] = {
+        {"fresh bowlers, days to spare", 160, 50, 300, true},
+        {"fresh bowlers, a big lead", 400, 60, 250, true},
+        {"tiring bowlers, a big lead", 260, 85, 250, true},
+        {"tiring bowlers, a narrow lead, days to spare", 170, 85, 250, false},
+        {"tiring bowlers, a narrow lead, under two days", 170, 85, 180, true},
+        {"weary bowlers, a big lead, days to spare", 300, 110, 250, false},
+        {"weary bowlers, short of time", 300, 130, 120, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildWorld();
+        Match& match = StartComputerMatch(COMP_FC);
+        SetInnings(match, 0, 450, 10, 600);
+        SetInnings(match, 1, 450 - c.behind, 10, c.overs * 6);
+        match.mi_currentInnings = 1;
+        match.mi_dayIndex = match.mi_length - 1;
+        match.mi_oversLeftToday = c.oversLeft;
+        ASSERT_EQ(match.RemainingOvers(), c.oversLeft);
+        match.CloseInnings(INNINGS_ALL_OUT);
+        EXPECT_EQ(match.mb_followOnEnforced, c.enforced ? 1 : 0);
+        EXPECT_EQ(match.mi_currentInnings, c.enforced ? 3 : 2);
+        EXPECT_EQ(match.CurrentInnings().mi_battingTeam, c.enforced ? AWAY : HOME);
+    }
+}
+
 TEST_F(MatchResult, DeclarationsOnlyInMatchesOverDaysAndNotInTheLastInnings) {
     Match& oneDay = StartComputerMatch(COMP_ONE_DAY);
     EXPECT_FALSE(oneDay.Declare());
