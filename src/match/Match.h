@@ -462,8 +462,10 @@ public:
     void EndOfOver();
     void CloseInnings(int32_t status);
     void AfterInnings();
-    bool IsLastInnings() const {
-        if (!IsFirstClass()) return mi_currentInnings == 1;
+    bool IsLastInnings() const { return IsLastInningsOf(IsFirstClass()); }
+    // The same for a caller that knows the kind of match already.
+    bool IsLastInningsOf(bool firstClass) const {
+        if (!firstClass) return mi_currentInnings == 1;
         return mi_currentInnings == (mi_followOnState == INNINGS_FOLLOW_ON ? 2 : 3);
     }
     int32_t Target() const;  // runs the side batting last needs to win

@@ -404,7 +404,7 @@ bool Match::ComputerShouldDeclare() const {
 }
 
 void Match::EndOfInningsChecks() {
-    CheckInningsEnd(*this);
+    CheckInningsEnd(*this, IsFirstClass());
 }
 
 void Match::CloseInnings(int32_t status) {
