@@ -558,7 +558,9 @@ public:
     MatchTeam& FieldingSide() { return SideOf(CurrentInnings().mi_bowlingTeam); }
     bool SideIsHuman(int32_t sideId) const { return sideId == mi_team1 ? mb_team1Human : mb_team2Human; }
     bool HasHumanSide() const { return mb_team1Human || mb_team2Human; }
-    bool IsFirstClass() const { return IsFirstClassType(mi_matchType); }
+    // IsFirstClassType of the match type, which is never negative (Setup
+    // takes it from the checked competition formats): odd is enough.
+    bool IsFirstClass() const { return (mi_matchType & 1) != 0; }
     static int InningsIndex(int32_t innings) { return static_cast<uint32_t>(innings) < 4u ? innings : 0; }
     // The slot of the innings played n-th (0..3): the follow-on (slot 3) is
     // played before the chase (slot 2).
