@@ -34,7 +34,7 @@ inline void CheckInningsEnd(Match& m, bool firstClass) {
     const Innings& innings = m.CurrentInnings();
     if (!innings.mb_started || innings.mb_closed) return;
     const bool lastInnings = m.IsLastInningsOf(firstClass);
-    if (lastInnings && m.BattingLead() > 0) {
+    if (lastInnings && m.LastInningsLead() > 0) {
         m.CloseInnings(0);
     } else if (innings.Wickets() >= WICKETS_ALL_OUT) {
         m.CloseInnings(INNINGS_ALL_OUT);

@@ -473,6 +473,18 @@ public:
     // Runs the side batting now has over the side fielding, all innings so far
     // (SideRuns of one less the other, in one pass).
     int32_t BattingLead() const;
+    // BattingLead in the last innings, which the end-of-innings check asks
+    // after every ball: the other innings' part is worked out once an innings.
+    int32_t LastInningsLead() {
+        const Innings& current = CurrentInnings();
+        if (mi_leadInnings != mi_currentInnings) {
+            mi_leadInnings = mi_currentInnings;
+            mi_leadBefore = BattingLead() - InningsTotal(current);
+        }
+        return mi_leadBefore + InningsTotal(current);
+    }
+    int32_t mi_leadInnings = -1;  // the innings mi_leadBefore holds for; StartInnings clears it
+    int32_t mi_leadBefore = 0;
     int32_t RemainingOvers() const;  // overs left in a match over days
     bool ComputerShouldDeclare() const;
     void RestDuringBreak();
