@@ -608,7 +608,8 @@ public:
     float mf_rainLevel = 0.0f;
     int32_t mi_rainKey = -1;  // climate and month the rain class was worked out for
     int32_t mi_rainClass = 0;
-    float mf_bounce = 5.0f;  // pitch, 0.0..9.9
+    int32_t mi_ballsToRain = 0;  // rain turns until the next shower starts; 0 to be drawn
+    float mf_bounce = 5.0f;      // pitch, 0.0..9.9
     float mf_turn = 5.0f;
     float mf_wear = 0.01f;      // pitch wear per ball
     float mf_pitchWear = 0.0f;  // wear so far: 0 fresh, rising through the match

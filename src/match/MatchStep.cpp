@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "match/AfterBall.h"
 #include "match/Conditions.h"
@@ -87,24 +88,34 @@ inline void SessionEnds(Match& m) {
     }
 }
 
-// A ball's draw for rain in a match over days: a shower under way eases,
-// else the month's rain class may start one.
+// Balls, this one counted, until the next shower starts: the first success
+// of a ball's chance that the month's rain comes (chance in 10,000) and comes
+// now (one in six), drawn at once rather than ball by ball.
+int BallsToShower(int rainClass) {
+    const double chance = RAIN_CHANCE[rainClass] / 60000.0;
+    const double uniform = (Rand() + 1.0) / (static_cast<double>(RAND_LIMIT) + 1.0);  // (0, 1]
+    return 1 + static_cast<int>(std::min(std::log(uniform) / std::log1p(-chance), 1e9));
+}
+
+// A ball's turn of the rain in a match over days: a shower under way eases,
+// else the countdown to the next runs on.
 inline void RainBall(Match& m) {
     if (m.mf_rainLevel > 0.0f) {
-        m.mf_rainLevel -= 1.0f;
+        m.mf_rainLevel = std::max(0.0f, m.mf_rainLevel - 1.0f);
         return;
     }
-    m.mf_rainLevel = 0.0f;
-    // The class changes with the month, not with the ball; months out of
-    // range all have class 0.
-    const int rainKey = m.mi_climate * 16 + std::clamp(m.m_clock.m_month, 0, 13);
-    if (rainKey != m.mi_rainKey) [[unlikely]] {
-        m.mi_rainKey = rainKey;
-        m.mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
+    if (m.mi_ballsToRain <= 0) [[unlikely]] {
+        // The class changes with the month, not with the ball; months out of
+        // range all have class 0.
+        const int rainKey = m.mi_climate * 16 + std::clamp(m.m_clock.m_month, 0, 13);
+        if (rainKey != m.mi_rainKey) {
+            m.mi_rainKey = rainKey;
+            m.mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
+        }
+        m.mi_ballsToRain = BallsToShower(m.mi_rainClass);
     }
-    if (Rand() % 10000 < RAIN_CHANCE[m.mi_rainClass] && Rand() % 6 == 2) {
-        m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.mi_rainClass]);
-    }
+    if (--m.mi_ballsToRain > 0) return;
+    m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.mi_rainClass]);
 }
 
 }  // namespace
@@ -170,6 +181,7 @@ void Match::StartDay() {
     }
     UpdatePitch(PITCH_OVERNIGHT);
     mf_rainLevel = 0.0f;
+    mi_ballsToRain = 0;  // drawn anew for the day's month
     const Climate* climate = ClimateById(mi_climate);
     if (climate && !climate->mv_outlook.empty()) mi_weatherRoll = climate->mv_outlook.front();
     mi_condition = CONDITION_PLAY;
