@@ -27,17 +27,18 @@ inline void NoteBallBowled(Match& m) {
 }
 
 // The target reached, the side all out, its overs used up or, at an over's
-// start, a computer captain's declaration close the innings.
-inline void CheckInningsEnd(Match& m) {
+// start, a computer captain's declaration close the innings; firstClass is
+// the match's IsFirstClass, which the play loop knows already.
+inline void CheckInningsEnd(Match& m, bool firstClass) {
     if (m.mi_playState == PLAY_MATCH_OVER || m.mi_resultKind != RESULT_NONE || m.mb_followOnOpen) return;
     const Innings& innings = m.CurrentInnings();
     if (!innings.mb_started || innings.mb_closed) return;
-    const bool lastInnings = m.IsLastInnings();
-    if (lastInnings && m.BattingLead() > 0) {
+    const bool lastInnings = m.IsLastInningsOf(firstClass);
+    if (lastInnings && m.LastInningsLead() > 0) {
         m.CloseInnings(0);
     } else if (innings.Wickets() >= WICKETS_ALL_OUT) {
         m.CloseInnings(INNINGS_ALL_OUT);
-    } else if (!m.IsFirstClass()) {
+    } else if (!firstClass) {
         if (innings.mi_legalBalls >= m.mi_length * 6) m.CloseInnings(0);
     } else if (!lastInnings && m.AtOverStart() && innings.mi_legalBalls > 0 &&
                !m.SideIsHuman(innings.mi_battingTeam) && m.ComputerShouldDeclare()) {

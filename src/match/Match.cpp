@@ -416,6 +416,7 @@ void Match::StartInnings(int index, bool withBreak, bool log) {
     mi_currentInnings = InningsIndex(index);
     Innings& innings = m_innings[mi_currentInnings];
     innings = Innings{};
+    mi_leadInnings = -1;
     bool firstSideBats = mi_currentInnings % 2 == 0;
     innings.mi_battingTeam = firstSideBats ? mi_battingFirst : mi_bowlingFirst;
     innings.mi_bowlingTeam = firstSideBats ? mi_bowlingFirst : mi_battingFirst;

@@ -462,8 +462,10 @@ public:
     void EndOfOver();
     void CloseInnings(int32_t status);
     void AfterInnings();
-    bool IsLastInnings() const {
-        if (!IsFirstClass()) return mi_currentInnings == 1;
+    bool IsLastInnings() const { return IsLastInningsOf(IsFirstClass()); }
+    // The same for a caller that knows the kind of match already.
+    bool IsLastInningsOf(bool firstClass) const {
+        if (!firstClass) return mi_currentInnings == 1;
         return mi_currentInnings == (mi_followOnState == INNINGS_FOLLOW_ON ? 2 : 3);
     }
     int32_t Target() const;  // runs the side batting last needs to win
@@ -471,6 +473,18 @@ public:
     // Runs the side batting now has over the side fielding, all innings so far
     // (SideRuns of one less the other, in one pass).
     int32_t BattingLead() const;
+    // BattingLead in the last innings, which the end-of-innings check asks
+    // after every ball: the other innings' part is worked out once an innings.
+    int32_t LastInningsLead() {
+        const Innings& current = CurrentInnings();
+        if (mi_leadInnings != mi_currentInnings) {
+            mi_leadInnings = mi_currentInnings;
+            mi_leadBefore = BattingLead() - InningsTotal(current);
+        }
+        return mi_leadBefore + InningsTotal(current);
+    }
+    int32_t mi_leadInnings = -1;  // the innings mi_leadBefore holds for; StartInnings clears it
+    int32_t mi_leadBefore = 0;
     int32_t RemainingOvers() const;  // overs left in a match over days
     bool ComputerShouldDeclare() const;
     void RestDuringBreak();
@@ -556,7 +570,9 @@ public:
     MatchTeam& FieldingSide() { return SideOf(CurrentInnings().mi_bowlingTeam); }
     bool SideIsHuman(int32_t sideId) const { return sideId == mi_team1 ? mb_team1Human : mb_team2Human; }
     bool HasHumanSide() const { return mb_team1Human || mb_team2Human; }
-    bool IsFirstClass() const { return IsFirstClassType(mi_matchType); }
+    // IsFirstClassType of the match type, which is never negative (Setup
+    // takes it from the checked competition formats): odd is enough.
+    bool IsFirstClass() const { return (mi_matchType & 1) != 0; }
     static int InningsIndex(int32_t innings) { return static_cast<uint32_t>(innings) < 4u ? innings : 0; }
     // The slot of the innings played n-th (0..3): the follow-on (slot 3) is
     // played before the chase (slot 2).
@@ -592,7 +608,8 @@ public:
     float mf_rainLevel = 0.0f;
     int32_t mi_rainKey = -1;  // climate and month the rain class was worked out for
     int32_t mi_rainClass = 0;
-    float mf_bounce = 5.0f;  // pitch, 0.0..9.9
+    int32_t mi_ballsToRain = 0;  // rain turns until the next shower starts; 0 to be drawn
+    float mf_bounce = 5.0f;      // pitch, 0.0..9.9
     float mf_turn = 5.0f;
     float mf_wear = 0.01f;      // pitch wear per ball
     float mf_pitchWear = 0.0f;  // wear so far: 0 fresh, rising through the match

@@ -382,16 +382,17 @@ int32_t Match::Target() const {
 }
 
 bool Match::ComputerShouldDeclare() const {
-    const Innings& innings = CurrentInnings();
-    int32_t total = InningsTotal(innings);
-    int32_t lead = BattingLead();
-    int32_t remaining = RemainingOvers();
+    // Asked at every over's start: the innings' own total rules most overs
+    // out before the lead and the overs left are worked out.
+    const int32_t total = InningsTotal(CurrentInnings());
     bool firstInningsOfSide = mi_currentInnings <= 1;
     if (firstInningsOfSide) {
         // A big total with time to bowl the other side out twice.
         int32_t enough = std::min(600, 150 * mi_length);
-        return total >= enough && (mi_currentInnings == 0 || lead >= 100) && remaining >= 100;
+        return total >= enough && (mi_currentInnings == 0 || BattingLead() >= 100) && RemainingOvers() >= 100;
     }
+    int32_t lead = BattingLead();
+    int32_t remaining = RemainingOvers();
     if (lead <= 0 || remaining < 40) return false;
     // Set a target the other side must chase at nearly four an over, or one
     // beyond reach, while leaving time to bowl them out. With a series at
@@ -404,7 +405,7 @@ bool Match::ComputerShouldDeclare() const {
 }
 
 void Match::EndOfInningsChecks() {
-    CheckInningsEnd(*this);
+    CheckInningsEnd(*this, IsFirstClass());
 }
 
 void Match::CloseInnings(int32_t status) {

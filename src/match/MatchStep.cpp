@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "match/AfterBall.h"
 #include "match/Conditions.h"
@@ -87,24 +88,34 @@ inline void SessionEnds(Match& m) {
     }
 }
 
-// A ball's draw for rain in a match over days: a shower under way eases,
-// else the month's rain class may start one.
+// Balls, this one counted, until the next shower starts: the first success
+// of a ball's chance that the month's rain comes (chance in 10,000) and comes
+// now (one in six), drawn at once rather than ball by ball.
+int BallsToShower(int rainClass) {
+    const double chance = RAIN_CHANCE[rainClass] / 60000.0;
+    const double uniform = (Rand() + 1.0) / (static_cast<double>(RAND_LIMIT) + 1.0);  // (0, 1]
+    return 1 + static_cast<int>(std::min(std::log(uniform) / std::log1p(-chance), 1e9));
+}
+
+// A ball's turn of the rain in a match over days: a shower under way eases,
+// else the countdown to the next runs on.
 inline void RainBall(Match& m) {
     if (m.mf_rainLevel > 0.0f) {
-        m.mf_rainLevel -= 1.0f;
+        m.mf_rainLevel = std::max(0.0f, m.mf_rainLevel - 1.0f);
         return;
     }
-    m.mf_rainLevel = 0.0f;
-    // The class changes with the month, not with the ball; months out of
-    // range all have class 0.
-    const int rainKey = m.mi_climate * 16 + std::clamp(m.m_clock.m_month, 0, 13);
-    if (rainKey != m.mi_rainKey) [[unlikely]] {
-        m.mi_rainKey = rainKey;
-        m.mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
+    if (m.mi_ballsToRain <= 0) [[unlikely]] {
+        // The class changes with the month, not with the ball; months out of
+        // range all have class 0.
+        const int rainKey = m.mi_climate * 16 + std::clamp(m.m_clock.m_month, 0, 13);
+        if (rainKey != m.mi_rainKey) {
+            m.mi_rainKey = rainKey;
+            m.mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
+        }
+        m.mi_ballsToRain = BallsToShower(m.mi_rainClass);
     }
-    if (Rand() % 10000 < RAIN_CHANCE[m.mi_rainClass] && Rand() % 6 == 2) {
-        m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.mi_rainClass]);
-    }
+    if (--m.mi_ballsToRain > 0) return;
+    m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.mi_rainClass]);
 }
 
 }  // namespace
@@ -170,6 +181,7 @@ void Match::StartDay() {
     }
     UpdatePitch(PITCH_OVERNIGHT);
     mf_rainLevel = 0.0f;
+    mi_ballsToRain = 0;  // drawn anew for the day's month
     const Climate* climate = ClimateById(mi_climate);
     if (climate && !climate->mv_outlook.empty()) mi_weatherRoll = climate->mv_outlook.front();
     mi_condition = CONDITION_PLAY;
@@ -183,9 +195,10 @@ namespace {
 
 // A pass of the play loop: a ball or a step of a stoppage, then the rain,
 // the innings, the clock and the sessions. Forced in line into Step's loop,
-// which runs it for every ball.
+// which runs it for every ball, once for each kind of match and whether a
+// user plays in it: neither changes while Step plays on.
+template <bool FIRST_CLASS, bool HUMAN>
 [[gnu::always_inline]] inline void PlayOnePass(Match& m) {
-    const bool firstClass = m.IsFirstClass();  // the match type holds for the whole pass
     bool interrupted = m.mi_condition != CONDITION_PLAY;
     bool ballPlayed = false;
     bool humanWicket = false;
@@ -208,7 +221,7 @@ namespace {
                 if (m.mf_rainLevel <= 0.0f) m.mi_condition = CONDITION_RAIN_STOPPED;
                 m.SetCheckTime();
             } else if (m.mi_condition == CONDITION_RAIN_STOPPED) {
-                if (m.HasHumanSide()) {
+                if (HUMAN) {
                     m.mi_infoBox = INFO_PLAY_RESUMES;
                     g_lostMinutes = m.mi_stoppageMinutes;
                     g_lostOvers = m.mi_stoppageOvers;
@@ -223,12 +236,12 @@ namespace {
         m.mi_stoppageOvers = 0;
         if (m.mf_rainLevel > 0.5f) {
             m.mi_condition = CONDITION_RAIN;
-            if (m.HasHumanSide()) m.mi_infoBox = INFO_RAIN_STOPS_PLAY;
+            if (HUMAN) m.mi_infoBox = INFO_RAIN_STOPS_PLAY;
             m.SetCheckTime();
             interrupted = true;
         } else {
             const Innings& innings = m.CurrentInnings();
-            const int32_t wicketsBefore = innings.Wickets();
+            const int32_t wicketsBefore = HUMAN ? innings.Wickets() : 0;
             if (m.m_ballHook) {
                 m.m_ballHook(m);
             } else {
@@ -236,19 +249,19 @@ namespace {
             }
             NoteBallBowled(m);
             ballPlayed = true;
-            humanWicket = m.HasHumanSide() && innings.Wickets() > wicketsBefore &&
-                          m.SideIsHuman(innings.mi_battingTeam);
+            if (HUMAN)
+                humanWicket = innings.Wickets() > wicketsBefore && m.SideIsHuman(innings.mi_battingTeam);
         }
     }
 
-    if (m.mi_decision == DECISION_NONE && firstClass) RainBall(m);
-    CheckInningsEnd(m);
+    if (FIRST_CLASS && m.mi_decision == DECISION_NONE) RainBall(m);
+    CheckInningsEnd(m, FIRST_CLASS);
 
     bool overTestPassed = false;
     if (!m.mb_sliced) {
         MoveClock(m.m_clock, m.mi_secondsUsed);
         m.mi_secondsUsed = 0;
-    } else if (!m.HasHumanSide()) {
+    } else if (!HUMAN) {
         if (m.mi_secondsUsed >= g_sliceBudget) {
             m.mi_breakCounter = g_sliceBudget - m.mi_secondsUsed;
             MoveClock(m.m_clock, m.mi_secondsUsed);
@@ -264,29 +277,37 @@ namespace {
         m.mi_secondsUsed = 0;
     }
 
-    if (m.mi_playState != PLAY_MATCH_OVER && firstClass) {
+    if (FIRST_CLASS) {
         // A slice used up, a stoppage or a break checks the sessions without
         // asking whether the over has ended.
-        if (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted || m.AtOverStart())
+        if (m.mi_playState != PLAY_MATCH_OVER &&
+            (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted || m.AtOverStart()))
             SessionEnds(m);
-    }
-    if (!firstClass && m.mi_condition != CONDITION_PLAY && m.m_clock.m_hour >= 23) {
-        m.DecideAbandonedLimitedOvers();
-    }
-    if (m.mi_playState == PLAY_CLOSE && firstClass) {
-        if (m.mi_dayIndex + 1 >= m.mi_length) {
-            m.DecideLastDay();
-        } else {
-            m.AddEvent(MATCH_EVENT_DAY_START, -1, {m.mi_dayIndex + 2});
-            m.NextSession();
+        if (m.mi_playState == PLAY_CLOSE) {
+            if (m.mi_dayIndex + 1 >= m.mi_length) {
+                m.DecideLastDay();
+            } else {
+                m.AddEvent(MATCH_EVENT_DAY_START, -1, {m.mi_dayIndex + 2});
+                m.NextSession();
+            }
         }
+    } else if (m.mi_condition != CONDITION_PLAY && m.m_clock.m_hour >= 23) {
+        m.DecideAbandonedLimitedOvers();
     }
     if (m.mi_playState == PLAY_MATCH_OVER) {
         NoteBallBowled(m);
-        if (!firstClass) m.StoreRunRateFigures();
+        if (!FIRST_CLASS) m.StoreRunRateFigures();
     }
     // After the rain model and the breaks, which a pause must not hold up.
-    if (ballPlayed && m.HasHumanSide()) m.PauseAfterBall(humanWicket);
+    if (HUMAN && ballPlayed) m.PauseAfterBall(humanWicket);
+}
+
+// Passes while the match plays on with nothing to answer.
+template <bool FIRST_CLASS, bool HUMAN>
+void PlayOn(Match& m) {
+    while (m.mi_playState == PLAY_IN_PLAY && m.mi_decision == DECISION_NONE && !m.mb_wait) {
+        PlayOnePass<FIRST_CLASS, HUMAN>(m);
+    }
 }
 
 }  // namespace
@@ -335,13 +356,19 @@ void Match::Step() {
     AskHumanForBowler();
     if (mi_playState != PLAY_IN_PLAY || mb_followOnOpen) return;
 
-    while (mi_playState == PLAY_IN_PLAY && mi_decision == DECISION_NONE && !mb_wait) {
-        PlayOnePass(*this);
+    if (IsFirstClass()) {
+        HasHumanSide() ? PlayOn<true, true>(*this) : PlayOn<true, false>(*this);
+    } else {
+        HasHumanSide() ? PlayOn<false, true>(*this) : PlayOn<false, false>(*this);
     }
 }
 
 void Match::PlayPass() {
-    PlayOnePass(*this);
+    if (IsFirstClass()) {
+        HasHumanSide() ? PlayOnePass<true, true>(*this) : PlayOnePass<true, false>(*this);
+    } else {
+        HasHumanSide() ? PlayOnePass<false, true>(*this) : PlayOnePass<false, false>(*this);
+    }
 }
 
 void Match::PauseAfterBall(bool humanWicket) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match/Conditions.h"
 #include "match/StepTestWorld.h"
 
 namespace ravel {
@@ -20,14 +21,47 @@ protected:
     void SetUp() override { BuildWorld(); }
 };
 
+// The stand-in ball of a match that a shower stops on one ball of its first
+// day, and that keeps the day's overs honest at every ball: those bowled,
+// those lost (one for every four minutes lost past the first hour) and
+// those left always make up the day's allowance.
+struct RainyDay {
+    int m_showerBall = 0;
+    int m_balls = 0;
+    int m_day = 0;
+    int m_oversBowled = 0;
+    const Innings* mp_lastInnings = nullptr;
+    int m_unbalanced = 0;  // balls at which the overs did not add up
+};
+RainyDay g_rainyDay;
+
+void PlayBallUnderTheClouds(Match& match) {
+    RainyDay& day = g_rainyDay;
+    // The last ball that brought its innings to a whole over closed the over.
+    if (day.mp_lastInnings && day.mp_lastInnings->mi_legalBalls % 6 == 0) ++day.m_oversBowled;
+    if (match.mi_dayIndex != day.m_day) {
+        day.m_day = match.mi_dayIndex;
+        day.m_oversBowled = 0;
+    }
+    const int oversLost = std::max(0, match.mi_minutesLost / 4 - 15);
+    if (day.m_oversBowled + oversLost + match.mi_oversLeftToday != match.m_rules.m_oversForDay)
+        ++day.m_unbalanced;
+    if (++day.m_balls == day.m_showerBall) match.mf_rainLevel = 20.0f;  // eighty minutes of rain
+    PlayStandInBall(match);
+    day.mp_lastInnings = &match.CurrentInnings();
+}
+
 TEST_F(Step, FirstClassMatchRunsThroughDaysSessionsRainAndCloseToAResult) {
-    for (auto& month : g_world.mv_climates[0].m_monthly) month[1] = 18;  // a wet summer
+    for (auto& month : g_world.mv_climates[0].m_monthly) month[1] = 0;  // a dry summer, but for one shower
     Match& match = StartComputerMatch(COMP_FC);
     // Steady batting: 240 for 10 in 80 overs a side (one wicket every 48 balls).
     std::vector<int> script(48, 0);
     for (int i = 0; i < 47; i += 2) script[i] = 1;
     script[47] = WICKET;
     UseStandIn(match, script);
+    g_rainyDay = RainyDay{};
+    g_rainyDay.m_showerBall = 100;  // before lunch on the first day
+    match.m_ballHook = PlayBallUnderTheClouds;
     std::vector<int32_t> states = PlayToEnd(match);
 
     ASSERT_EQ(match.mi_playState, PLAY_MATCH_OVER);
@@ -43,7 +77,8 @@ TEST_F(Step, FirstClassMatchRunsThroughDaysSessionsRainAndCloseToAResult) {
     EXPECT_GE(CountEvents(match, MATCH_EVENT_BREAK, BREAK_CLOSE), 1);
     EXPECT_GE(CountEvents(match, MATCH_EVENT_DAY_START), 2);
     EXPECT_EQ(CountEvents(match, MATCH_EVENT_RESULT), 1);
-    EXPECT_EQ(match.mb_resumed, 1);  // rain stopped play at least once, and play resumed
+    EXPECT_EQ(match.mb_resumed, 1);  // the shower stopped play, and play resumed
+    EXPECT_EQ(g_rainyDay.m_unbalanced, 0);
     // Every innings played was closed, and an innings start was logged for each.
     int started = 0;
     for (const Innings& innings : match.m_innings) started += innings.mb_started;
@@ -51,6 +86,37 @@ TEST_F(Step, FirstClassMatchRunsThroughDaysSessionsRainAndCloseToAResult) {
     // 96 overs were bowled on each full day: never more than the day's overs
     // plus what ends the over in hand.
     EXPECT_LE(match.mi_dayIndex, 3);
+}
+
+TEST_F(Step, ShowersStartAtTheRateOfTheMonthsRainAndLastTheirSpread) {
+    struct Case {
+        int rainDays;
+        int32_t rainClass;
+        int chanceIn60000;  // a turn's chance that a shower starts
+        int longest;        // turns of the longest shower
+    };
+    const Case cases[] = {{18, 10, 400, 134}, {10, 6, 50, 64}, {7, 4, 20, 44}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rainDays);
+        BuildWorld();
+        for (auto& month : g_world.mv_climates[0].m_monthly) month[1] = c.rainDays;
+        ASSERT_EQ(RainClass(&g_world.mv_climates[0], 5), c.rainClass);
+        Match& match = StartComputerMatch(COMP_FC);
+        const int turns = 60000 * 300 / c.chanceIn60000;  // 300 showers expected
+        int showers = 0;
+        for (int turn = 0; turn < turns; ++turn) {
+            match.RainModel();
+            if (match.mf_rainLevel <= 0.0f) continue;
+            ++showers;
+            // The level is the shower's length in turns.
+            EXPECT_GE(match.mf_rainLevel, 5.0f);
+            EXPECT_LE(match.mf_rainLevel, static_cast<float>(c.longest));
+            match.mf_rainLevel = 0.0f;
+        }
+        // Five standard deviations either way.
+        EXPECT_GT(showers, 300 - 87);
+        EXPECT_LT(showers, 300 + 87);
+    }
 }
 
 TEST_F(Step, RandomBallsAlwaysReachAResultInTime) {
