@@ -600,7 +600,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     BallState& b = m.m_ball;
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
-    const MatchTeam& batting = m.SideOf(in.mi_battingTeam);
+    MatchTeam& batting = m.SideOf(in.mi_battingTeam);
     const int pair[2] = {first, second};
     for (int end = 0; end < 2; ++end) {
         BallState::OnStrike& on = b.m_onStrike[end];
@@ -727,11 +727,72 @@ void Match::StageDelivery() {
     place(FIG_UMPIRE_SQUARE, FIGKIND_UMPIRE_SQUARE, -1, UMPIRE_SQUARE_LEG);
 }
 
+namespace {
+
+// A one-day side's aggression: up as the overs go and with the rate a chase
+// needs, down with wickets lost early.
+float OneDayAggression(const Match& m, const Innings& in) {
+    const int wickets = in.Wickets();
+    const int balls = std::max(m.mi_length, 1) * 6;
+    const int legalBalls = in.mi_legalBalls;
+    float progress = static_cast<float>(legalBalls) / static_cast<float>(balls);
+    float base = 52.0f + 28.0f * progress;
+    if (progress > 0.85f) base += 10.0f;
+    if (wickets >= 6 && progress < 0.8f) base -= 3.0f * (wickets - 5);
+    if (m.mi_currentInnings == 1) {
+        // The chase: up or down with the rate needed against the rate par.
+        int target = InningsTotal(m.m_innings[0]) + 1;
+        int ballsLeft = balls - legalBalls;
+        if (ballsLeft > 0) {
+            float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
+            base += (needPerBall - 0.8f) * 35.0f;
+        }
+    }
+    return base;
+}
+
+// The one-day captain's tactics for the ball just staged: the staged pair
+// are the batsmen in, but for a striker from outside the pair.
+void ChooseOneDayTactics(Match& m) {
+    const BallState& b = m.m_ball;
+    const Innings& in = *b.mp_innings;
+    if ((m.mb_team1Human | m.mb_team2Human) && m.SideIsHuman(in.mi_battingTeam)) [[unlikely]]
+        return;
+    if (b.mi_onBatsman1 != m.mi_batsman1) [[unlikely]] {
+        m.ChooseTactics();
+        return;
+    }
+    const BallState::OnStrike& first = b.m_onStrike[0];
+    const BallState::OnStrike& second = b.m_onStrike[1];
+    m.SetOneDayAggression(in, b.mi_bowlerSlot, *first.mp_mp, first.mi_pos, *second.mp_mp, second.mi_pos);
+}
+
+}  // namespace
+
+void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& first, int firstPos,
+                                MatchPlayer& second, int secondPos) {
+    const float base = OneDayAggression(*this, in);
+    // Tail-enders swing the bat in a one-day finish.
+    constexpr float TAIL = 8.0f;
+    auto set = [&](MatchPlayer& batsman, int pos) {
+        // As std::clamp to 0..100, NaN included, without its branches.
+        batsman.mf_aggression[bowlerSlot] = std::min(std::max(base + (pos >= 8 ? TAIL : 0.0f), 0.0f), 100.0f);
+    };
+    set(first, firstPos);
+    set(second, secondPos);
+}
+
 // Flattened: the delivery's checks run inline, once a ball.
 [[gnu::flatten]] void Match::PlayBall() {
     if (mi_playState != PLAY_IN_PLAY) return;
-    if (!TacticsStand()) ChooseTactics();
-    StageDelivery();
+    if (IsFirstClass()) {
+        if (!TacticsStand()) ChooseTactics();
+        StageDelivery();
+    } else {
+        // One-day captains set the aggression every ball, from nothing the staging changes.
+        StageDelivery();
+        ChooseOneDayTactics(*this);
+    }
     CheckExtras();
     PlayShot();
     Field();

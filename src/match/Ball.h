@@ -209,7 +209,7 @@ struct BallState {
         int32_t mi_pos = 0;
         int32_t mi_player = -1;
         const Player* mp_player = nullptr;
-        const MatchPlayer* mp_mp = nullptr;
+        MatchPlayer* mp_mp = nullptr;
         const BatsmanFigures* mp_figures = nullptr;
     };
     const void* mp_onMatch = nullptr;

@@ -110,28 +110,6 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
 
 namespace {
 
-// A one-day side's aggression: up as the overs go and with the rate a chase
-// needs, down with wickets lost early.
-float OneDayAggression(const Match& m, const Innings& in) {
-    const int wickets = in.Wickets();
-    const int balls = std::max(m.mi_length, 1) * 6;
-    const int legalBalls = in.mi_legalBalls;
-    float progress = static_cast<float>(legalBalls) / static_cast<float>(balls);
-    float base = 52.0f + 28.0f * progress;
-    if (progress > 0.85f) base += 10.0f;
-    if (wickets >= 6 && progress < 0.8f) base -= 3.0f * (wickets - 5);
-    if (m.mi_currentInnings == 1) {
-        // The chase: up or down with the rate needed against the rate par.
-        int target = InningsTotal(m.m_innings[0]) + 1;
-        int ballsLeft = balls - legalBalls;
-        if (ballsLeft > 0) {
-            float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
-            base += (needPerBall - 0.8f) * 35.0f;
-        }
-    }
-    return base;
-}
-
 // The batting side's aggression in the third or fourth innings of a match
 // over days; in the last innings the fielding side's plans follow the chase.
 float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
@@ -156,17 +134,13 @@ void Match::ChooseTactics() {
     const bool humanBats = team1Bats ? mb_team1Human : mb_team2Human;
     MatchTeam& side = team1Bats ? m_team1 : m_team2;
     const int bowlerSlot = SquadSlot(mi_bowler);
-    auto aggression = [&](int pos) -> float& {
-        return side.m_players[SquadSlot(in.mi_battingOrder[pos])].mf_aggression[bowlerSlot];
-    };
+    auto player = [&](int pos) -> MatchPlayer& { return side.m_players[SquadSlot(in.mi_battingOrder[pos])]; };
+    auto aggression = [&](int pos) -> float& { return player(pos).mf_aggression[bowlerSlot]; };
     const int one = SquadSlot(mi_batsman1);
     const int two = SquadSlot(mi_batsman2);
     if (!IsFirstClass()) {
         if (humanBats) return;
-        const float base = OneDayAggression(*this, in);
-        // Tail-enders swing the bat in a one-day finish.
-        constexpr float TAIL = 8.0f;
-        for (int p : {one, two}) aggression(p) = std::clamp(base + (p >= 8 ? TAIL : 0.0f), 0.0f, 100.0f);
+        SetOneDayAggression(in, bowlerSlot, player(one), one, player(two), two);
         return;
     }
     // The first innings of each side are played at one aggression; the

@@ -512,6 +512,11 @@ public:
     // The ball (Ball.cpp, Shot.cpp, Fielding.cpp, Outcome.cpp).
     void PlayBall();
     void ChooseTactics();
+    // A one-day batting side's aggression in the innings against the bowler
+    // in a slot, set for the pair at two batting positions (Ball.cpp, where
+    // PlayBall takes it in line).
+    void SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& first, int firstPos,
+                             MatchPlayer& second, int secondPos);
     // A computer fielding side's captain gives the bowler of the over his
     // plan against every batsman, when it changes: the opening plan, or to
     // attack.
