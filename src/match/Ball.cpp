@@ -200,33 +200,39 @@ float RepeatFactor(int already, float most) {
     return already > 3 ? most : 1.0f;
 }
 
-// Match::DecideExtras for the bowler in a side slot with his figures, here
-// where CheckExtras takes it in line.
-void DecideExtrasFor(Match& m, int bowlerSlot, const BowlerFigures& figures) {
+// A bowler slot's odds of extras, started afresh for another bowling type
+// or kind of match: the odds come round with the bowler, each slot keeps its own.
+ExtrasOdds& ExtrasOddsFor(BallState& b, int bowlerSlot, int type, bool firstClass) {
+    ExtrasOdds& odds = b.m_extrasOdds[bowlerSlot];
+    if (odds.mi_type != type || odds.mb_firstClass != firstClass) [[unlikely]] {
+        odds.mi_type = type;
+        odds.mb_firstClass = firstClass;
+        odds.mf_skill = std::numeric_limits<float>::quiet_NaN();
+    }
+    return odds;
+}
+
+// Match::DecideExtras for the bowler with his odds and figures, here where
+// CheckExtras takes it in line.
+void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures) {
     BallState& b = m.m_ball;
     const int t = b.mi_bowlType;
     const float s = b.mf_skill;
     const int e = b.mi_effort;
-    const bool firstClass = m.IsFirstClass();
+    const bool firstClass = odds.mb_firstClass;
 
-    // The odds come round with the bowler: each slot keeps its own.
     float n;
     float w;
     if (static_cast<uint32_t>(e) < static_cast<uint32_t>(EFFORTS)) [[likely]] {
-        ExtrasOdds& odds = b.m_extrasOdds[bowlerSlot];
-        if (odds.mi_type != t || odds.mf_skill != s || odds.mb_firstClass != firstClass) [[unlikely]] {
-            odds.mi_type = t;
+        if (odds.mf_skill != s) [[unlikely]] {  // NaN too: the odds are new
             odds.mf_skill = s;
-            odds.mb_firstClass = firstClass;
-            odds.mi_known = 0;
-        }
-        const auto bit = static_cast<uint16_t>(1u << e);
-        if (!(odds.mi_known & bit)) [[unlikely]] {
-            odds.mi_known |= bit;
-            odds.mf_noBall[e] = NoBallOdds(t, s, e);
-            odds.mf_wide[e] = WideOdds(firstClass, t, s, e);
+            odds.mf_noBall.fill(std::numeric_limits<float>::quiet_NaN());
         }
         n = odds.mf_noBall[e];
+        if (std::isnan(n)) [[unlikely]] {
+            n = odds.mf_noBall[e] = NoBallOdds(t, s, e);
+            odds.mf_wide[e] = WideOdds(firstClass, t, s, e);
+        }
         w = odds.mf_wide[e];
     } else {
         n = NoBallOdds(t, s, e);
@@ -253,7 +259,9 @@ void DecideExtrasFor(Match& m, int bowlerSlot, const BowlerFigures& figures) {
 
 void Match::DecideExtras() {
     const int bowlerSlot = SquadSlot(mi_bowler);
-    DecideExtrasFor(*this, bowlerSlot, CurrentInnings().m_bowlers[bowlerSlot]);
+    DecideExtrasFor(*this, ExtrasOddsFor(m_ball, bowlerSlot, m_ball.mi_bowlType, IsFirstClass()),
+                    CurrentInnings().m_bowlers[bowlerSlot]);
+    m_ball.mi_onBowler = INT32_MIN;  // the odds the staged bowler holds may be for another type now
 }
 
 namespace {
@@ -358,7 +366,7 @@ void Match::CheckExtras() {
     Innings& in = *b.mp_innings;
     int bowlerSlot = b.mi_bowlerSlot;
     const Player* bowler = b.mp_bowler;
-    b.mi_bowlType = bowler ? bowler->m_bowlType : 0;
+    b.mi_bowlType = b.mi_onBowlType;
     float skill = bowler ? static_cast<float>(bowler->m_bowlSkill[0]) : 0.0f;
     int second = bowler ? bowler->m_bowlSkill[1] : 0;
     float energy = b.mp_bowlerMp->mf_energy;
@@ -380,22 +388,14 @@ void Match::CheckExtras() {
         b.mf_bounceFactor = BounceFactor(mf_bounce);
     }
     q *= b.mf_bounceFactor;
-    if (mi_ballCount < 10) {  // the ball's count is in overs
-        if (b.mi_bowlType == 1)
-            q *= 1.025f;
-        else if (b.mi_bowlType == 2)
-            q *= 1.01f;
-        else if (b.mi_bowlType == 3)
-            q *= 1.005f;
-    }
+    if (mi_ballCount < 10) q *= b.mf_onEarlyFactor;  // the ball's count is in overs
     int weatherKey = mi_climate * 128 + mi_weatherRoll;
     if (weatherKey != b.mi_weatherKey) {  // the weather changes by the day, not by the ball
         b.mi_weatherKey = weatherKey;
         b.mi_weatherCode = WeatherCodeForClimate(ClimateById(mi_climate), mi_weatherRoll);
         for (int type = 0; type < 7; ++type) b.mf_weatherFactor[type] = WeatherFactor(b.mi_weatherCode, type);
     }
-    const int typeIndex = std::clamp(b.mi_bowlType, 0, 6);  // a type outside the tables as the nearest
-    q *= b.mf_weatherFactor[typeIndex];
+    q *= b.mf_weatherFactor[b.mi_onTypeIndex];
 
     const float spread = SpreadFactor(b.mi_effort) * static_cast<float>(base);
     b.mi_spread = std::clamp(static_cast<int>(spread), 2, 100);
@@ -405,7 +405,7 @@ void Match::CheckExtras() {
     b.mf_quality = std::clamp(q, 2.0f, 100.0f);
 
     BowlerFigures& figures = in.m_bowlers[bowlerSlot];
-    DecideExtrasFor(*this, bowlerSlot, figures);
+    DecideExtrasFor(*this, *b.mp_onExtrasOdds, figures);
 
     if (mb_noBall || mb_wide) {
         ++mi_extrasThisOver;
@@ -581,6 +581,14 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
     b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
     b.mp_bowlerMp = &fielding.m_players[b.mi_bowlerSlot];
     b.mp_bowler = PlayerById(b.mp_bowlerMp->mi_player);
+    const int type = b.mp_bowler ? b.mp_bowler->m_bowlType : 0;
+    b.mi_onBowlType = type;
+    b.mi_onTypeIndex = std::clamp(type, 0, 6);  // a type outside the tables as the nearest
+    b.mf_onEarlyFactor = type == 1 ? 1.025f : type == 2 ? 1.01f : type == 3 ? 1.005f : 1.0f;
+    b.mb_onSpinner = IsSpin(type);
+    const bool firstClass = m.IsFirstClass();
+    b.mp_onBuiltIn = !firstClass ? ONE_DAY_FIELD : b.mb_onSpinner ? SPIN_FIELD : PACE_FIELD;
+    b.mp_onExtrasOdds = &ExtrasOddsFor(b, b.mi_bowlerSlot, type, firstClass);
 }
 
 // Match::StageBowler: the bowler and his plan ball, staged apart from the
@@ -631,7 +639,7 @@ void Match::StageDelivery() {
         b.mi_onBowler = INT32_MIN;
         b.mi_onBatsman1 = INT32_MIN;
     }
-    if (b.mi_onBowler != mi_bowler) [[unlikely]]
+    if (b.mi_onBowler != mi_bowler || mb_humanMatch) [[unlikely]]
         StageOnBowler(*this, fielding);
     bool firstOnStrike = mi_striker == mi_batsman1;
     if (!firstOnStrike && mi_striker != mi_batsman2) [[unlikely]] {
@@ -661,7 +669,7 @@ void Match::StageDelivery() {
     b.mp_strikerMp = on.mp_mp;
     b.mp_strikerFigures = on.mp_figures;
     b.mp_striker = on.mp_player;
-    const bool spinner = b.mp_bowler && IsSpin(b.mp_bowler->m_bowlType);
+    const bool spinner = b.mb_onSpinner;
     // The field of the plan ball about to be bowled.
     b.mi_fieldSetup = -1;
     const MatchPlayer& bmp = *b.mp_bowlerMp;
@@ -675,7 +683,7 @@ void Match::StageDelivery() {
     }
     mi_fieldSetupPos = b.mi_fieldSetup;
 
-    const BuiltInPlace* builtIn = !IsFirstClass() ? ONE_DAY_FIELD : spinner ? SPIN_FIELD : PACE_FIELD;
+    const auto* builtIn = static_cast<const BuiltInPlace*>(b.mp_onBuiltIn);
     if (b.mi_placedSetup != b.mi_fieldSetup || b.mp_placedBuiltIn != builtIn) {
         b.mi_placedSetup = b.mi_fieldSetup;
         b.mp_placedBuiltIn = builtIn;

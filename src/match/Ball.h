@@ -156,7 +156,7 @@ struct ExtrasOdds {
     int32_t mi_type = INT32_MIN;
     float mf_skill = -1.0f;
     uint8_t mb_firstClass = 0;
-    uint16_t mi_known = 0;  // bit e: the odds for effort e are worked out
+    // By effort; NaN for odds not yet worked out.
     std::array<float, EFFORTS> mf_noBall{};
     std::array<float, EFFORTS> mf_wide{};
 };
@@ -187,6 +187,16 @@ struct BallState {
     int32_t mi_bowlerSlot = 0;
     MatchPlayer* mp_bowlerMp = nullptr;
     const Player* mp_bowler = nullptr;
+    // What his bowling type makes of the delivery, staged with him: the type
+    // (0 for none), its row of the weather's factors, its factor on the
+    // quality in the first ten overs, the built-in field for it in this kind
+    // of match, and his odds of extras, kept for this type and kind of match.
+    int32_t mi_onBowlType = 0;
+    int32_t mi_onTypeIndex = 0;
+    float mf_onEarlyFactor = 1.0f;
+    uint8_t mb_onSpinner = 0;
+    const void* mp_onBuiltIn = nullptr;
+    ExtrasOdds* mp_onExtrasOdds = nullptr;
     const PlanBall* mp_planBall = nullptr;
     int32_t mi_nextPlanStep = 0;
     int32_t* mp_planStep = nullptr;  // where the bowler keeps his step against the striker
@@ -203,8 +213,9 @@ struct BallState {
     // Who is on, kept from ball to ball: the bowler, and each of the pair at
     // the crease as the striker, by side slot, batting position and player.
     // Worked out again when the match, the world's player table, the innings,
-    // the bowler or the pair change (StageDelivery); what the players are
-    // like is read ball by ball.
+    // the bowler or the pair change (StageDelivery), and every ball of the
+    // user's match; but for the bowler's type, what the players are like is
+    // read ball by ball.
     struct OnStrike {
         int32_t mi_pos = 0;
         int32_t mi_player = -1;

@@ -172,6 +172,52 @@ TEST_F(BallTest, TheStagedPlayersFollowEveryChangeBetweenBalls) {
     }
 }
 
+// A bowler's type, staged with him, reaches each of his deliveries and his
+// odds of extras: after a change of bowler, after a change of type between
+// balls of the user's match, and with odds worked out for another type
+// between his balls.
+TEST_F(BallTest, EachDeliveryIsOfItsBowlersType) {
+    BowlPlan plan;
+    plan.mv_balls.push_back({0, 0, LENGTH_GOOD, MOVE_STRAIGHT, 0, 5});
+    g_world.mv_pacePlans.assign(6, plan);
+    g_world.mv_spinPlans.assign(6, plan);
+    struct Case {
+        const char* what;
+        void (*change)(Match&);
+    };
+    const Case cases[] = {
+        {"a pacer", [](Match& match) { match.mi_bowler = 9; }},
+        {"a spinner comes on", [](Match& match) { match.mi_bowler = 7; }},
+        {"the user's bowler bowls another way",
+         [](Match& match) {
+             match.mb_humanMatch = 1;
+             PlayerById(match.BowlerPlayer())->m_bowlType = BOWL_WRIST_SPIN;
+         }},
+        {"and back", [](Match& match) { PlayerById(match.BowlerPlayer())->m_bowlType = 2; }},
+    };
+    auto oddsOfAnotherType = [this] {
+        m->m_ball.mi_bowlType = 0;
+        m->DecideExtras();
+        return m->m_ball.mf_noBallChance;
+    };
+    const float otherChance = oddsOfAnotherType();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(*m);
+        m->StageDelivery();
+        m->CheckExtras();
+        EXPECT_EQ(m->m_ball.mi_bowlType, Bowler().m_bowlType);
+        const float chance = m->m_ball.mf_noBallChance;
+        EXPECT_EQ(oddsOfAnotherType(), otherChance);
+        m->StageDelivery();
+        m->CheckExtras();
+        EXPECT_EQ(m->m_ball.mf_noBallChance, chance);
+        EXPECT_EQ(oddsOfAnotherType(), otherChance);
+        m->StageDelivery();  // the next change comes after a ball of his
+        m->CheckExtras();
+    }
+}
+
 TEST_F(BallTest, FieldersStandWhereTheFieldEditorPutsThem) {
     // Places on the editor's large ground picture, made as the database
     // builder makes them: striker at (393, 304), 4.5 pixels a yard across
