@@ -55,6 +55,8 @@ constexpr float CHASE[CHASE_RATE_BANDS][CHASE_WICKET_BANDS] = {
 };
 constexpr float STROLL_RATE = 2.0f;
 constexpr float WINNING_RATE = 3.0f;
+// A lead past which a side hurries towards a declaration in the last two days.
+constexpr int32_t DECLARATION_LEAD = 150;
 // More than a day and a half left is too long to bat out: play on.
 constexpr int32_t LONGEST_BAT_OUT = 150;
 // In the last hour a side with the wickets goes for a target within a
@@ -81,8 +83,23 @@ float SecondInningsAggression(int32_t lead, int32_t oversLeft, bool lastTwoDays,
     if (testMatch && oversLeft > SAVING_OVERS && oversLeft <= LONGEST_BAT_OUT &&
         lead + (oversLeft - SAVING_OVERS) * USUAL_RATE < SAVING_OVERS * CHASE_RATE)
         return BAT_OUT_TIME;
-    if (lastTwoDays && lead > 150) return QUICK_RUNS;  // before a declaration
+    if (lastTwoDays && lead > DECLARATION_LEAD) return QUICK_RUNS;  // before a declaration
     return FIRST_CLASS_AGGRESSION;
+}
+
+// The lead at which SecondInningsAggression may next choose otherwise as the
+// lead grows, the time left standing: the lowest of its lines above the
+// lead, INT32_MAX for none.
+int32_t NextSecondInningsLine(int32_t lead, int32_t oversLeft, bool lastTwoDays, bool testMatch) {
+    int32_t next = INT32_MAX;
+    auto line = [&](bool drawn, int32_t at) {
+        if (drawn && at > lead) next = std::min(next, at);
+    };
+    line(oversLeft <= SAVING_OVERS, oversLeft * CHASE_RATE);
+    line(testMatch && oversLeft > SAVING_OVERS && oversLeft <= LONGEST_BAT_OUT,
+         SAVING_OVERS * CHASE_RATE - (oversLeft - SAVING_OVERS) * USUAL_RATE);
+    line(lastTwoDays, DECLARATION_LEAD + 1);
+    return next;
 }
 
 }  // namespace
@@ -115,9 +132,20 @@ namespace {
 float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
     const int32_t lead = m.BattingLead();
     const int32_t oversLeft = m.RemainingOvers();
-    if (!m.IsLastInnings())
-        return SecondInningsAggression(lead, oversLeft, m.mi_dayIndex >= m.mi_length - 2,
-                                       m.mi_matchType == FORMAT_TEST);
+    if (!m.IsLastInnings()) {
+        const bool lastTwoDays = m.mi_dayIndex >= m.mi_length - 2;
+        const bool testMatch = m.mi_matchType == FORMAT_TEST;
+        // The choice stands, the rest of the situation standing, for the
+        // runs the lead makes before it reaches the next line.
+        Match::TacticsSituation& situation = m.m_tactics;
+        const int32_t total = InningsTotal(in);
+        if (situation.mi_total == total && situation.mi_innings == m.mi_currentInnings &&
+            situation.mi_humanSides == 0) {
+            const int32_t next = NextSecondInningsLine(lead, oversLeft, lastTwoDays, testMatch);
+            situation.mi_totalUpTo = next == INT32_MAX ? INT32_MAX : total + (next - lead) - 1;
+        }
+        return SecondInningsAggression(lead, oversLeft, lastTwoDays, testMatch);
+    }
     const LastInningsPlan plan = PlanLastInnings(1 - lead, oversLeft, WICKETS_ALL_OUT - in.Wickets(),
                                                  m.mi_matchType == FORMAT_TEST, m.mb_savingMatch);
     m.mb_savingMatch = plan.mf_aggression == BAT_OUT_TIME;

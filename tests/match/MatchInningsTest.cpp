@@ -454,6 +454,47 @@ TEST_F(MatchInnings, ComputerBattingChasesOrBatsOutTimeLateInTheMatch) {
     }
 }
 
+// In the third innings the batting side's tactics stand while its lead grows
+// short of the next line the choice is drawn by: at every total, in a Test
+// and a county match, on each day and with more or less of it left, the
+// standing choice is the one the captain would make afresh.
+TEST_F(MatchInnings, ThirdInningsTacticsStandOnlyWhileAFreshChoiceAgrees) {
+    for (const bool test : {false, true}) {
+        BuildWorld();
+        Match& match = StartComputerMatch(COMP_FC);
+        if (test) match.mi_matchType = FORMAT_TEST;
+        match.m_innings[0].m_batsmen[0].mi_scored[1] = 200;
+        match.m_innings[0].Recount();
+        match.StartInnings(1, false);
+        match.m_innings[1].m_batsmen[0].mi_scored[1] = 300;
+        match.m_innings[1].Recount();
+        match.StartInnings(2, false);
+        Innings& in = match.CurrentInnings();
+        const MatchTeam& batting = match.BattingSide();
+        const float& aggression = batting.m_players[in.mi_battingOrder[0]].mf_aggression[match.mi_bowler];
+        match.mi_batsman1 = 0;
+        match.mi_batsman2 = 1;
+        for (int day = 0; day < match.mi_length; ++day) {
+            for (const int oversLeft : {5, 30, 60, 90}) {
+                match.mi_dayIndex = day;
+                match.mi_oversLeftToday = oversLeft;
+                for (int runs = 0; runs <= 500; ++runs) {
+                    in.m_batsmen[0].mi_scored[1] = runs;
+                    in.Recount();
+                    if (!match.TacticsStand()) {
+                        match.ChooseTactics();
+                        continue;
+                    }
+                    const float standing = aggression;
+                    match.ChooseTactics();
+                    ASSERT_EQ(aggression, standing) << (test ? "Test" : "county") << ", day " << day << ", "
+                                                    << oversLeft << " overs left, lead " << runs - 100;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MatchInnings, ComputerOneDayBattingAggressionFollowsOversWicketsAndChase) {
     // Fifty overs a side. A one-day side bats at 52, rising by 28 over the
     // innings and by 10 more in its last 15 per cent of overs; six or more
