@@ -2,6 +2,7 @@
 // situation, the bowlers' plans, and the nightwatchman late in a day.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "match/Match.h"
@@ -64,6 +65,20 @@ constexpr int32_t LONGEST_BAT_OUT = 150;
 constexpr int32_t LAST_HOUR_OVERS = 20;
 constexpr float LAST_HOUR_REACH = 6.0f;
 
+float ChaseRate(int32_t runsNeeded, int32_t oversLeft) {
+    return static_cast<float>(runsNeeded) / static_cast<float>(std::max(oversLeft, 1));
+}
+
+// The most runs needed, below runsNeeded, that make a rate of at most the
+// given one, runsNeeded making more.
+int32_t RunsAtRate(int32_t runsNeeded, int32_t oversLeft, float rate) {
+    auto runs = static_cast<int32_t>(std::floor(static_cast<double>(rate) * std::max(oversLeft, 1)));
+    runs = std::min(runs, runsNeeded - 1);
+    while (runs + 1 < runsNeeded && ChaseRate(runs + 1, oversLeft) <= rate) ++runs;
+    while (ChaseRate(runs, oversLeft) > rate) --runs;
+    return runs;
+}
+
 int ChaseRateBand(float rate, float reachRate) {
     return rate <= STROLL_RATE ? 0 : rate <= WINNING_RATE ? 1 : rate <= reachRate ? 2 : 3;
 }
@@ -108,7 +123,7 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
                                 bool saving) {
     const int32_t inHand = std::clamp(wicketsInHand, 0, WICKETS_ALL_OUT);
     const int batting = BATTING_TO_COME[inHand];
-    const float rate = static_cast<float>(runsNeeded) / static_cast<float>(std::max(oversLeft, 1));
+    const float rate = ChaseRate(runsNeeded, oversLeft);
     const float reachRate = testMatch ? TEST_REACH_RATE : DOMESTIC_REACH_RATE;
     const bool batsOut = static_cast<float>(runsNeeded) > batting * GOOD_DAY;
     int band = batsOut ? CHASE_RATE_BANDS - 1 : ChaseRateBand(rate, reachRate);
@@ -127,27 +142,64 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
 
 namespace {
 
+// The lead at which PlanLastInnings may next plan otherwise as the lead
+// grows, the time and the wickets standing: where the runs needed cross the
+// next of its lines of rate or of the batting to come, INT32_MAX for none;
+// within the last hour's range of rates, the next run.
+int32_t NextLastInningsLine(int32_t lead, int32_t oversLeft, int32_t wicketsInHand, bool testMatch) {
+    const int32_t runsNeeded = 1 - lead;
+    const int32_t inHand = std::clamp(wicketsInHand, 0, WICKETS_ALL_OUT);
+    const float rate = ChaseRate(runsNeeded, oversLeft);
+    const bool lastHour = oversLeft <= LAST_HOUR_OVERS && inHand >= 3;
+    if (lastHour && rate > WINNING_RATE && rate <= LAST_HOUR_REACH) return lead + 1;
+    int32_t below = INT32_MIN;  // the most runs needed, below, across a line
+    auto line = [&](float at) {
+        if (rate > at) below = std::max(below, RunsAtRate(runsNeeded, oversLeft, at));
+    };
+    line(STROLL_RATE);
+    line(WINNING_RATE);
+    line(testMatch ? TEST_REACH_RATE : DOMESTIC_REACH_RATE);
+    if (lastHour) line(LAST_HOUR_REACH);
+    const float goodDay = BATTING_TO_COME[inHand] * GOOD_DAY;
+    if (static_cast<float>(runsNeeded) > goodDay)
+        below = std::max(below, static_cast<int32_t>(std::floor(goodDay)));
+    return below == INT32_MIN ? INT32_MAX : 1 - below;
+}
+
+// A computer captain choosing for the situation TacticsStand keeps lets his
+// choice stand, the rest of the situation standing, while the lead stays
+// short of the next line the choice is drawn by.
+bool ChoosingForKeptSituation(const Match& m, const Innings& in) {
+    const Match::TacticsSituation& situation = m.m_tactics;
+    return situation.mi_total == InningsTotal(in) && situation.mi_innings == m.mi_currentInnings &&
+           situation.mi_humanSides == 0;
+}
+void StandUntil(Match& m, int32_t lead, int32_t nextLine) {
+    Match::TacticsSituation& situation = m.m_tactics;
+    situation.mi_totalUpTo = nextLine == INT32_MAX ? INT32_MAX : situation.mi_total + (nextLine - lead) - 1;
+}
+
+}  // namespace
+
+namespace {
+
 // The batting side's aggression in the third or fourth innings of a match
 // over days; in the last innings the fielding side's plans follow the chase.
 float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
     const int32_t lead = m.BattingLead();
     const int32_t oversLeft = m.RemainingOvers();
+    const bool testMatch = m.mi_matchType == FORMAT_TEST;
     if (!m.IsLastInnings()) {
         const bool lastTwoDays = m.mi_dayIndex >= m.mi_length - 2;
-        const bool testMatch = m.mi_matchType == FORMAT_TEST;
-        // The choice stands, the rest of the situation standing, for the
-        // runs the lead makes before it reaches the next line.
-        Match::TacticsSituation& situation = m.m_tactics;
-        const int32_t total = InningsTotal(in);
-        if (situation.mi_total == total && situation.mi_innings == m.mi_currentInnings &&
-            situation.mi_humanSides == 0) {
-            const int32_t next = NextSecondInningsLine(lead, oversLeft, lastTwoDays, testMatch);
-            situation.mi_totalUpTo = next == INT32_MAX ? INT32_MAX : total + (next - lead) - 1;
-        }
+        if (ChoosingForKeptSituation(m, in))
+            StandUntil(m, lead, NextSecondInningsLine(lead, oversLeft, lastTwoDays, testMatch));
         return SecondInningsAggression(lead, oversLeft, lastTwoDays, testMatch);
     }
-    const LastInningsPlan plan = PlanLastInnings(1 - lead, oversLeft, WICKETS_ALL_OUT - in.Wickets(),
-                                                 m.mi_matchType == FORMAT_TEST, m.mb_savingMatch);
+    const int32_t wicketsInHand = WICKETS_ALL_OUT - in.Wickets();
+    if (ChoosingForKeptSituation(m, in))
+        StandUntil(m, lead, NextLastInningsLine(lead, oversLeft, wicketsInHand, testMatch));
+    const LastInningsPlan plan =
+        PlanLastInnings(1 - lead, oversLeft, wicketsInHand, testMatch, m.mb_savingMatch);
     m.mb_savingMatch = plan.mf_aggression == BAT_OUT_TIME;
     // The user's fielding side keeps its own plans.
     if (!(team1Bats ? m.mb_team2Human : m.mb_team1Human)) m.GiveBowlerPlans(plan.mb_fieldersAttack);

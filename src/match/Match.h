@@ -720,8 +720,8 @@ public:
     // side the captains leave alone), so that a captain sets them as each
     // over starts and as a new batsman comes in; and late in the match on the
     // lead (the innings' total, the other innings being over), the time and
-    // the wickets left too; in the third innings of a computer match the
-    // lead may grow up to the next line the choice is drawn by. One-day
+    // the wickets left too, though in a computer match the lead may grow up
+    // to the next line the choice is drawn by. One-day
     // captains set them every ball. True while they stand; else the new
     // situation is kept for the choice about to be made.
     struct TacticsSituation {

@@ -454,41 +454,63 @@ TEST_F(MatchInnings, ComputerBattingChasesOrBatsOutTimeLateInTheMatch) {
     }
 }
 
-// In the third innings the batting side's tactics stand while its lead grows
-// short of the next line the choice is drawn by: at every total, in a Test
-// and a county match, on each day and with more or less of it left, the
-// standing choice is the one the captain would make afresh.
-TEST_F(MatchInnings, ThirdInningsTacticsStandOnlyWhileAFreshChoiceAgrees) {
-    for (const bool test : {false, true}) {
-        BuildWorld();
-        Match& match = StartComputerMatch(COMP_FC);
-        if (test) match.mi_matchType = FORMAT_TEST;
-        match.m_innings[0].m_batsmen[0].mi_scored[1] = 200;
-        match.m_innings[0].Recount();
-        match.StartInnings(1, false);
-        match.m_innings[1].m_batsmen[0].mi_scored[1] = 300;
-        match.m_innings[1].Recount();
-        match.StartInnings(2, false);
-        Innings& in = match.CurrentInnings();
-        const MatchTeam& batting = match.BattingSide();
-        const float& aggression = batting.m_players[in.mi_battingOrder[0]].mf_aggression[match.mi_bowler];
-        match.mi_batsman1 = 0;
-        match.mi_batsman2 = 1;
-        for (int day = 0; day < match.mi_length; ++day) {
-            for (const int oversLeft : {5, 30, 60, 90}) {
-                match.mi_dayIndex = day;
-                match.mi_oversLeftToday = oversLeft;
-                for (int runs = 0; runs <= 500; ++runs) {
-                    in.m_batsmen[0].mi_scored[1] = runs;
-                    in.Recount();
-                    if (!match.TacticsStand()) {
-                        match.ChooseTactics();
-                        continue;
+// In the last two innings the batting side's tactics stand while its lead
+// grows short of the next line the choice is drawn by: at every total, in a
+// Test and a county match, on each day and with more or less of it left,
+// with wickets in hand or not, the standing choice (and whether the side
+// bats out time) is the one the captain would make afresh.
+TEST_F(MatchInnings, LateTacticsStandOnlyWhileAFreshChoiceAgrees) {
+    struct Case {
+        const char* name;
+        std::vector<int> totals;  // of the innings before
+        int leadBefore;           // the batting side's lead as its innings starts
+    };
+    const Case cases[] = {
+        {"the third innings", {200, 300}, -100},
+        {"the chase", {300, 200, 250}, -350},
+        {"a chase of more than a day and a half", {500, 100, 500}, -900},
+    };
+    for (const Case& c : cases) {
+        for (const bool test : {false, true}) {
+            for (const int wickets : {0, 6, 8}) {
+                BuildWorld();
+                Match& match = StartComputerMatch(COMP_FC);
+                if (test) match.mi_matchType = FORMAT_TEST;
+                for (size_t i = 0; i < c.totals.size(); ++i) {
+                    if (i > 0) match.StartInnings(static_cast<int>(i), false);
+                    match.m_innings[i].m_batsmen[0].mi_scored[1] = c.totals[i];
+                    match.m_innings[i].Recount();
+                }
+                match.StartInnings(static_cast<int>(c.totals.size()), false);
+                Innings& in = match.CurrentInnings();
+                for (int w = 0; w < wickets; ++w) in.m_batsmen[w + 1].mi_howOut = HOWOUT_BOWLED;
+                match.mi_batsman1 = 0;
+                match.mi_batsman2 = wickets + 1;
+                const MatchTeam& batting = match.BattingSide();
+                const float& aggression =
+                    batting.m_players[in.mi_battingOrder[0]].mf_aggression[match.mi_bowler];
+                for (int day = 0; day < match.mi_length; ++day) {
+                    for (const int oversLeft : {5, 15, 20, 30, 60, 90}) {
+                        match.mi_dayIndex = day;
+                        match.mi_oversLeftToday = oversLeft;
+                        for (int runs = 0; runs <= 500; ++runs) {
+                            in.m_batsmen[0].mi_scored[1] = runs;
+                            in.Recount();
+                            if (!match.TacticsStand()) {
+                                match.ChooseTactics();
+                                continue;
+                            }
+                            const float standing = aggression;
+                            const uint8_t saving = match.mb_savingMatch;
+                            match.ChooseTactics();
+                            ASSERT_EQ(aggression, standing)
+                                << c.name << (test ? ", a Test" : ", a county match") << ", " << wickets
+                                << " down, day " << day << ", " << oversLeft << " overs left, lead "
+                                << runs + c.leadBefore;
+                            ASSERT_EQ(match.mb_savingMatch, saving)
+                                << c.name << ", lead " << runs + c.leadBefore;
+                        }
                     }
-                    const float standing = aggression;
-                    match.ChooseTactics();
-                    ASSERT_EQ(aggression, standing) << (test ? "Test" : "county") << ", day " << day << ", "
-                                                    << oversLeft << " overs left, lead " << runs - 100;
                 }
             }
         }
