@@ -616,6 +616,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
         on.mp_figures = &in.m_batsmen[on.mi_pos];
         on.mi_player = on.mp_figures->mi_player;
         on.mp_player = PlayerById(on.mi_player);
+        on.mb_leftHander = on.mp_player && on.mp_player->m_batHand == 1;
         on.mp_mp = &batting.m_players[SquadSlot(in.mi_battingOrder[on.mi_pos])];
     }
 }
@@ -664,7 +665,7 @@ void Match::StageDelivery() {
     b.mi_nonStrikerPos = off.mi_pos;
     b.mi_strikerPlayer = on.mi_player;
     b.mi_nonStrikerPlayer = off.mi_player;
-    b.mb_leftHander = on.mp_player && on.mp_player->m_batHand == 1;
+    b.mb_leftHander = on.mb_leftHander;
     b.mb_shotStaged = 1;
     b.mp_strikerMp = on.mp_mp;
     b.mp_strikerFigures = on.mp_figures;

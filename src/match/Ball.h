@@ -214,14 +214,15 @@ struct BallState {
     // the crease as the striker, by side slot, batting position and player.
     // Worked out again when the match, the world's player table, the innings,
     // the bowler or the pair change (StageDelivery), and every ball of the
-    // user's match; but for the bowler's type, what the players are like is
-    // read ball by ball.
+    // user's match; but for the bowler's type and the batsmen's hands, what
+    // the players are like is read ball by ball.
     struct OnStrike {
         int32_t mi_pos = 0;
         int32_t mi_player = -1;
         const Player* mp_player = nullptr;
         MatchPlayer* mp_mp = nullptr;
         const BatsmanFigures* mp_figures = nullptr;
+        uint8_t mb_leftHander = 0;
     };
     const void* mp_onMatch = nullptr;
     const Player* mp_onPlayers = nullptr;

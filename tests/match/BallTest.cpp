@@ -135,10 +135,10 @@ TEST_F(BallTest, TheStagedPlayersFollowEveryChangeBetweenBalls) {
              match.mi_striker = match.mi_striker == match.mi_batsman1 ? match.mi_batsman2 : match.mi_batsman1;
          }},
         {"bowler", [](Match& match) { match.mi_bowler = match.mi_bowler == 9 ? 10 : 9; }},
-        {"new batsman",
+        {"new batsman, a left-hander",
          [](Match& match) {
-             match.mi_batsman2 = 4;
-             match.mi_striker = 4;
+             match.mi_batsman2 = 5;
+             match.mi_striker = 5;
          }},
         {"striker outside the pair", [](Match& match) { match.mi_striker = 6; }},
         {"back in the pair", [](Match& match) { match.mi_striker = match.mi_batsman1; }},
@@ -164,6 +164,7 @@ TEST_F(BallTest, TheStagedPlayersFollowEveryChangeBetweenBalls) {
         EXPECT_EQ(b.mi_strikerPlayer, in.m_batsmen[striker].mi_player);
         EXPECT_EQ(b.mi_nonStrikerPlayer, in.m_batsmen[nonStriker].mi_player);
         EXPECT_EQ(b.mp_striker, PlayerById(in.m_batsmen[striker].mi_player));
+        EXPECT_EQ(b.mb_leftHander, b.mp_striker->m_batHand == 1);
         EXPECT_EQ(b.mp_strikerFigures, &in.m_batsmen[striker]);
         EXPECT_EQ(b.mp_strikerMp, &m->BattingSide().m_players[in.mi_battingOrder[striker]]);
         EXPECT_EQ(b.mi_bowlerSlot, m->mi_bowler);
