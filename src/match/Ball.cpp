@@ -214,6 +214,14 @@ ExtrasOdds& ExtrasOddsFor(BallState& b, int bowlerSlot, int type, bool firstClas
 
 // Match::DecideExtras for the bowler with his odds and figures, here where
 // CheckExtras takes it in line.
+// The lines of a ball's draw for a bowler's odds of a no ball and a wide and
+// the extras he has bowled already.
+ExtrasLines LinesOf(float n, float w, const BowlerFigures& figures) {
+    n *= RepeatFactor(figures.mi_noBalls, 1.65f);
+    w *= RepeatFactor(figures.mi_wides, 1.6f);
+    return {std::clamp(n, 0.0f, 1.0f), n * 1000.0f, (n + w) * 1000.0f};
+}
+
 void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures) {
     BallState& b = m.m_ball;
     const int t = b.mi_bowlType;
@@ -221,33 +229,36 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures) {
     const int e = b.mi_effort;
     const bool firstClass = odds.mb_firstClass;
 
-    float n;
-    float w;
+    ExtrasLines lines;
     if (static_cast<uint32_t>(e) < static_cast<uint32_t>(EFFORTS)) [[likely]] {
         if (odds.mf_skill != s) [[unlikely]] {  // NaN too: the odds are new
             odds.mf_skill = s;
             odds.mf_noBall.fill(std::numeric_limits<float>::quiet_NaN());
+            odds.mi_noBallsAt = INT32_MIN;
         }
-        n = odds.mf_noBall[e];
-        if (std::isnan(n)) [[unlikely]] {
-            n = odds.mf_noBall[e] = NoBallOdds(t, s, e);
-            odds.mf_wide[e] = WideOdds(firstClass, t, s, e);
+        if (odds.mi_noBallsAt != figures.mi_noBalls || odds.mi_widesAt != figures.mi_wides) [[unlikely]] {
+            odds.mi_noBallsAt = figures.mi_noBalls;
+            odds.mi_widesAt = figures.mi_wides;
+            for (ExtrasLines& at : odds.m_lines) at.mf_noBallChance = std::numeric_limits<float>::quiet_NaN();
         }
-        w = odds.mf_wide[e];
+        if (std::isnan(odds.m_lines[e].mf_noBallChance)) [[unlikely]] {
+            if (std::isnan(odds.mf_noBall[e])) {
+                odds.mf_noBall[e] = NoBallOdds(t, s, e);
+                odds.mf_wide[e] = WideOdds(firstClass, t, s, e);
+            }
+            odds.m_lines[e] = LinesOf(odds.mf_noBall[e], odds.mf_wide[e], figures);
+        }
+        lines = odds.m_lines[e];
     } else {
-        n = NoBallOdds(t, s, e);
-        w = WideOdds(firstClass, t, s, e);
+        lines = LinesOf(NoBallOdds(t, s, e), WideOdds(firstClass, t, s, e), figures);
     }
-
-    n *= RepeatFactor(figures.mi_noBalls, 1.65f);
-    b.mf_noBallChance = std::clamp(n, 0.0f, 1.0f);
-    w *= RepeatFactor(figures.mi_wides, 1.6f);
+    b.mf_noBallChance = lines.mf_noBallChance;
 
     // One draw decides both: a no ball below its chance, a wide in the band
     // of its chance above that, so a ball is never both.
     const auto r = static_cast<float>(Rand() % 1001);
-    m.mb_noBall = n * 1000.0f > r;
-    m.mb_wide = !m.mb_noBall && (n + w) * 1000.0f > r;
+    m.mb_noBall = lines.mf_noBallLine > r;
+    m.mb_wide = !m.mb_noBall && lines.mf_eitherLine > r;
 
     if (m.mi_extrasThisOver >= 4) {
         m.mb_noBall = 0;

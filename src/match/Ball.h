@@ -152,6 +152,14 @@ inline constexpr int BOWLER_SLOTS = FIELD_FIGURES + 2;
 // A bowler's chances of a no ball and a wide by effort, before the extras he
 // has already bowled, for the bowling type, skill and kind of match they
 // were worked out for.
+// The lines a ball's draw of 0..1000 falls below for a no ball, and for a
+// no ball or a wide, with the chance of a no ball.
+struct ExtrasLines {
+    float mf_noBallChance = 0.0f;
+    float mf_noBallLine = 0.0f;
+    float mf_eitherLine = 0.0f;
+};
+
 struct ExtrasOdds {
     int32_t mi_type = INT32_MIN;
     float mf_skill = -1.0f;
@@ -159,6 +167,11 @@ struct ExtrasOdds {
     // By effort; NaN for odds not yet worked out.
     std::array<float, EFFORTS> mf_noBall{};
     std::array<float, EFFORTS> mf_wide{};
+    // And their lines by effort with the no balls and wides he has bowled
+    // already, NaN chances for lines not yet worked out.
+    int32_t mi_noBallsAt = INT32_MIN;
+    int32_t mi_widesAt = INT32_MIN;
+    std::array<ExtrasLines, EFFORTS> m_lines{};
 };
 
 struct BallState {

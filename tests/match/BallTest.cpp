@@ -331,6 +331,26 @@ TEST_F(BallTest, TravelTicksByBowlingTypeShortWithTheKeeperUp) {
     }
 }
 
+// A bowler who has bowled two no balls or more is likelier to bowl another,
+// most from his fourth on; his chance follows his figures up and down.
+TEST_F(BallTest, NoBallChanceFollowsTheNoBallsHeHasBowled) {
+    struct Case {
+        int noBalls;
+        float factor;
+    };
+    const Case cases[] = {{0, 1.0f},  {1, 1.0f},  {2, 1.27f}, {3, 1.45f},
+                          {4, 1.65f}, {9, 1.65f}, {3, 1.45f}, {0, 1.0f}};
+    BowlerFigures& figures = m->CurrentInnings().m_bowlers[m->mi_bowler];
+    for (const Case& c : cases) {
+        figures.mi_noBalls = c.noBalls;
+        m->m_ball.mi_bowlType = 1;
+        m->m_ball.mf_skill = 50.0f;
+        m->m_ball.mi_effort = 5;
+        m->DecideExtras();
+        EXPECT_NEAR(m->m_ball.mf_noBallChance, 0.023f * c.factor, 1e-5f) << c.noBalls;
+    }
+}
+
 TEST(ExtrasWarningTest, WarningsRunFromTheThirdToTheFourteenth) {
     EXPECT_EQ(ExtrasWarning(2, false), "");
     EXPECT_EQ(ExtrasWarning(3, false), "That's his 3rd of the innings, captain won't be happy");
