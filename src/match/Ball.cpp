@@ -200,48 +200,65 @@ float RepeatFactor(int already, float most) {
     return already > 3 ? most : 1.0f;
 }
 
-// Match::DecideExtras for the bowler in a side slot with his figures, here
-// where CheckExtras takes it in line.
-void DecideExtrasFor(Match& m, int bowlerSlot, const BowlerFigures& figures) {
+// A bowler slot's odds of extras, started afresh for another bowling type
+// or kind of match: the odds come round with the bowler, each slot keeps its own.
+ExtrasOdds& ExtrasOddsFor(BallState& b, int bowlerSlot, int type, bool firstClass) {
+    ExtrasOdds& odds = b.m_extrasOdds[bowlerSlot];
+    if (odds.mi_type != type || odds.mb_firstClass != firstClass) [[unlikely]] {
+        odds.mi_type = type;
+        odds.mb_firstClass = firstClass;
+        odds.mf_skill = std::numeric_limits<float>::quiet_NaN();
+    }
+    return odds;
+}
+
+// Match::DecideExtras for the bowler with his odds and figures, here where
+// CheckExtras takes it in line.
+// The lines of a ball's draw for a bowler's odds of a no ball and a wide and
+// the extras he has bowled already.
+ExtrasLines LinesOf(float n, float w, const BowlerFigures& figures) {
+    n *= RepeatFactor(figures.mi_noBalls, 1.65f);
+    w *= RepeatFactor(figures.mi_wides, 1.6f);
+    return {std::clamp(n, 0.0f, 1.0f), n * 1000.0f, (n + w) * 1000.0f};
+}
+
+void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures) {
     BallState& b = m.m_ball;
     const int t = b.mi_bowlType;
     const float s = b.mf_skill;
     const int e = b.mi_effort;
-    const bool firstClass = m.IsFirstClass();
+    const bool firstClass = odds.mb_firstClass;
 
-    // The odds come round with the bowler: each slot keeps its own.
-    float n;
-    float w;
+    ExtrasLines lines;
     if (static_cast<uint32_t>(e) < static_cast<uint32_t>(EFFORTS)) [[likely]] {
-        ExtrasOdds& odds = b.m_extrasOdds[bowlerSlot];
-        if (odds.mi_type != t || odds.mf_skill != s || odds.mb_firstClass != firstClass) [[unlikely]] {
-            odds.mi_type = t;
+        if (odds.mf_skill != s) [[unlikely]] {  // NaN too: the odds are new
             odds.mf_skill = s;
-            odds.mb_firstClass = firstClass;
-            odds.mi_known = 0;
+            odds.mf_noBall.fill(std::numeric_limits<float>::quiet_NaN());
+            odds.mi_noBallsAt = INT32_MIN;
         }
-        const auto bit = static_cast<uint16_t>(1u << e);
-        if (!(odds.mi_known & bit)) [[unlikely]] {
-            odds.mi_known |= bit;
-            odds.mf_noBall[e] = NoBallOdds(t, s, e);
-            odds.mf_wide[e] = WideOdds(firstClass, t, s, e);
+        if (odds.mi_noBallsAt != figures.mi_noBalls || odds.mi_widesAt != figures.mi_wides) [[unlikely]] {
+            odds.mi_noBallsAt = figures.mi_noBalls;
+            odds.mi_widesAt = figures.mi_wides;
+            for (ExtrasLines& at : odds.m_lines) at.mf_noBallChance = std::numeric_limits<float>::quiet_NaN();
         }
-        n = odds.mf_noBall[e];
-        w = odds.mf_wide[e];
+        if (std::isnan(odds.m_lines[e].mf_noBallChance)) [[unlikely]] {
+            if (std::isnan(odds.mf_noBall[e])) {
+                odds.mf_noBall[e] = NoBallOdds(t, s, e);
+                odds.mf_wide[e] = WideOdds(firstClass, t, s, e);
+            }
+            odds.m_lines[e] = LinesOf(odds.mf_noBall[e], odds.mf_wide[e], figures);
+        }
+        lines = odds.m_lines[e];
     } else {
-        n = NoBallOdds(t, s, e);
-        w = WideOdds(firstClass, t, s, e);
+        lines = LinesOf(NoBallOdds(t, s, e), WideOdds(firstClass, t, s, e), figures);
     }
-
-    n *= RepeatFactor(figures.mi_noBalls, 1.65f);
-    b.mf_noBallChance = std::clamp(n, 0.0f, 1.0f);
-    w *= RepeatFactor(figures.mi_wides, 1.6f);
+    b.mf_noBallChance = lines.mf_noBallChance;
 
     // One draw decides both: a no ball below its chance, a wide in the band
     // of its chance above that, so a ball is never both.
     const auto r = static_cast<float>(Rand() % 1001);
-    m.mb_noBall = n * 1000.0f > r;
-    m.mb_wide = !m.mb_noBall && (n + w) * 1000.0f > r;
+    m.mb_noBall = lines.mf_noBallLine > r;
+    m.mb_wide = !m.mb_noBall && lines.mf_eitherLine > r;
 
     if (m.mi_extrasThisOver >= 4) {
         m.mb_noBall = 0;
@@ -253,7 +270,9 @@ void DecideExtrasFor(Match& m, int bowlerSlot, const BowlerFigures& figures) {
 
 void Match::DecideExtras() {
     const int bowlerSlot = SquadSlot(mi_bowler);
-    DecideExtrasFor(*this, bowlerSlot, CurrentInnings().m_bowlers[bowlerSlot]);
+    DecideExtrasFor(*this, ExtrasOddsFor(m_ball, bowlerSlot, m_ball.mi_bowlType, IsFirstClass()),
+                    CurrentInnings().m_bowlers[bowlerSlot]);
+    m_ball.mi_onBowler = INT32_MIN;  // the odds the staged bowler holds may be for another type now
 }
 
 namespace {
@@ -358,7 +377,7 @@ void Match::CheckExtras() {
     Innings& in = *b.mp_innings;
     int bowlerSlot = b.mi_bowlerSlot;
     const Player* bowler = b.mp_bowler;
-    b.mi_bowlType = bowler ? bowler->m_bowlType : 0;
+    b.mi_bowlType = b.mi_onBowlType;
     float skill = bowler ? static_cast<float>(bowler->m_bowlSkill[0]) : 0.0f;
     int second = bowler ? bowler->m_bowlSkill[1] : 0;
     float energy = b.mp_bowlerMp->mf_energy;
@@ -380,22 +399,14 @@ void Match::CheckExtras() {
         b.mf_bounceFactor = BounceFactor(mf_bounce);
     }
     q *= b.mf_bounceFactor;
-    if (mi_ballCount < 10) {  // the ball's count is in overs
-        if (b.mi_bowlType == 1)
-            q *= 1.025f;
-        else if (b.mi_bowlType == 2)
-            q *= 1.01f;
-        else if (b.mi_bowlType == 3)
-            q *= 1.005f;
-    }
+    if (mi_ballCount < 10) q *= b.mf_onEarlyFactor;  // the ball's count is in overs
     int weatherKey = mi_climate * 128 + mi_weatherRoll;
     if (weatherKey != b.mi_weatherKey) {  // the weather changes by the day, not by the ball
         b.mi_weatherKey = weatherKey;
         b.mi_weatherCode = WeatherCodeForClimate(ClimateById(mi_climate), mi_weatherRoll);
         for (int type = 0; type < 7; ++type) b.mf_weatherFactor[type] = WeatherFactor(b.mi_weatherCode, type);
     }
-    const int typeIndex = std::clamp(b.mi_bowlType, 0, 6);  // a type outside the tables as the nearest
-    q *= b.mf_weatherFactor[typeIndex];
+    q *= b.mf_weatherFactor[b.mi_onTypeIndex];
 
     const float spread = SpreadFactor(b.mi_effort) * static_cast<float>(base);
     b.mi_spread = std::clamp(static_cast<int>(spread), 2, 100);
@@ -405,7 +416,7 @@ void Match::CheckExtras() {
     b.mf_quality = std::clamp(q, 2.0f, 100.0f);
 
     BowlerFigures& figures = in.m_bowlers[bowlerSlot];
-    DecideExtrasFor(*this, bowlerSlot, figures);
+    DecideExtrasFor(*this, *b.mp_onExtrasOdds, figures);
 
     if (mb_noBall || mb_wide) {
         ++mi_extrasThisOver;
@@ -581,6 +592,14 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
     b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
     b.mp_bowlerMp = &fielding.m_players[b.mi_bowlerSlot];
     b.mp_bowler = PlayerById(b.mp_bowlerMp->mi_player);
+    const int type = b.mp_bowler ? b.mp_bowler->m_bowlType : 0;
+    b.mi_onBowlType = type;
+    b.mi_onTypeIndex = std::clamp(type, 0, 6);  // a type outside the tables as the nearest
+    b.mf_onEarlyFactor = type == 1 ? 1.025f : type == 2 ? 1.01f : type == 3 ? 1.005f : 1.0f;
+    b.mb_onSpinner = IsSpin(type);
+    const bool firstClass = m.IsFirstClass();
+    b.mp_onBuiltIn = !firstClass ? ONE_DAY_FIELD : b.mb_onSpinner ? SPIN_FIELD : PACE_FIELD;
+    b.mp_onExtrasOdds = &ExtrasOddsFor(b, b.mi_bowlerSlot, type, firstClass);
 }
 
 // Match::StageBowler: the bowler and his plan ball, staged apart from the
@@ -600,7 +619,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     BallState& b = m.m_ball;
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
-    const MatchTeam& batting = m.SideOf(in.mi_battingTeam);
+    MatchTeam& batting = m.SideOf(in.mi_battingTeam);
     const int pair[2] = {first, second};
     for (int end = 0; end < 2; ++end) {
         BallState::OnStrike& on = b.m_onStrike[end];
@@ -608,6 +627,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
         on.mp_figures = &in.m_batsmen[on.mi_pos];
         on.mi_player = on.mp_figures->mi_player;
         on.mp_player = PlayerById(on.mi_player);
+        on.mb_leftHander = on.mp_player && on.mp_player->m_batHand == 1;
         on.mp_mp = &batting.m_players[SquadSlot(in.mi_battingOrder[on.mi_pos])];
     }
 }
@@ -631,7 +651,7 @@ void Match::StageDelivery() {
         b.mi_onBowler = INT32_MIN;
         b.mi_onBatsman1 = INT32_MIN;
     }
-    if (b.mi_onBowler != mi_bowler) [[unlikely]]
+    if (b.mi_onBowler != mi_bowler || mb_humanMatch) [[unlikely]]
         StageOnBowler(*this, fielding);
     bool firstOnStrike = mi_striker == mi_batsman1;
     if (!firstOnStrike && mi_striker != mi_batsman2) [[unlikely]] {
@@ -656,12 +676,12 @@ void Match::StageDelivery() {
     b.mi_nonStrikerPos = off.mi_pos;
     b.mi_strikerPlayer = on.mi_player;
     b.mi_nonStrikerPlayer = off.mi_player;
-    b.mb_leftHander = on.mp_player && on.mp_player->m_batHand == 1;
+    b.mb_leftHander = on.mb_leftHander;
     b.mb_shotStaged = 1;
     b.mp_strikerMp = on.mp_mp;
     b.mp_strikerFigures = on.mp_figures;
     b.mp_striker = on.mp_player;
-    const bool spinner = b.mp_bowler && IsSpin(b.mp_bowler->m_bowlType);
+    const bool spinner = b.mb_onSpinner;
     // The field of the plan ball about to be bowled.
     b.mi_fieldSetup = -1;
     const MatchPlayer& bmp = *b.mp_bowlerMp;
@@ -675,7 +695,7 @@ void Match::StageDelivery() {
     }
     mi_fieldSetupPos = b.mi_fieldSetup;
 
-    const BuiltInPlace* builtIn = !IsFirstClass() ? ONE_DAY_FIELD : spinner ? SPIN_FIELD : PACE_FIELD;
+    const auto* builtIn = static_cast<const BuiltInPlace*>(b.mp_onBuiltIn);
     if (b.mi_placedSetup != b.mi_fieldSetup || b.mp_placedBuiltIn != builtIn) {
         b.mi_placedSetup = b.mi_fieldSetup;
         b.mp_placedBuiltIn = builtIn;
@@ -727,11 +747,72 @@ void Match::StageDelivery() {
     place(FIG_UMPIRE_SQUARE, FIGKIND_UMPIRE_SQUARE, -1, UMPIRE_SQUARE_LEG);
 }
 
+namespace {
+
+// A one-day side's aggression: up as the overs go and with the rate a chase
+// needs, down with wickets lost early.
+float OneDayAggression(const Match& m, const Innings& in) {
+    const int wickets = in.Wickets();
+    const int balls = std::max(m.mi_length, 1) * 6;
+    const int legalBalls = in.mi_legalBalls;
+    float progress = static_cast<float>(legalBalls) / static_cast<float>(balls);
+    float base = 52.0f + 28.0f * progress;
+    if (progress > 0.85f) base += 10.0f;
+    if (wickets >= 6 && progress < 0.8f) base -= 3.0f * (wickets - 5);
+    if (m.mi_currentInnings == 1) {
+        // The chase: up or down with the rate needed against the rate par.
+        int target = InningsTotal(m.m_innings[0]) + 1;
+        int ballsLeft = balls - legalBalls;
+        if (ballsLeft > 0) {
+            float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
+            base += (needPerBall - 0.8f) * 35.0f;
+        }
+    }
+    return base;
+}
+
+// The one-day captain's tactics for the ball just staged: the staged pair
+// are the batsmen in, but for a striker from outside the pair.
+void ChooseOneDayTactics(Match& m) {
+    const BallState& b = m.m_ball;
+    const Innings& in = *b.mp_innings;
+    if ((m.mb_team1Human | m.mb_team2Human) && m.SideIsHuman(in.mi_battingTeam)) [[unlikely]]
+        return;
+    if (b.mi_onBatsman1 != m.mi_batsman1) [[unlikely]] {
+        m.ChooseTactics();
+        return;
+    }
+    const BallState::OnStrike& first = b.m_onStrike[0];
+    const BallState::OnStrike& second = b.m_onStrike[1];
+    m.SetOneDayAggression(in, b.mi_bowlerSlot, *first.mp_mp, first.mi_pos, *second.mp_mp, second.mi_pos);
+}
+
+}  // namespace
+
+void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& first, int firstPos,
+                                MatchPlayer& second, int secondPos) {
+    const float base = OneDayAggression(*this, in);
+    // Tail-enders swing the bat in a one-day finish.
+    constexpr float TAIL = 8.0f;
+    auto set = [&](MatchPlayer& batsman, int pos) {
+        // As std::clamp to 0..100, NaN included, without its branches.
+        batsman.mf_aggression[bowlerSlot] = std::min(std::max(base + (pos >= 8 ? TAIL : 0.0f), 0.0f), 100.0f);
+    };
+    set(first, firstPos);
+    set(second, secondPos);
+}
+
 // Flattened: the delivery's checks run inline, once a ball.
 [[gnu::flatten]] void Match::PlayBall() {
     if (mi_playState != PLAY_IN_PLAY) return;
-    if (!TacticsStand()) ChooseTactics();
-    StageDelivery();
+    if (IsFirstClass()) {
+        if (!TacticsStand()) ChooseTactics();
+        StageDelivery();
+    } else {
+        // One-day captains set the aggression every ball, from nothing the staging changes.
+        StageDelivery();
+        ChooseOneDayTactics(*this);
+    }
     CheckExtras();
     PlayShot();
     Field();

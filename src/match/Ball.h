@@ -152,13 +152,26 @@ inline constexpr int BOWLER_SLOTS = FIELD_FIGURES + 2;
 // A bowler's chances of a no ball and a wide by effort, before the extras he
 // has already bowled, for the bowling type, skill and kind of match they
 // were worked out for.
+// The lines a ball's draw of 0..1000 falls below for a no ball, and for a
+// no ball or a wide, with the chance of a no ball.
+struct ExtrasLines {
+    float mf_noBallChance = 0.0f;
+    float mf_noBallLine = 0.0f;
+    float mf_eitherLine = 0.0f;
+};
+
 struct ExtrasOdds {
     int32_t mi_type = INT32_MIN;
     float mf_skill = -1.0f;
     uint8_t mb_firstClass = 0;
-    uint16_t mi_known = 0;  // bit e: the odds for effort e are worked out
+    // By effort; NaN for odds not yet worked out.
     std::array<float, EFFORTS> mf_noBall{};
     std::array<float, EFFORTS> mf_wide{};
+    // And their lines by effort with the no balls and wides he has bowled
+    // already, NaN chances for lines not yet worked out.
+    int32_t mi_noBallsAt = INT32_MIN;
+    int32_t mi_widesAt = INT32_MIN;
+    std::array<ExtrasLines, EFFORTS> m_lines{};
 };
 
 struct BallState {
@@ -187,6 +200,16 @@ struct BallState {
     int32_t mi_bowlerSlot = 0;
     MatchPlayer* mp_bowlerMp = nullptr;
     const Player* mp_bowler = nullptr;
+    // What his bowling type makes of the delivery, staged with him: the type
+    // (0 for none), its row of the weather's factors, its factor on the
+    // quality in the first ten overs, the built-in field for it in this kind
+    // of match, and his odds of extras, kept for this type and kind of match.
+    int32_t mi_onBowlType = 0;
+    int32_t mi_onTypeIndex = 0;
+    float mf_onEarlyFactor = 1.0f;
+    uint8_t mb_onSpinner = 0;
+    const void* mp_onBuiltIn = nullptr;
+    ExtrasOdds* mp_onExtrasOdds = nullptr;
     const PlanBall* mp_planBall = nullptr;
     int32_t mi_nextPlanStep = 0;
     int32_t* mp_planStep = nullptr;  // where the bowler keeps his step against the striker
@@ -203,14 +226,16 @@ struct BallState {
     // Who is on, kept from ball to ball: the bowler, and each of the pair at
     // the crease as the striker, by side slot, batting position and player.
     // Worked out again when the match, the world's player table, the innings,
-    // the bowler or the pair change (StageDelivery); what the players are
-    // like is read ball by ball.
+    // the bowler or the pair change (StageDelivery), and every ball of the
+    // user's match; but for the bowler's type and the batsmen's hands, what
+    // the players are like is read ball by ball.
     struct OnStrike {
         int32_t mi_pos = 0;
         int32_t mi_player = -1;
         const Player* mp_player = nullptr;
-        const MatchPlayer* mp_mp = nullptr;
+        MatchPlayer* mp_mp = nullptr;
         const BatsmanFigures* mp_figures = nullptr;
+        uint8_t mb_leftHander = 0;
     };
     const void* mp_onMatch = nullptr;
     const Player* mp_onPlayers = nullptr;

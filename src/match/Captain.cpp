@@ -2,6 +2,7 @@
 // situation, the bowlers' plans, and the nightwatchman late in a day.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "match/Match.h"
@@ -57,12 +58,28 @@ constexpr float CHASE[CHASE_RATE_BANDS][CHASE_WICKET_BANDS] = {
 };
 constexpr float STROLL_RATE = 2.0f;
 constexpr float WINNING_RATE = 3.0f;
+// A lead past which a side hurries towards a declaration in the last two days.
+constexpr int32_t DECLARATION_LEAD = 150;
 // More than a day and a half left is too long to bat out: play on.
 constexpr int32_t LONGEST_BAT_OUT = 150;
 // In the last hour a side with the wickets goes for a target within a
 // one-day rate.
 constexpr int32_t LAST_HOUR_OVERS = 20;
 constexpr float LAST_HOUR_REACH = 6.0f;
+
+float ChaseRate(int32_t runsNeeded, int32_t oversLeft) {
+    return static_cast<float>(runsNeeded) / static_cast<float>(std::max(oversLeft, 1));
+}
+
+// The most runs needed, below runsNeeded, that make a rate of at most the
+// given one, runsNeeded making more.
+int32_t RunsAtRate(int32_t runsNeeded, int32_t oversLeft, float rate) {
+    auto runs = static_cast<int32_t>(std::floor(static_cast<double>(rate) * std::max(oversLeft, 1)));
+    runs = std::min(runs, runsNeeded - 1);
+    while (runs + 1 < runsNeeded && ChaseRate(runs + 1, oversLeft) <= rate) ++runs;
+    while (ChaseRate(runs, oversLeft) > rate) --runs;
+    return runs;
+}
 
 int ChaseRateBand(float rate, float reachRate) {
     return rate <= STROLL_RATE ? 0 : rate <= WINNING_RATE ? 1 : rate <= reachRate ? 2 : 3;
@@ -87,8 +104,25 @@ float SecondInningsAggression(int32_t lead, int32_t oversLeft, bool lastTwoDays,
         return lead < 0 ? STILL_BEHIND : BAT_OUT_TIME;
     // Quick runs before a declaration: late in the match with a lead, or at
     // any time once well ahead, to leave the time to bowl the other side out.
-    if ((lastTwoDays && lead > 150) || lead >= COMMANDING_LEAD) return QUICK_RUNS;
+    if ((lastTwoDays && lead > DECLARATION_LEAD) || lead >= COMMANDING_LEAD) return QUICK_RUNS;
     return FIRST_CLASS_AGGRESSION;
+}
+
+// The lead at which SecondInningsAggression may next choose otherwise as the
+// lead grows, the time left standing: the lowest of its lines above the
+// lead, INT32_MAX for none.
+int32_t NextSecondInningsLine(int32_t lead, int32_t oversLeft, bool lastTwoDays, bool testMatch) {
+    int32_t next = INT32_MAX;
+    auto line = [&](bool drawn, int32_t at) {
+        if (drawn && at > lead) next = std::min(next, at);
+    };
+    line(oversLeft <= SAVING_OVERS, oversLeft * CHASE_RATE);
+    const bool savingTest = testMatch && oversLeft > SAVING_OVERS && oversLeft <= LONGEST_BAT_OUT;
+    line(savingTest, SAVING_OVERS * CHASE_RATE - (oversLeft - SAVING_OVERS) * USUAL_RATE);
+    line(savingTest, 0);  // no longer behind
+    line(lastTwoDays, DECLARATION_LEAD + 1);
+    line(true, COMMANDING_LEAD);
+    return next;
 }
 
 }  // namespace
@@ -97,7 +131,7 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
                                 bool saving) {
     const int32_t inHand = std::clamp(wicketsInHand, 0, WICKETS_ALL_OUT);
     const int batting = BATTING_TO_COME[inHand];
-    const float rate = static_cast<float>(runsNeeded) / static_cast<float>(std::max(oversLeft, 1));
+    const float rate = ChaseRate(runsNeeded, oversLeft);
     const float reachRate = testMatch ? TEST_REACH_RATE : DOMESTIC_REACH_RATE;
     const bool batsOut = static_cast<float>(runsNeeded) > batting * GOOD_DAY;
     int band = batsOut ? CHASE_RATE_BANDS - 1 : ChaseRateBand(rate, reachRate);
@@ -116,38 +150,64 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
 
 namespace {
 
-// A one-day side's aggression: up as the overs go and with the rate a chase
-// needs, down with wickets lost early.
-float OneDayAggression(const Match& m, const Innings& in) {
-    const int wickets = in.Wickets();
-    const int balls = std::max(m.mi_length, 1) * 6;
-    const int legalBalls = in.mi_legalBalls;
-    float progress = static_cast<float>(legalBalls) / static_cast<float>(balls);
-    float base = 52.0f + 28.0f * progress;
-    if (progress > 0.85f) base += 10.0f;
-    if (wickets >= 6 && progress < 0.8f) base -= 3.0f * (wickets - 5);
-    if (m.mi_currentInnings == 1) {
-        // The chase: up or down with the rate needed against the rate par.
-        int target = InningsTotal(m.m_innings[0]) + 1;
-        int ballsLeft = balls - legalBalls;
-        if (ballsLeft > 0) {
-            float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
-            base += (needPerBall - 0.8f) * 35.0f;
-        }
-    }
-    return base;
+// The lead at which PlanLastInnings may next plan otherwise as the lead
+// grows, the time and the wickets standing: where the runs needed cross the
+// next of its lines of rate or of the batting to come, INT32_MAX for none;
+// within the last hour's range of rates, the next run.
+int32_t NextLastInningsLine(int32_t lead, int32_t oversLeft, int32_t wicketsInHand, bool testMatch) {
+    const int32_t runsNeeded = 1 - lead;
+    const int32_t inHand = std::clamp(wicketsInHand, 0, WICKETS_ALL_OUT);
+    const float rate = ChaseRate(runsNeeded, oversLeft);
+    const bool lastHour = oversLeft <= LAST_HOUR_OVERS && inHand >= 3;
+    if (lastHour && rate > WINNING_RATE && rate <= LAST_HOUR_REACH) return lead + 1;
+    int32_t below = INT32_MIN;  // the most runs needed, below, across a line
+    auto line = [&](float at) {
+        if (rate > at) below = std::max(below, RunsAtRate(runsNeeded, oversLeft, at));
+    };
+    line(STROLL_RATE);
+    line(WINNING_RATE);
+    line(testMatch ? TEST_REACH_RATE : DOMESTIC_REACH_RATE);
+    if (lastHour) line(LAST_HOUR_REACH);
+    const float goodDay = BATTING_TO_COME[inHand] * GOOD_DAY;
+    if (static_cast<float>(runsNeeded) > goodDay)
+        below = std::max(below, static_cast<int32_t>(std::floor(goodDay)));
+    return below == INT32_MIN ? INT32_MAX : 1 - below;
 }
+
+// A computer captain choosing for the situation TacticsStand keeps lets his
+// choice stand, the rest of the situation standing, while the lead stays
+// short of the next line the choice is drawn by.
+bool ChoosingForKeptSituation(const Match& m, const Innings& in) {
+    const Match::TacticsSituation& situation = m.m_tactics;
+    return situation.mi_total == InningsTotal(in) && situation.mi_innings == m.mi_currentInnings &&
+           situation.mi_humanSides == 0;
+}
+void StandUntil(Match& m, int32_t lead, int32_t nextLine) {
+    Match::TacticsSituation& situation = m.m_tactics;
+    situation.mi_totalUpTo = nextLine == INT32_MAX ? INT32_MAX : situation.mi_total + (nextLine - lead) - 1;
+}
+
+}  // namespace
+
+namespace {
 
 // The batting side's aggression in the third or fourth innings of a match
 // over days; in the last innings the fielding side's plans follow the chase.
 float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
     const int32_t lead = m.BattingLead();
     const int32_t oversLeft = m.RemainingOvers();
-    if (!m.IsLastInnings())
-        return SecondInningsAggression(lead, oversLeft, m.mi_dayIndex >= m.mi_length - 2,
-                                       m.mi_matchType == FORMAT_TEST);
-    const LastInningsPlan plan = PlanLastInnings(1 - lead, oversLeft, WICKETS_ALL_OUT - in.Wickets(),
-                                                 m.mi_matchType == FORMAT_TEST, m.mb_savingMatch);
+    const bool testMatch = m.mi_matchType == FORMAT_TEST;
+    if (!m.IsLastInnings()) {
+        const bool lastTwoDays = m.mi_dayIndex >= m.mi_length - 2;
+        if (ChoosingForKeptSituation(m, in))
+            StandUntil(m, lead, NextSecondInningsLine(lead, oversLeft, lastTwoDays, testMatch));
+        return SecondInningsAggression(lead, oversLeft, lastTwoDays, testMatch);
+    }
+    const int32_t wicketsInHand = WICKETS_ALL_OUT - in.Wickets();
+    if (ChoosingForKeptSituation(m, in))
+        StandUntil(m, lead, NextLastInningsLine(lead, oversLeft, wicketsInHand, testMatch));
+    const LastInningsPlan plan =
+        PlanLastInnings(1 - lead, oversLeft, wicketsInHand, testMatch, m.mb_savingMatch);
     m.mb_savingMatch = plan.mf_aggression == BAT_OUT_TIME;
     // The user's fielding side keeps its own plans.
     if (!(team1Bats ? m.mb_team2Human : m.mb_team1Human)) m.GiveBowlerPlans(plan.mb_fieldersAttack);
@@ -162,17 +222,13 @@ void Match::ChooseTactics() {
     const bool humanBats = team1Bats ? mb_team1Human : mb_team2Human;
     MatchTeam& side = team1Bats ? m_team1 : m_team2;
     const int bowlerSlot = SquadSlot(mi_bowler);
-    auto aggression = [&](int pos) -> float& {
-        return side.m_players[SquadSlot(in.mi_battingOrder[pos])].mf_aggression[bowlerSlot];
-    };
+    auto player = [&](int pos) -> MatchPlayer& { return side.m_players[SquadSlot(in.mi_battingOrder[pos])]; };
+    auto aggression = [&](int pos) -> float& { return player(pos).mf_aggression[bowlerSlot]; };
     const int one = SquadSlot(mi_batsman1);
     const int two = SquadSlot(mi_batsman2);
     if (!IsFirstClass()) {
         if (humanBats) return;
-        const float base = OneDayAggression(*this, in);
-        // Tail-enders swing the bat in a one-day finish.
-        constexpr float TAIL = 8.0f;
-        for (int p : {one, two}) aggression(p) = std::clamp(base + (p >= 8 ? TAIL : 0.0f), 0.0f, 100.0f);
+        SetOneDayAggression(in, bowlerSlot, player(one), one, player(two), two);
         return;
     }
     // The first innings of each side are played at one aggression; the

@@ -526,6 +526,11 @@ public:
     // The ball (Ball.cpp, Shot.cpp, Fielding.cpp, Outcome.cpp).
     void PlayBall();
     void ChooseTactics();
+    // A one-day batting side's aggression in the innings against the bowler
+    // in a slot, set for the pair at two batting positions (Ball.cpp, where
+    // PlayBall takes it in line).
+    void SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& first, int firstPos,
+                             MatchPlayer& second, int secondPos);
     // A computer fielding side's captain gives the bowler of the over his
     // plan against every batsman, when it changes: the opening plan, or to
     // attack.
@@ -750,16 +755,18 @@ public:
     // side the captains leave alone), so that a captain sets them as each
     // over starts and as a new batsman comes in; and late in the match on the
     // lead (the innings' total, the other innings being over), the time and
-    // the wickets left too. One-day captains set them every ball. True while
-    // they stand; else the new situation is kept for the choice about to be
-    // made.
+    // the wickets left too, though in a computer match the lead may grow up
+    // to the next line the choice is drawn by. One-day
+    // captains set them every ball. True while they stand; else the new
+    // situation is kept for the choice about to be made.
     struct TacticsSituation {
         int32_t mi_innings = -1;
         int32_t mi_bowler = -1;
         int32_t mi_batsman1 = -1;
         int32_t mi_batsman2 = -1;
         int32_t mi_humanSides = 0;
-        int32_t mi_total = 0;  // late in a match over days only, as the rest
+        int32_t mi_total = 0;      // late in a match over days only, as the rest
+        int32_t mi_totalUpTo = 0;  // and the totals from there the choice stands for
         int32_t mi_oversLeft = 0;
         int32_t mi_wickets = 0;
         int32_t mi_dayIndex = 0;
@@ -776,13 +783,15 @@ public:
         const bool late = mi_currentInnings >= 2;
         if (sameSides && !late) return true;
         const Innings& in = CurrentInnings();
-        if (sameSides && was.mi_total == InningsTotal(in) && was.mi_wickets == in.Wickets() &&
-            was.mi_oversLeft == RemainingOvers() && was.mi_dayIndex == mi_dayIndex &&
-            was.mi_saving == mb_savingMatch)
+        const int32_t total = InningsTotal(in);
+        if (sameSides && was.mi_total <= total && total <= was.mi_totalUpTo &&
+            was.mi_wickets == in.Wickets() && was.mi_oversLeft == RemainingOvers() &&
+            was.mi_dayIndex == mi_dayIndex && was.mi_saving == mb_savingMatch)
             return true;
         was = TacticsSituation{mi_currentInnings, mi_bowler, mi_batsman1, mi_batsman2, humanSides};
         if (late) {
-            was.mi_total = InningsTotal(in);
+            was.mi_total = total;
+            was.mi_totalUpTo = total;
             was.mi_oversLeft = RemainingOvers();
             was.mi_wickets = in.Wickets();
             was.mi_dayIndex = mi_dayIndex;

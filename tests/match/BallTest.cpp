@@ -135,10 +135,10 @@ TEST_F(BallTest, TheStagedPlayersFollowEveryChangeBetweenBalls) {
              match.mi_striker = match.mi_striker == match.mi_batsman1 ? match.mi_batsman2 : match.mi_batsman1;
          }},
         {"bowler", [](Match& match) { match.mi_bowler = match.mi_bowler == 9 ? 10 : 9; }},
-        {"new batsman",
+        {"new batsman, a left-hander",
          [](Match& match) {
-             match.mi_batsman2 = 4;
-             match.mi_striker = 4;
+             match.mi_batsman2 = 5;
+             match.mi_striker = 5;
          }},
         {"striker outside the pair", [](Match& match) { match.mi_striker = 6; }},
         {"back in the pair", [](Match& match) { match.mi_striker = match.mi_batsman1; }},
@@ -164,11 +164,58 @@ TEST_F(BallTest, TheStagedPlayersFollowEveryChangeBetweenBalls) {
         EXPECT_EQ(b.mi_strikerPlayer, in.m_batsmen[striker].mi_player);
         EXPECT_EQ(b.mi_nonStrikerPlayer, in.m_batsmen[nonStriker].mi_player);
         EXPECT_EQ(b.mp_striker, PlayerById(in.m_batsmen[striker].mi_player));
+        EXPECT_EQ(b.mb_leftHander, b.mp_striker->m_batHand == 1);
         EXPECT_EQ(b.mp_strikerFigures, &in.m_batsmen[striker]);
         EXPECT_EQ(b.mp_strikerMp, &m->BattingSide().m_players[in.mi_battingOrder[striker]]);
         EXPECT_EQ(b.mi_bowlerSlot, m->mi_bowler);
         EXPECT_EQ(b.mp_bowlerMp, &m->FieldingSide().m_players[m->mi_bowler]);
         EXPECT_EQ(b.mp_bowler, PlayerById(m->FieldingSide().m_players[m->mi_bowler].mi_player));
+    }
+}
+
+// A bowler's type, staged with him, reaches each of his deliveries and his
+// odds of extras: after a change of bowler, after a change of type between
+// balls of the user's match, and with odds worked out for another type
+// between his balls.
+TEST_F(BallTest, EachDeliveryIsOfItsBowlersType) {
+    BowlPlan plan;
+    plan.mv_balls.push_back({0, 0, LENGTH_GOOD, MOVE_STRAIGHT, 0, 5});
+    g_world.mv_pacePlans.assign(6, plan);
+    g_world.mv_spinPlans.assign(6, plan);
+    struct Case {
+        const char* what;
+        void (*change)(Match&);
+    };
+    const Case cases[] = {
+        {"a pacer", [](Match& match) { match.mi_bowler = 9; }},
+        {"a spinner comes on", [](Match& match) { match.mi_bowler = 7; }},
+        {"the user's bowler bowls another way",
+         [](Match& match) {
+             match.mb_humanMatch = 1;
+             PlayerById(match.BowlerPlayer())->m_bowlType = BOWL_WRIST_SPIN;
+         }},
+        {"and back", [](Match& match) { PlayerById(match.BowlerPlayer())->m_bowlType = 2; }},
+    };
+    auto oddsOfAnotherType = [this] {
+        m->m_ball.mi_bowlType = 0;
+        m->DecideExtras();
+        return m->m_ball.mf_noBallChance;
+    };
+    const float otherChance = oddsOfAnotherType();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(*m);
+        m->StageDelivery();
+        m->CheckExtras();
+        EXPECT_EQ(m->m_ball.mi_bowlType, Bowler().m_bowlType);
+        const float chance = m->m_ball.mf_noBallChance;
+        EXPECT_EQ(oddsOfAnotherType(), otherChance);
+        m->StageDelivery();
+        m->CheckExtras();
+        EXPECT_EQ(m->m_ball.mf_noBallChance, chance);
+        EXPECT_EQ(oddsOfAnotherType(), otherChance);
+        m->StageDelivery();  // the next change comes after a ball of his
+        m->CheckExtras();
     }
 }
 
@@ -281,6 +328,26 @@ TEST_F(BallTest, TravelTicksByBowlingTypeShortWithTheKeeperUp) {
         m->m_ball.mi_fieldSetup = up.m_id;
         EXPECT_EQ(m->BallTravelTicks(), keeperUp[type]);
         EXPECT_TRUE(m->KeeperStandsUp());
+    }
+}
+
+// A bowler who has bowled two no balls or more is likelier to bowl another,
+// most from his fourth on; his chance follows his figures up and down.
+TEST_F(BallTest, NoBallChanceFollowsTheNoBallsHeHasBowled) {
+    struct Case {
+        int noBalls;
+        float factor;
+    };
+    const Case cases[] = {{0, 1.0f},  {1, 1.0f},  {2, 1.27f}, {3, 1.45f},
+                          {4, 1.65f}, {9, 1.65f}, {3, 1.45f}, {0, 1.0f}};
+    BowlerFigures& figures = m->CurrentInnings().m_bowlers[m->mi_bowler];
+    for (const Case& c : cases) {
+        figures.mi_noBalls = c.noBalls;
+        m->m_ball.mi_bowlType = 1;
+        m->m_ball.mf_skill = 50.0f;
+        m->m_ball.mi_effort = 5;
+        m->DecideExtras();
+        EXPECT_NEAR(m->m_ball.mf_noBallChance, 0.023f * c.factor, 1e-5f) << c.noBalls;
     }
 }
 

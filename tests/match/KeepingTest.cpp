@@ -266,6 +266,7 @@ TEST_F(KeepingTest, ACoverDriveEndsOnTheOffSideOfTheBatsmansHand) {
     const int32_t hand = striker.m_batHand;
     for (int leftHanded : {0, 1}) {
         striker.m_batHand = leftHanded;
+        m->m_ball.mi_onBatsman1 = INT32_MIN;  // the hand is staged with the pair
         for (int i = 0; i < 200; ++i) {
             Forced(CONTACT_CLEAN, STROKE_COVER_DRIVE, INTENT_NORMAL);
             ASSERT_EQ(m->m_ball.mb_leftHander, leftHanded);

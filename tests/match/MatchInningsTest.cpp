@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "match/StepTestWorld.h"
@@ -457,62 +458,149 @@ TEST_F(MatchInnings, ComputerBattingChasesOrBatsOutTimeLateInTheMatch) {
     }
 }
 
+// In the last two innings the batting side's tactics stand while its lead
+// grows short of the next line the choice is drawn by: at every total, in a
+// Test and a county match, on each day and with more or less of it left,
+// with wickets in hand or not, the standing choice (and whether the side
+// bats out time) is the one the captain would make afresh.
+TEST_F(MatchInnings, LateTacticsStandOnlyWhileAFreshChoiceAgrees) {
+    struct Case {
+        const char* name;
+        std::vector<int> totals;  // of the innings before
+        int leadBefore;           // the batting side's lead as its innings starts
+    };
+    const Case cases[] = {
+        {"the third innings", {200, 300}, -100},
+        {"the chase", {300, 200, 250}, -350},
+        {"a chase of more than a day and a half", {500, 100, 500}, -900},
+    };
+    for (const Case& c : cases) {
+        for (const bool test : {false, true}) {
+            for (const int wickets : {0, 6, 8}) {
+                BuildWorld();
+                Match& match = StartComputerMatch(COMP_FC);
+                if (test) match.mi_matchType = FORMAT_TEST;
+                for (size_t i = 0; i < c.totals.size(); ++i) {
+                    if (i > 0) match.StartInnings(static_cast<int>(i), false);
+                    match.m_innings[i].m_batsmen[0].mi_scored[1] = c.totals[i];
+                    match.m_innings[i].Recount();
+                }
+                match.StartInnings(static_cast<int>(c.totals.size()), false);
+                Innings& in = match.CurrentInnings();
+                for (int w = 0; w < wickets; ++w) in.m_batsmen[w + 1].mi_howOut = HOWOUT_BOWLED;
+                match.mi_batsman1 = 0;
+                match.mi_batsman2 = wickets + 1;
+                const MatchTeam& batting = match.BattingSide();
+                const float& aggression =
+                    batting.m_players[in.mi_battingOrder[0]].mf_aggression[match.mi_bowler];
+                for (int day = 0; day < match.mi_length; ++day) {
+                    for (const int oversLeft : {5, 15, 20, 30, 60, 90}) {
+                        match.mi_dayIndex = day;
+                        match.mi_oversLeftToday = oversLeft;
+                        for (int runs = 0; runs <= 500; ++runs) {
+                            in.m_batsmen[0].mi_scored[1] = runs;
+                            in.Recount();
+                            if (!match.TacticsStand()) {
+                                match.ChooseTactics();
+                                continue;
+                            }
+                            const float standing = aggression;
+                            const uint8_t saving = match.mb_savingMatch;
+                            match.ChooseTactics();
+                            ASSERT_EQ(aggression, standing)
+                                << c.name << (test ? ", a Test" : ", a county match") << ", " << wickets
+                                << " down, day " << day << ", " << oversLeft << " overs left, lead "
+                                << runs + c.leadBefore;
+                            ASSERT_EQ(match.mb_savingMatch, saving)
+                                << c.name << ", lead " << runs + c.leadBefore;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MatchInnings, ComputerOneDayBattingAggressionFollowsOversWicketsAndChase) {
     // Fifty overs a side. A one-day side bats at 52, rising by 28 over the
     // innings and by 10 more in its last 15 per cent of overs; six or more
     // down before 80 per cent it holds back 3 a wicket beyond five; a chase
     // adds 35 for each run a ball it needs above 0.8; tail-enders (batting
-    // position 8 on) add 8, and the result stays within 0..100.
+    // position 8 on) add 8, and the result stays within 0..100. The captain
+    // choosing and the ball about to be bowled set the same, whoever is on
+    // strike.
     struct Case {
         const char* name;
         int firstInnings;  // the total to chase; -1 batting first
         int legalBalls, runs, wickets;
         float atFirst, atSecond;  // for batsmen at positions wickets and wickets + 1
+        int striker = 0;          // batting position on strike, less wickets
     };
     const std::vector<Case> cases = {
         {"first ball of the match", -1, 0, 0, 0, 52.0f, 52.0f},
+        {"the second of the pair on strike", -1, 0, 0, 0, 52.0f, 52.0f, 1},
         {"half way, seven down: the tail-ender swings", -1, 150, 140, 7, 60.0f, 68.0f},
+        {"the tail-ender on strike", -1, 150, 140, 7, 60.0f, 68.0f, 1},
         {"the last five overs", -1, 270, 250, 2, 87.2f, 87.2f},
         {"two a ball wanted from ten overs", 239, 240, 120, 3, 100.0f, 100.0f},
         {"one wanted from twenty overs", 200, 180, 200, 4, 41.0917f, 41.0917f},
+        {"a striker from outside the pair", 200, 180, 200, 4, 41.0917f, 41.0917f, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        BuildWorld();
-        Match& match = StartComputerMatch(COMP_ONE_DAY);
-        if (c.firstInnings >= 0) {
-            match.m_innings[0].m_batsmen[0].mi_scored[1] = c.firstInnings;
-            match.m_innings[0].Recount();
-            match.m_innings[0].mi_legalBalls = 300;
-            match.StartInnings(1, false);
+        for (const bool byBall : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byBall ? ", by the ball" : ", by the captain"));
+            BuildWorld();
+            Match& match = StartComputerMatch(COMP_ONE_DAY);
+            if (c.firstInnings >= 0) {
+                match.m_innings[0].m_batsmen[0].mi_scored[1] = c.firstInnings;
+                match.m_innings[0].Recount();
+                match.m_innings[0].mi_legalBalls = 300;
+                match.StartInnings(1, false);
+            }
+            Innings& in = match.CurrentInnings();
+            in.m_batsmen[0].mi_scored[1] = c.runs;
+            for (int w = 0; w < c.wickets; ++w) in.m_batsmen[w].mi_howOut = HOWOUT_BOWLED;
+            in.Recount();
+            in.mi_legalBalls = c.legalBalls;
+            match.mi_batsman1 = c.wickets;
+            match.mi_batsman2 = c.wickets + 1;
+            match.mi_striker = c.wickets + c.striker;
+            const int bowler = match.mi_bowler;
+            if (byBall) {
+                match.mi_playState = PLAY_IN_PLAY;
+                match.PlayBall();
+            } else {
+                match.ChooseTactics();
+            }
+            const MatchTeam& batting = match.SideOf(in.mi_battingTeam);
+            auto aggression = [&](int position) {
+                return batting.m_players[in.mi_battingOrder[position]].mf_aggression[bowler];
+            };
+            EXPECT_NEAR(aggression(c.wickets), c.atFirst, 0.001f);
+            EXPECT_NEAR(aggression(c.wickets + 1), c.atSecond, 0.001f);
         }
-        Innings& in = match.CurrentInnings();
-        in.m_batsmen[0].mi_scored[1] = c.runs;
-        for (int w = 0; w < c.wickets; ++w) in.m_batsmen[w].mi_howOut = HOWOUT_BOWLED;
-        in.Recount();
-        in.mi_legalBalls = c.legalBalls;
-        match.mi_batsman1 = c.wickets;
-        match.mi_batsman2 = c.wickets + 1;
-        match.ChooseTactics();
-        const MatchTeam& batting = match.BattingSide();
-        auto aggression = [&](int position) {
-            return batting.m_players[in.mi_battingOrder[position]].mf_aggression[match.mi_bowler];
-        };
-        EXPECT_NEAR(aggression(c.wickets), c.atFirst, 0.001f);
-        EXPECT_NEAR(aggression(c.wickets + 1), c.atSecond, 0.001f);
     }
 }
 
-// The user's batsmen keep the aggression he gave them in a one-day match.
+// The user's batsmen keep the aggression he gave them in a one-day match,
+// from the captain and from the ball.
 TEST_F(MatchInnings, OneDayCaptainLeavesTheUsersBatsmenAlone) {
-    Match& match = StartComputerMatch(COMP_ONE_DAY);
-    (match.CurrentInnings().mi_battingTeam == HOME ? match.mb_team1Human : match.mb_team2Human) = 1;
-    MatchTeam& batting = match.BattingSide();
-    for (MatchPlayer& player : batting.m_players) player.mf_aggression.fill(77.0f);
-    match.CurrentInnings().mi_legalBalls = 150;
-    match.ChooseTactics();
-    for (const MatchPlayer& player : batting.m_players)
-        for (float a : player.mf_aggression) EXPECT_EQ(a, 77.0f);
+    for (const bool byBall : {false, true}) {
+        SCOPED_TRACE(byBall ? "by the ball" : "by the captain");
+        Match& match = StartComputerMatch(COMP_ONE_DAY);
+        (match.CurrentInnings().mi_battingTeam == HOME ? match.mb_team1Human : match.mb_team2Human) = 1;
+        MatchTeam& batting = match.BattingSide();
+        for (MatchPlayer& player : batting.m_players) player.mf_aggression.fill(77.0f);
+        match.CurrentInnings().mi_legalBalls = 150;
+        if (byBall) {
+            match.mi_playState = PLAY_IN_PLAY;
+            match.PlayBall();
+        } else {
+            match.ChooseTactics();
+        }
+        for (const MatchPlayer& player : batting.m_players)
+            for (float a : player.mf_aggression) EXPECT_EQ(a, 77.0f);
+    }
 }
 
 TEST_F(MatchInnings, RequiredRateAndTopPerformers) {
