@@ -232,6 +232,21 @@ struct BallState {
     float mf_wearKey = std::numeric_limits<float>::quiet_NaN();  // the pitch wear the factors are for
     float mf_strokeWear = 1.0f;                                  // its factor on the risks of a stroke
     float mf_blockWear = 1.0f;                                   // and of a block or a leave
+    // A striker's figures for each stroke, by its offset from STROKE_LEAVE (a
+    // leave as a forward defence): its skill and the parts of the three risks
+    // that hang on it alone. Kept for the pair at the crease, each worked out
+    // again when the striker or his four core skills change.
+    static constexpr int STROKE_OFFSETS = 16;  // the thirteen codes, and room to work four at a time
+    struct StrikerStrokes {
+        const Player* mp_player = nullptr;
+        std::array<int32_t, 4> mi_skills{-1, -1, -1, -1};  // none matches a striker without a player
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_skill{};
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_beatenRisk{};
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_outsideRisk{};
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_mishitRisk{};
+    };
+    std::array<StrikerStrokes, 2> m_strikerStrokes{};
+    uint8_t mi_strokesReplaced = 0;  // the one of the two to give up next
     int32_t mi_strokeFlag = 0;
     float mf_energy = 100.0f;
     int32_t mi_skill7 = 0;

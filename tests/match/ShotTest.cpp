@@ -202,6 +202,40 @@ TEST_F(ShotTest, TheShotPlaysTheSameWithTheStrikerStagedOrLookedUp) {
     EXPECT_EQ(bowlers.size(), 2u);
 }
 
+TEST_F(ShotTest, TheStrokeSkillFollowsTheStrikerAndHisSkillsBallByBall) {
+    // Core skills that differ by skill and by player, so that each stroke
+    // has a skill of its own; a striker who learns between balls is read again.
+    for (Player& p : g_world.mv_players) {
+        for (int k = 0; k < 4; ++k) p.m_batSkill[k] = 20 + 15 * k + 3 * (p.m_id % 7);
+    }
+    Prepare(COMPETITION_ONE_DAY);
+    std::set<int> strikers, strokes;
+    for (int ball = 0; ball < 400 && m->mi_playState == PLAY_IN_PLAY; ++ball) {
+        if (ball % 50 == 25) {
+            Player& striker = g_world.mv_players[m->StrikerPlayer()];
+            std::rotate(striker.m_batSkill, striker.m_batSkill + 1, striker.m_batSkill + 4);
+        }
+        m->ChooseTactics();
+        m->StageDelivery();
+        m->CheckExtras();
+        m->PlayShot();
+        const BallState& b = m->m_ball;
+        const Player& striker = g_world.mv_players[b.mi_strikerPlayer];
+        const int stroke = b.mi_stroke == STROKE_LEAVE ? STROKE_FORWARD_DEFENCE : b.mi_stroke;
+        ASSERT_EQ(b.mf_strokeSkill, StrokeSkill(striker, stroke)) << ball << " " << b.mi_stroke;
+        std::array<float, 3> risk{};
+        StrokeRisks(b.mf_strokeSkill, 60.0f, 2.5f, 0.0f, risk);
+        ASSERT_EQ(b.mf_risk[2], risk[2]) << ball;
+        strikers.insert(b.mi_strikerPlayer);
+        strokes.insert(b.mi_stroke);
+        m->Field();
+        m->EndOfBall();
+    }
+    // Both of the pair and the batsmen after them, with most strokes.
+    EXPECT_GE(strikers.size(), 4u);
+    EXPECT_GE(strokes.size(), 8u);
+}
+
 TEST_F(ShotTest, ABouncerIsRarelyPlayedOffTheFrontFoot) {
     Prepare(COMPETITION_FOUR_DAY);
     m->m_ball.mi_bowlType = 1;
