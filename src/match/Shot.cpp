@@ -85,6 +85,26 @@ const IntentPlay& IntentPlayOf(int intent, bool limited) {
     return k < INTENTS ? INTENT_PLAY[limited ? 1 : 0][k] : OTHER_INTENT_PLAY;
 }
 
+// One random number shared by the intent, the stroke and the contact of a
+// ball: each choice takes the share of its bits that it needs with a
+// multiply and leaves the fraction to the next, so that a ball draws once
+// where it drew three times.
+class SharedDraw {
+public:
+    explicit SharedDraw(uint32_t bits) : m_bits(bits) {}
+    // Below n (n > 0), from the bits left.
+    int Below(int n) {
+        const uint64_t scaled = static_cast<uint64_t>(m_bits) * static_cast<uint32_t>(n);
+        m_bits = static_cast<uint32_t>(scaled);
+        return static_cast<int>(scaled >> 32);
+    }
+    // In [0, 1), from the bits left.
+    float Unit() const { return static_cast<float>(m_bits >> 8) * 0x1p-24f; }
+
+private:
+    uint32_t m_bits;
+};
+
 // Intent weights by the intent value in bands of ten, 90 and over first,
 // with their running sums and the intent that each draw below the total picks.
 constexpr int INTENT_BANDS = 10;
@@ -514,9 +534,10 @@ int RedrawnStroke(Match& match, int stroke) {
     return stroke;
 }
 
-inline int PickStrokeFor(Match& match, int length, int movement, int intent, int value, bool limited) {
+inline int PickStrokeFor(Match& match, SharedDraw& shared, int length, int movement, int intent, int value,
+                         bool limited) {
     const StrokeDraw& draw = StrokeDrawFor(length, movement, intent, limited);
-    const int at = draw.strokeAt[static_cast<size_t>(Rand() % draw.total)];
+    const int at = draw.strokeAt[static_cast<size_t>(shared.Below(draw.total))];
     int stroke = STROKE_LEAVE + at;
     if (REDRAWN_STROKES >> at & 1u) stroke = RedrawnStroke(match, stroke);
     // In the shortest game one stroke in three is hit in the air.
@@ -524,7 +545,7 @@ inline int PickStrokeFor(Match& match, int length, int movement, int intent, int
     return stroke;
 }
 
-inline int ChooseStrokeFor(Match& match, const IntentPlay& play, bool limited) {
+inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const IntentPlay& play, bool limited) {
     BallState& b = match.m_ball;
     if (b.mb_movementFlag) {
         int p = play.play;
@@ -536,7 +557,8 @@ inline int ChooseStrokeFor(Match& match, const IntentPlay& play, bool limited) {
             if (Rand() % 100 >= p) return STROKE_LEAVE;
         }
     }
-    int stroke = PickStrokeFor(match, b.mi_length, b.mi_movement, b.mi_intent, match.mi_matchType, limited);
+    int stroke =
+        PickStrokeFor(match, shared, b.mi_length, b.mi_movement, b.mi_intent, match.mi_matchType, limited);
     if (match.mb_wide) stroke = STROKE_LEAVE;
     return stroke;
 }
@@ -602,7 +624,7 @@ void Left(Match& match, float u, float pace) {
     }
 }
 
-inline void DecideContactFor(Match& match, const IntentPlay& play) {
+inline void DecideContactFor(Match& match, const SharedDraw& shared, const IntentPlay& play) {
     BallState& b = match.m_ball;
     if (match.mb_wide) {
         match.mi_ballOutcome = OUTCOME_WIDE;
@@ -611,7 +633,7 @@ inline void DecideContactFor(Match& match, const IntentPlay& play) {
     }
     const bool slow = IsSpin(b.mi_bowlType);
     const float pace = slow ? SLOW_BOWLING_RISK : FAST_BOWLING_RISK;
-    const float u = Uniform();
+    const float u = shared.Unit();
     if (b.mi_stroke == STROKE_LEAVE) {
         Left(match, u, pace);
         return;
@@ -698,13 +720,14 @@ void Match::PlayShot() {
     const IntentRow& row = INTENT_ROWS[INTENT_BAND_OF[intentValue]];
     b.mp_intentWeight = row.weight.data();
     b.mp_intentSum = row.sum.data();
-    const int r = Rand() % row.total;
+    SharedDraw shared(NextRandom());
+    const int r = shared.Below(row.total);
     b.mi_intentDraw = r;
     const int intent = INTENT_BLOCK + row.intentAt[r];
     b.mi_intent = intent;
     b.mi_strokeFlag = 0;
     const IntentPlay& play = IntentPlayOf(intent, limited);
-    const int stroke = ChooseStrokeFor(*this, play, limited);
+    const int stroke = ChooseStrokeFor(*this, shared, play, limited);
     b.mi_stroke = stroke;
 
     float skill;
@@ -746,20 +769,22 @@ void Match::PlayShot() {
     risk1 = risk1 * band * play.outsideChase;
     b.mf_risk = {risk0, risk1, skillRisks[2]};
 
-    DecideContactFor(*this, play);
+    DecideContactFor(*this, shared, play);
 }
 
 int Match::ChooseStroke() {
     const bool limited = !IsFirstClass();
-    return ChooseStrokeFor(*this, IntentPlayOf(m_ball.mi_intent, limited), limited);
+    SharedDraw shared(NextRandom());
+    return ChooseStrokeFor(*this, shared, IntentPlayOf(m_ball.mi_intent, limited), limited);
 }
 
 int Match::PickStroke(int length, int movement, int intent, int value) {
-    return PickStrokeFor(*this, length, movement, intent, value, !IsFirstClass());
+    SharedDraw shared(NextRandom());
+    return PickStrokeFor(*this, shared, length, movement, intent, value, !IsFirstClass());
 }
 
 void Match::DecideContact() {
-    DecideContactFor(*this, IntentPlayOf(m_ball.mi_intent, !IsFirstClass()));
+    DecideContactFor(*this, SharedDraw(NextRandom()), IntentPlayOf(m_ball.mi_intent, !IsFirstClass()));
 }
 
 }  // namespace ravel
