@@ -403,8 +403,14 @@ constexpr std::array<StrokeColumn, 4> STROKE_SKILL_COLUMNS = [] {
 
 [[gnu::noinline]] const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
                                                               const int32_t* skills) {
-    BallState::StrikerStrokes& kept = b.m_strikerStrokes[b.mi_strokesReplaced];
-    b.mi_strokesReplaced ^= 1;
+    // He takes the place of one no longer at the crease, else of the one not met last.
+    int slot = b.mi_strokesReplaced;
+    for (int i = 0; i < 2; ++i) {
+        const Player* was = b.m_strikerStrokes[i].mp_player;
+        if (was != b.m_onStrike[0].mp_player && was != b.m_onStrike[1].mp_player) slot = i;
+    }
+    BallState::StrikerStrokes& kept = b.m_strikerStrokes[slot];
+    b.mi_strokesReplaced = static_cast<uint8_t>(slot ^ 1);
     kept.mp_player = striker;
     std::copy_n(skills, kept.mi_skills.size(), kept.mi_skills.begin());
     // As SkillFor and SkillRisks, four strokes at a time.
