@@ -198,8 +198,9 @@ struct BallState {
     const MatchPlayer* mp_strikerMp = nullptr;
     const BatsmanFigures* mp_strikerFigures = nullptr;
     const Player* mp_striker = nullptr;
-    int32_t mi_guardSetup = INT32_MIN;  // the field the guards below were found for
-    uint8_t mi_guards = 0;              // bits: the field guards a leg glance, a hook square, a hook fine
+    int32_t mi_guardSetup = INT32_MIN;    // the field the guards below were found for
+    uint8_t mi_guards = 0;                // bits: the field guards a leg glance, a hook square, a hook fine
+    std::vector<uint8_t> mv_fieldGuards;  // the same for every field met, by FieldSetup table position + 1
     // Who is on, kept from ball to ball: the bowler, and each of the pair at
     // the crease as the striker, by side slot, batting position and player.
     // Worked out again when the match, the world's player table, the innings,
@@ -302,6 +303,7 @@ struct BallState {
     // places its fielders again.
     void ForgetField() {
         mi_guardSetup = INT32_MIN;
+        mv_fieldGuards.clear();
         mi_placedSetup = -2;
         mv_placedFields.clear();
         mi_setupId = INT32_MIN;

@@ -210,20 +210,6 @@ const SkillWeights& StrokeSkillWeights(int stroke) {
     return k < std::size(STROKE_SKILL_WEIGHTS) ? STROKE_SKILL_WEIGHTS[k] : OTHER_STROKE_SKILL;
 }
 
-bool FieldHasPosition(int setupPos, std::initializer_list<int> numbers) {
-    if (setupPos < 0 || setupPos >= static_cast<int>(g_world.mv_fieldSetups.size())) return false;
-    const FieldSetup& f = g_world.mv_fieldSetups[setupPos];
-    for (int p : f.m_positions) {
-        int number = (p >= 0 && p < static_cast<int>(g_world.mv_fieldPositions.size()))
-                         ? g_world.mv_fieldPositions[p].m_number
-                         : p;
-        for (int n : numbers) {
-            if (number == n) return true;
-        }
-    }
-    return false;
-}
-
 // Risk factor of the intent value: a cautious batsman takes fewer chances.
 constexpr std::array<float, INTENT_VALUES> MakeIntentBandFactors() {
     constexpr struct {
@@ -504,24 +490,45 @@ constexpr uint32_t REDRAWN_STROKES = 1u << (STROKE_LEG_GLANCE - STROKE_LEAVE) |
                                      1u << (STROKE_HOOK - STROKE_LEAVE) | 1u << (STROKE_SWEEP - STROKE_LEAVE);
 
 // The places of a field that guard a leg glance or a hook, by the positions'
-// numbers: the field changes with the plan ball, so they are found again then.
+// numbers: the field changes with the plan ball, and a field comes round
+// again with the bowler and the striker, so they are kept for every field.
 constexpr uint8_t GUARDS_GLANCE = 1;
 constexpr uint8_t GUARDS_HOOK_SQUARE = 2;
 constexpr uint8_t GUARDS_HOOK_FINE = 4;
+constexpr uint8_t GUARDS_UNKNOWN = 0x80;
+uint8_t GuardsOf(int setupPos) {
+    if (setupPos < 0 || setupPos >= static_cast<int>(g_world.mv_fieldSetups.size())) return 0;
+    uint8_t guards = 0;
+    for (int p : g_world.mv_fieldSetups[setupPos].m_positions) {
+        const int number = (p >= 0 && p < static_cast<int>(g_world.mv_fieldPositions.size()))
+                               ? g_world.mv_fieldPositions[p].m_number
+                               : p;
+        if (number == 13 || number == 28 || number == 29) guards |= GUARDS_GLANCE;
+        if (number == 3) guards |= GUARDS_HOOK_SQUARE;
+        if (number == 4) guards |= GUARDS_HOOK_FINE;
+    }
+    return guards;
+}
 uint8_t FieldGuards(BallState& b) {
     if (b.mi_guardSetup != b.mi_fieldSetup) [[unlikely]] {
         const int setup = b.mi_fieldSetup;
         b.mi_guardSetup = setup;
-        b.mi_guards = (FieldHasPosition(setup, {13, 28, 29}) ? GUARDS_GLANCE : 0) |
-                      (FieldHasPosition(setup, {3}) ? GUARDS_HOOK_SQUARE : 0) |
-                      (FieldHasPosition(setup, {4}) ? GUARDS_HOOK_FINE : 0);
+        const auto at = static_cast<size_t>(setup + 1);  // the built-in field first
+        if (setup < -1 || at > g_world.mv_fieldSetups.size()) {
+            b.mi_guards = GuardsOf(setup);
+        } else {
+            if (at >= b.mv_fieldGuards.size()) b.mv_fieldGuards.resize(at + 1, GUARDS_UNKNOWN);
+            uint8_t& guards = b.mv_fieldGuards[at];
+            if (guards == GUARDS_UNKNOWN) guards = GuardsOf(setup);
+            b.mi_guards = guards;
+        }
     }
     return b.mi_guards;
 }
 
 // A sweep to pace is a pull, a hook to wrist spin a sweep; a leg glance or a
 // hook into a field set for it is kept on skill or changed for a drive.
-int RedrawnStroke(Match& match, int stroke) {
+int RedrawnStroke(Match& match, int stroke, const BallState::StrikerStrokes& strokes) {
     BallState& b = match.m_ball;
     if (stroke == STROKE_SWEEP && !IsSpin(b.mi_bowlType)) stroke = STROKE_PULL;
     if (stroke == STROKE_HOOK && b.mi_bowlType > 5) stroke = STROKE_SWEEP;
@@ -531,8 +538,7 @@ int RedrawnStroke(Match& match, int stroke) {
         if (stroke == STROKE_HOOK && !guarded)
             guarded = (guards & GUARDS_HOOK_SQUARE) || (Rand() % 3 == 1 && (guards & GUARDS_HOOK_FINE));
         if (guarded) {
-            const Player* striker = PlayerById(match.StrikerPlayer());
-            float skill = striker ? SkillFor(*striker, stroke) : 0.0f;
+            const float skill = strokes.mf_skill[static_cast<size_t>(stroke - STROKE_LEAVE)];
             bool keep = Rand() % 103 < skill || Rand() % 6 == 3;
             if (!keep) stroke = Rand() % 30 < 15 ? STROKE_STRAIGHT_DRIVE : STROKE_ON_DRIVE;
         }
@@ -540,18 +546,19 @@ int RedrawnStroke(Match& match, int stroke) {
     return stroke;
 }
 
-inline int PickStrokeFor(Match& match, SharedDraw& shared, int length, int movement, int intent, int value,
-                         bool limited) {
+inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::StrikerStrokes& strokes,
+                         int length, int movement, int intent, int value, bool limited) {
     const StrokeDraw& draw = StrokeDrawFor(length, movement, intent, limited);
     const int at = draw.strokeAt[static_cast<size_t>(shared.Below(draw.total))];
     int stroke = STROKE_LEAVE + at;
-    if (REDRAWN_STROKES >> at & 1u) stroke = RedrawnStroke(match, stroke);
+    if (REDRAWN_STROKES >> at & 1u) stroke = RedrawnStroke(match, stroke, strokes);
     // In the shortest game one stroke in three is hit in the air.
     if (value >= 6 && Rand() % 3 == 1) match.m_ball.mi_strokeFlag = 1;
     return stroke;
 }
 
-inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const IntentPlay& play, bool limited) {
+inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const BallState::StrikerStrokes& strokes,
+                           const IntentPlay& play, bool limited) {
     BallState& b = match.m_ball;
     if (b.mb_movementFlag) {
         int p = play.play;
@@ -563,8 +570,8 @@ inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const IntentPlay& p
             if (Rand() % 100 >= p) return STROKE_LEAVE;
         }
     }
-    int stroke =
-        PickStrokeFor(match, shared, b.mi_length, b.mi_movement, b.mi_intent, match.mi_matchType, limited);
+    int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
+                               match.mi_matchType, limited);
     if (match.mb_wide) stroke = STROKE_LEAVE;
     return stroke;
 }
@@ -733,14 +740,14 @@ void Match::PlayShot() {
     b.mi_intent = intent;
     b.mi_strokeFlag = 0;
     const IntentPlay& play = IntentPlayOf(intent, limited);
-    const int stroke = ChooseStrokeFor(*this, shared, play, limited);
+    const BallState::StrikerStrokes& strokes = StrikerStrokesOf(b, striker);
+    const int stroke = ChooseStrokeFor(*this, shared, strokes, play, limited);
     b.mi_stroke = stroke;
 
     float skill;
     std::array<float, 3> skillRisks;
     if (const auto k = static_cast<unsigned>(stroke - STROKE_LEAVE); k < BallState::STROKE_OFFSETS)
         [[likely]] {
-        const BallState::StrikerStrokes& strokes = StrikerStrokesOf(b, striker);
         skill = strokes.mf_skill[k];
         skillRisks = {strokes.mf_beatenRisk[k], strokes.mf_outsideRisk[k], strokes.mf_mishitRisk[k]};
     } else {
@@ -781,12 +788,14 @@ void Match::PlayShot() {
 int Match::ChooseStroke() {
     const bool limited = !IsFirstClass();
     SharedDraw shared(NextRandom());
-    return ChooseStrokeFor(*this, shared, IntentPlayOf(m_ball.mi_intent, limited), limited);
+    return ChooseStrokeFor(*this, shared, StrikerStrokesOf(m_ball, PlayerById(StrikerPlayer())),
+                           IntentPlayOf(m_ball.mi_intent, limited), limited);
 }
 
 int Match::PickStroke(int length, int movement, int intent, int value) {
     SharedDraw shared(NextRandom());
-    return PickStrokeFor(*this, shared, length, movement, intent, value, !IsFirstClass());
+    return PickStrokeFor(*this, shared, StrikerStrokesOf(m_ball, PlayerById(StrikerPlayer())), length,
+                         movement, intent, value, !IsFirstClass());
 }
 
 void Match::DecideContact() {
