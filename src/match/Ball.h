@@ -221,8 +221,9 @@ struct BallState {
     const MatchPlayer* mp_strikerMp = nullptr;
     const BatsmanFigures* mp_strikerFigures = nullptr;
     const Player* mp_striker = nullptr;
-    int32_t mi_guardSetup = INT32_MIN;  // the field the guards below were found for
-    uint8_t mi_guards = 0;              // bits: the field guards a leg glance, a hook square, a hook fine
+    int32_t mi_guardSetup = INT32_MIN;    // the field the guards below were found for
+    uint8_t mi_guards = 0;                // bits: the field guards a leg glance, a hook square, a hook fine
+    std::vector<uint8_t> mv_fieldGuards;  // the same for every field met, by FieldSetup table position + 1
     // Who is on, kept from ball to ball: the bowler, and each of the pair at
     // the crease as the striker, by side slot, batting position and player.
     // Worked out again when the match, the world's player table, the innings,
@@ -257,6 +258,21 @@ struct BallState {
     float mf_wearKey = std::numeric_limits<float>::quiet_NaN();  // the pitch wear the factors are for
     float mf_strokeWear = 1.0f;                                  // its factor on the risks of a stroke
     float mf_blockWear = 1.0f;                                   // and of a block or a leave
+    // A striker's figures for each stroke, by its offset from STROKE_LEAVE (a
+    // leave as a forward defence): its skill and the parts of the three risks
+    // that hang on it alone. Kept for the pair at the crease, each worked out
+    // again when the striker or his four core skills change.
+    static constexpr int STROKE_OFFSETS = 16;  // the thirteen codes, and room to work four at a time
+    struct StrikerStrokes {
+        const Player* mp_player = nullptr;
+        std::array<int32_t, 4> mi_skills{-1, -1, -1, -1};  // none matches a striker without a player
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_skill{};
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_beatenRisk{};
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_outsideRisk{};
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_mishitRisk{};
+    };
+    std::array<StrikerStrokes, 2> m_strikerStrokes{};
+    uint8_t mi_strokesReplaced = 0;  // the one of the two to give up next
     int32_t mi_strokeFlag = 0;
     float mf_energy = 100.0f;
     int32_t mi_skill7 = 0;
@@ -312,6 +328,7 @@ struct BallState {
     // places its fielders again.
     void ForgetField() {
         mi_guardSetup = INT32_MIN;
+        mv_fieldGuards.clear();
         mi_placedSetup = -2;
         mv_placedFields.clear();
         mi_setupId = INT32_MIN;

@@ -5,7 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "match/Match.h"
 #include "world/Random.h"
@@ -21,9 +25,85 @@ constexpr float FAST_BOWLING_RISK = 1.4f;
 constexpr float SLOW_BOWLING_RISK = 0.55f;
 
 // A one-day batsman going for his runs: the risk of his stroke.
-float OneDayChase(int intent) {
+constexpr float OneDayChase(int intent) {
     return intent == INTENT_SLOG ? 2.0f : intent == INTENT_ATTACK ? 1.4f : 1.0f;
 }
+
+// What the intent does to the shot in a kind of match: the chance in a
+// hundred that he plays at a ball that moves (NEVER_LEAVES: he plays at
+// them all), his care, and the factors of his chase for runs on the risks
+// that he is beaten, that he finds the outside of the line and that he
+// mistimes.
+constexpr int NEVER_LEAVES = -1;
+struct IntentPlay {
+    int play = NEVER_LEAVES;
+    float care = 1.0f;
+    float beatenChase = 1.0f;
+    float outsideChase = 1.0f;
+    float mistime = 1.0f;
+};
+constexpr IntentPlay MakeIntentPlay(int intent, bool limited) {
+    IntentPlay p;
+    switch (intent) {
+        case INTENT_BLOCK:
+            p.play = limited ? 40 : 30;
+            break;
+        case INTENT_CAUTIOUS:
+            p.play = limited ? 64 : 50;
+            break;
+        case INTENT_NORMAL:
+            p.play = limited ? 83 : 64;
+            break;
+        case INTENT_SLOG:
+            p.play = limited ? NEVER_LEAVES : 0;
+            break;
+        default:
+            break;
+    }
+    // A batsman set on blocking gives less away.
+    p.care = intent == INTENT_BLOCK ? 0.55f : intent == INTENT_CAUTIOUS ? 0.8f : 1.0f;
+    if (limited) {
+        // Going for the runs costs wickets; one-day bowlers bowl to contain,
+        // so fewer balls beat the bat. Slogging skies more mishits.
+        const float chase = OneDayChase(intent);
+        p.beatenChase = 0.8f * chase;
+        p.outsideChase = chase;
+        p.mistime = 1.0f + (chase - 1.0f) * 0.25f;
+    }
+    return p;
+}
+constexpr IntentPlay OTHER_INTENT_PLAY{};
+// By the kind of match (first class, limited) and the intent's offset from INTENT_BLOCK.
+constexpr std::array<std::array<IntentPlay, INTENTS>, 2> INTENT_PLAY = [] {
+    std::array<std::array<IntentPlay, INTENTS>, 2> rows{};
+    for (int limited = 0; limited < 2; ++limited)
+        for (int i = 0; i < INTENTS; ++i) rows[limited][i] = MakeIntentPlay(INTENT_BLOCK + i, limited != 0);
+    return rows;
+}();
+const IntentPlay& IntentPlayOf(int intent, bool limited) {
+    const auto k = static_cast<unsigned>(intent - INTENT_BLOCK);
+    return k < INTENTS ? INTENT_PLAY[limited ? 1 : 0][k] : OTHER_INTENT_PLAY;
+}
+
+// One random number shared by the intent, the stroke and the contact of a
+// ball: each choice takes the share of its bits that it needs with a
+// multiply and leaves the fraction to the next, so that a ball draws once
+// where it drew three times.
+class SharedDraw {
+public:
+    explicit SharedDraw(uint32_t bits) : m_bits(bits) {}
+    // Below n (n > 0), from the bits left.
+    int Below(int n) {
+        const uint64_t scaled = static_cast<uint64_t>(m_bits) * static_cast<uint32_t>(n);
+        m_bits = static_cast<uint32_t>(scaled);
+        return static_cast<int>(scaled >> 32);
+    }
+    // In [0, 1), from the bits left.
+    float Unit() const { return static_cast<float>(m_bits >> 8) * 0x1p-24f; }
+
+private:
+    uint32_t m_bits;
+};
 
 // Intent weights by the intent value in bands of ten, 90 and over first,
 // with their running sums and the intent that each draw below the total picks.
@@ -128,20 +208,6 @@ static_assert(STROKE_OFF_DRIVE - STROKE_LEAVE == 12, "one row a stroke code");
 const SkillWeights& StrokeSkillWeights(int stroke) {
     const auto k = static_cast<unsigned>(stroke - STROKE_LEAVE);
     return k < std::size(STROKE_SKILL_WEIGHTS) ? STROKE_SKILL_WEIGHTS[k] : OTHER_STROKE_SKILL;
-}
-
-bool FieldHasPosition(int setupPos, std::initializer_list<int> numbers) {
-    if (setupPos < 0 || setupPos >= static_cast<int>(g_world.mv_fieldSetups.size())) return false;
-    const FieldSetup& f = g_world.mv_fieldSetups[setupPos];
-    for (int p : f.m_positions) {
-        int number = (p >= 0 && p < static_cast<int>(g_world.mv_fieldPositions.size()))
-                         ? g_world.mv_fieldPositions[p].m_number
-                         : p;
-        for (int n : numbers) {
-            if (number == n) return true;
-        }
-    }
-    return false;
 }
 
 // Risk factor of the intent value: a cautious batsman takes fewer chances.
@@ -288,11 +354,97 @@ const StrokeDraw& StrokeDrawFor(int length, int movement, int intent, bool limit
     return draw;
 }
 
-inline float SkillFor(const Player& p, int stroke) {
+inline float SkillFor(const int32_t* coreSkills, int stroke) {
     const SkillWeights& w = StrokeSkillWeights(stroke);
     float s = 0.0f;
-    for (int i = 0; i < 4; ++i) s += w.w[i] * static_cast<float>(p.m_batSkill[i]);
+    for (int i = 0; i < 4; ++i) s += w.w[i] * static_cast<float>(coreSkills[i]);
     return s;
+}
+inline float SkillFor(const Player& p, int stroke) {
+    return SkillFor(p.m_batSkill, stroke);
+}
+
+// The parts of a stroke's risks that hang on its skill alone: never a
+// division by zero, whatever the skills.
+std::array<float, 3> SkillRisks(float skill) {
+    const float s = std::max(skill, 1.0f);
+    return {0.18f / s, 0.15f / s, 0.5f / s};
+}
+
+// The weights of STROKE_SKILL_WEIGHTS by skill, then by the stroke's offset
+// from STROKE_LEAVE, a leave as a forward defence: a striker's strokes are
+// worked out together.
+using StrokeColumn = std::array<float, BallState::STROKE_OFFSETS>;
+constexpr std::array<StrokeColumn, 4> STROKE_SKILL_COLUMNS = [] {
+    std::array<StrokeColumn, 4> columns{};
+    for (int k = 0; k < BallState::STROKE_OFFSETS; ++k) {
+        const int row = k == 0 ? STROKE_FORWARD_DEFENCE - STROKE_LEAVE : k;
+        const SkillWeights& w = row < static_cast<int>(std::size(STROKE_SKILL_WEIGHTS))
+                                    ? STROKE_SKILL_WEIGHTS[row]
+                                    : OTHER_STROKE_SKILL;
+        for (int i = 0; i < 4; ++i) columns[i][k] = w.w[i];
+    }
+    return columns;
+}();
+
+[[gnu::noinline]] const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
+                                                              const int32_t* skills) {
+    // He takes the place of one no longer at the crease, else of the one not met last.
+    int slot = b.mi_strokesReplaced;
+    for (int i = 0; i < 2; ++i) {
+        const Player* was = b.m_strikerStrokes[i].mp_player;
+        if (was != b.m_onStrike[0].mp_player && was != b.m_onStrike[1].mp_player) slot = i;
+    }
+    BallState::StrikerStrokes& kept = b.m_strikerStrokes[slot];
+    b.mi_strokesReplaced = static_cast<uint8_t>(slot ^ 1);
+    kept.mp_player = striker;
+    std::copy_n(skills, kept.mi_skills.size(), kept.mi_skills.begin());
+    // As SkillFor and SkillRisks, four strokes at a time.
+#if defined(__SSE__)
+    __m128 core[4];
+    for (int i = 0; i < 4; ++i) core[i] = _mm_set1_ps(static_cast<float>(skills[i]));
+    const __m128 one = _mm_set1_ps(1.0f);
+    for (int k = 0; k < BallState::STROKE_OFFSETS; k += 4) {
+        __m128 skill = _mm_setzero_ps();
+        for (int i = 0; i < 4; ++i)
+            skill = _mm_add_ps(skill, _mm_mul_ps(_mm_loadu_ps(&STROKE_SKILL_COLUMNS[i][k]), core[i]));
+        const __m128 s = _mm_max_ps(skill, one);  // a skill is never NaN
+        _mm_store_ps(&kept.mf_skill[k], skill);
+        _mm_store_ps(&kept.mf_beatenRisk[k], _mm_div_ps(_mm_set1_ps(0.18f), s));
+        _mm_store_ps(&kept.mf_outsideRisk[k], _mm_div_ps(_mm_set1_ps(0.15f), s));
+        _mm_store_ps(&kept.mf_mishitRisk[k], _mm_div_ps(_mm_set1_ps(0.5f), s));
+    }
+#else
+    for (int k = 0; k < BallState::STROKE_OFFSETS; ++k) {
+        float skill = 0.0f;
+        for (int i = 0; i < 4; ++i) skill += STROKE_SKILL_COLUMNS[i][k] * static_cast<float>(skills[i]);
+        const std::array<float, 3> risks = SkillRisks(skill);
+        kept.mf_skill[k] = skill;
+        kept.mf_beatenRisk[k] = risks[0];
+        kept.mf_outsideRisk[k] = risks[1];
+        kept.mf_mishitRisk[k] = risks[2];
+    }
+#endif
+    return kept;
+}
+
+// The striker's figures for every stroke, kept for the two at the crease:
+// the one not met last gives way to a new striker.
+inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Player* striker) {
+    static constexpr int32_t NO_SKILLS[4] = {};
+    const int32_t* skills = striker ? striker->m_batSkill : NO_SKILLS;
+    uint64_t key[2];
+    std::memcpy(key, skills, sizeof key);
+    for (uint8_t i = 0; i < 2; ++i) {
+        const BallState::StrikerStrokes& kept = b.m_strikerStrokes[i];
+        uint64_t was[2];
+        std::memcpy(was, kept.mi_skills.data(), sizeof was);
+        if (kept.mp_player == striker && ((was[0] ^ key[0]) | (was[1] ^ key[1])) == 0) {
+            b.mi_strokesReplaced = i ^ 1;
+            return kept;
+        }
+    }
+    return NewStriker(b, striker, skills);
 }
 
 // The pitch's wear on the risks of a stroke and of a block or a leave. A
@@ -338,24 +490,45 @@ constexpr uint32_t REDRAWN_STROKES = 1u << (STROKE_LEG_GLANCE - STROKE_LEAVE) |
                                      1u << (STROKE_HOOK - STROKE_LEAVE) | 1u << (STROKE_SWEEP - STROKE_LEAVE);
 
 // The places of a field that guard a leg glance or a hook, by the positions'
-// numbers: the field changes with the plan ball, so they are found again then.
+// numbers: the field changes with the plan ball, and a field comes round
+// again with the bowler and the striker, so they are kept for every field.
 constexpr uint8_t GUARDS_GLANCE = 1;
 constexpr uint8_t GUARDS_HOOK_SQUARE = 2;
 constexpr uint8_t GUARDS_HOOK_FINE = 4;
+constexpr uint8_t GUARDS_UNKNOWN = 0x80;
+uint8_t GuardsOf(int setupPos) {
+    if (setupPos < 0 || setupPos >= static_cast<int>(g_world.mv_fieldSetups.size())) return 0;
+    uint8_t guards = 0;
+    for (int p : g_world.mv_fieldSetups[setupPos].m_positions) {
+        const int number = (p >= 0 && p < static_cast<int>(g_world.mv_fieldPositions.size()))
+                               ? g_world.mv_fieldPositions[p].m_number
+                               : p;
+        if (number == 13 || number == 28 || number == 29) guards |= GUARDS_GLANCE;
+        if (number == 3) guards |= GUARDS_HOOK_SQUARE;
+        if (number == 4) guards |= GUARDS_HOOK_FINE;
+    }
+    return guards;
+}
 uint8_t FieldGuards(BallState& b) {
     if (b.mi_guardSetup != b.mi_fieldSetup) [[unlikely]] {
         const int setup = b.mi_fieldSetup;
         b.mi_guardSetup = setup;
-        b.mi_guards = (FieldHasPosition(setup, {13, 28, 29}) ? GUARDS_GLANCE : 0) |
-                      (FieldHasPosition(setup, {3}) ? GUARDS_HOOK_SQUARE : 0) |
-                      (FieldHasPosition(setup, {4}) ? GUARDS_HOOK_FINE : 0);
+        const auto at = static_cast<size_t>(setup + 1);  // the built-in field first
+        if (setup < -1 || at > g_world.mv_fieldSetups.size()) {
+            b.mi_guards = GuardsOf(setup);
+        } else {
+            if (at >= b.mv_fieldGuards.size()) b.mv_fieldGuards.resize(at + 1, GUARDS_UNKNOWN);
+            uint8_t& guards = b.mv_fieldGuards[at];
+            if (guards == GUARDS_UNKNOWN) guards = GuardsOf(setup);
+            b.mi_guards = guards;
+        }
     }
     return b.mi_guards;
 }
 
 // A sweep to pace is a pull, a hook to wrist spin a sweep; a leg glance or a
 // hook into a field set for it is kept on skill or changed for a drive.
-int RedrawnStroke(Match& match, int stroke) {
+int RedrawnStroke(Match& match, int stroke, const BallState::StrikerStrokes& strokes) {
     BallState& b = match.m_ball;
     if (stroke == STROKE_SWEEP && !IsSpin(b.mi_bowlType)) stroke = STROKE_PULL;
     if (stroke == STROKE_HOOK && b.mi_bowlType > 5) stroke = STROKE_SWEEP;
@@ -365,8 +538,7 @@ int RedrawnStroke(Match& match, int stroke) {
         if (stroke == STROKE_HOOK && !guarded)
             guarded = (guards & GUARDS_HOOK_SQUARE) || (Rand() % 3 == 1 && (guards & GUARDS_HOOK_FINE));
         if (guarded) {
-            const Player* striker = PlayerById(match.StrikerPlayer());
-            float skill = striker ? SkillFor(*striker, stroke) : 0.0f;
+            const float skill = strokes.mf_skill[static_cast<size_t>(stroke - STROKE_LEAVE)];
             bool keep = Rand() % 103 < skill || Rand() % 6 == 3;
             if (!keep) stroke = Rand() % 30 < 15 ? STROKE_STRAIGHT_DRIVE : STROKE_ON_DRIVE;
         }
@@ -374,39 +546,23 @@ int RedrawnStroke(Match& match, int stroke) {
     return stroke;
 }
 
-inline int PickStrokeFor(Match& match, int length, int movement, int intent, int value, bool limited) {
+inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::StrikerStrokes& strokes,
+                         int length, int movement, int intent, int value, bool limited) {
     const StrokeDraw& draw = StrokeDrawFor(length, movement, intent, limited);
-    const int at = draw.strokeAt[static_cast<size_t>(Rand() % draw.total)];
+    const int at = draw.strokeAt[static_cast<size_t>(shared.Below(draw.total))];
     int stroke = STROKE_LEAVE + at;
-    if (REDRAWN_STROKES >> at & 1u) stroke = RedrawnStroke(match, stroke);
+    if (REDRAWN_STROKES >> at & 1u) stroke = RedrawnStroke(match, stroke, strokes);
     // In the shortest game one stroke in three is hit in the air.
     if (value >= 6 && Rand() % 3 == 1) match.m_ball.mi_strokeFlag = 1;
     return stroke;
 }
 
-inline int ChooseStrokeFor(Match& match, bool limited) {
+inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const BallState::StrikerStrokes& strokes,
+                           const IntentPlay& play, bool limited) {
     BallState& b = match.m_ball;
     if (b.mb_movementFlag) {
-        int p = 0;
-        bool mayLeave = true;
-        switch (b.mi_intent) {
-            case INTENT_BLOCK:
-                p = limited ? 40 : 30;
-                break;
-            case INTENT_CAUTIOUS:
-                p = limited ? 64 : 50;
-                break;
-            case INTENT_NORMAL:
-                p = limited ? 83 : 64;
-                break;
-            case INTENT_SLOG:
-                mayLeave = !limited;
-                break;
-            default:
-                mayLeave = false;
-                break;
-        }
-        if (mayLeave) {
+        int p = play.play;
+        if (p != NEVER_LEAVES) {
             int k = b.mi_skill7;
             if (k > 70) p += k / 8;
             if (k > 90) p += k / 16;
@@ -414,7 +570,8 @@ inline int ChooseStrokeFor(Match& match, bool limited) {
             if (Rand() % 100 >= p) return STROKE_LEAVE;
         }
     }
-    int stroke = PickStrokeFor(match, b.mi_length, b.mi_movement, b.mi_intent, match.mi_matchType, limited);
+    int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
+                               match.mi_matchType, limited);
     if (match.mb_wide) stroke = STROKE_LEAVE;
     return stroke;
 }
@@ -480,7 +637,7 @@ void Left(Match& match, float u, float pace) {
     }
 }
 
-inline void DecideContactFor(Match& match, bool limited) {
+inline void DecideContactFor(Match& match, const SharedDraw& shared, const IntentPlay& play) {
     BallState& b = match.m_ball;
     if (match.mb_wide) {
         match.mi_ballOutcome = OUTCOME_WIDE;
@@ -489,15 +646,14 @@ inline void DecideContactFor(Match& match, bool limited) {
     }
     const bool slow = IsSpin(b.mi_bowlType);
     const float pace = slow ? SLOW_BOWLING_RISK : FAST_BOWLING_RISK;
-    const float u = Uniform();
+    const float u = shared.Unit();
     if (b.mi_stroke == STROKE_LEAVE) {
         Left(match, u, pace);
         return;
     }
     // A forward or back defensive stroke plays with soft hands and a straight bat.
-    // A batsman set on survival gives even less away.
     const bool defence = b.mi_stroke == STROKE_FORWARD_DEFENCE || b.mi_stroke == STROKE_BACK_DEFENCE;
-    float care = b.mi_intent == INTENT_BLOCK ? 0.55f : b.mi_intent == INTENT_CAUTIOUS ? 0.8f : 1.0f;
+    float care = play.care;
     if (b.mi_intentValue < 10) care *= SURVIVAL_CARE;  // batting to save the match
     const float beaten = b.mf_risk[0] * pace * BEATEN_SCALE * care * (defence ? 0.6f : 1.0f);
     if (u < beaten) {
@@ -511,9 +667,7 @@ inline void DecideContactFor(Match& match, bool limited) {
         b.mi_contact = u < beaten + outside * EDGED_SHARE ? CONTACT_EDGE : CONTACT_NONE;
         return;
     }
-    // Slogging skies more mishits.
-    const float mistime = (slow ? SLOW_BOWLING_RISK : 1.0f) *
-                          (limited ? 1.0f + (OneDayChase(b.mi_intent) - 1.0f) * 0.25f : 1.0f);
+    const float mistime = (slow ? SLOW_BOWLING_RISK : 1.0f) * play.mistime;
     const float mishit = b.mf_risk[2] * mistime * MISHIT_SCALE * care * (defence ? 0.3f : 1.0f);
     b.mi_contact = u < beaten + outside + mishit ? CONTACT_MISHIT : CONTACT_CLEAN;
 }
@@ -527,9 +681,9 @@ float StrokeSkill(const Player& p, int stroke) {
 // Risk figures of a stroke: the chances that it goes wrong, never negative
 // and never a division by zero, whatever the skills.
 void StrokeRisks(float skill, float quality, float bounce, float eye, std::array<float, 3>& risk) {
-    float s = std::max(skill, 1.0f);
-    float f = DeliveryRiskFactor(quality, BounceRiskFactor(bounce), eye);
-    risk = {0.18f / s * f, 0.15f / s * f, 0.5f / s};
+    const std::array<float, 3> own = SkillRisks(skill);
+    const float f = DeliveryRiskFactor(quality, BounceRiskFactor(bounce), eye);
+    risk = {own[0] * f, own[1] * f, own[2]};
 }
 
 void Match::PlayShot() {
@@ -579,25 +733,35 @@ void Match::PlayShot() {
     const IntentRow& row = INTENT_ROWS[INTENT_BAND_OF[intentValue]];
     b.mp_intentWeight = row.weight.data();
     b.mp_intentSum = row.sum.data();
-    const int r = Rand() % row.total;
+    SharedDraw shared(NextRandom());
+    const int r = shared.Below(row.total);
     b.mi_intentDraw = r;
     const int intent = INTENT_BLOCK + row.intentAt[r];
     b.mi_intent = intent;
     b.mi_strokeFlag = 0;
-    const int stroke = ChooseStrokeFor(*this, limited);
+    const IntentPlay& play = IntentPlayOf(intent, limited);
+    const BallState::StrikerStrokes& strokes = StrikerStrokesOf(b, striker);
+    const int stroke = ChooseStrokeFor(*this, shared, strokes, play, limited);
     b.mi_stroke = stroke;
 
-    const float skill =
-        striker ? SkillFor(*striker, stroke == STROKE_LEAVE ? STROKE_FORWARD_DEFENCE : stroke) : 0.0f;
+    float skill;
+    std::array<float, 3> skillRisks;
+    if (const auto k = static_cast<unsigned>(stroke - STROKE_LEAVE); k < BallState::STROKE_OFFSETS)
+        [[likely]] {
+        skill = strokes.mf_skill[k];
+        skillRisks = {strokes.mf_beatenRisk[k], strokes.mf_outsideRisk[k], strokes.mf_mishitRisk[k]};
+    } else {
+        skill = striker ? SkillFor(*striker, stroke) : 0.0f;
+        skillRisks = SkillRisks(skill);
+    }
     b.mf_strokeSkill = skill;
-    const float s = std::max(skill, 1.0f);
     if (!(mf_bounce == b.mf_riskBounceKey)) [[unlikely]] {  // the bounce moves only as the pitch wears
         b.mf_riskBounceKey = mf_bounce;
         b.mf_riskBounceFactor = BounceRiskFactor(mf_bounce);
     }
     const float f = DeliveryRiskFactor(b.mf_quality, b.mf_riskBounceFactor, mp.mf_eye[bowlerSlot]);
-    float risk0 = 0.18f / s * f;
-    float risk1 = 0.15f / s * f;
+    float risk0 = skillRisks[0] * f;
+    float risk1 = skillRisks[1] * f;
     if (mb_wide) {
         risk0 = 0.0f;
         risk1 = 0.0f;
@@ -613,30 +777,29 @@ void Match::PlayShot() {
     float wearFactor = blocking ? b.mf_blockWear : b.mf_strokeWear;
     if (IsSpin(b.mi_bowlType) && mf_turn > 5.0f) wearFactor *= 1.0f + (mf_turn - 5.0f) * 0.03f;
     const float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
-    risk0 *= band;
-    risk1 *= band;
-    if (limited) {
-        // Going for the runs costs wickets, judged on the intent he chose.
-        // One-day bowlers bowl to contain, so fewer balls beat the bat.
-        const float chase = OneDayChase(intent);
-        risk0 *= 0.8f * chase;
-        risk1 *= chase;
-    }
-    b.mf_risk = {risk0, risk1, 0.5f / s};
+    // Going for the runs costs wickets, judged on the intent he chose.
+    risk0 = risk0 * band * play.beatenChase;
+    risk1 = risk1 * band * play.outsideChase;
+    b.mf_risk = {risk0, risk1, skillRisks[2]};
 
-    DecideContactFor(*this, limited);
+    DecideContactFor(*this, shared, play);
 }
 
 int Match::ChooseStroke() {
-    return ChooseStrokeFor(*this, !IsFirstClass());
+    const bool limited = !IsFirstClass();
+    SharedDraw shared(NextRandom());
+    return ChooseStrokeFor(*this, shared, StrikerStrokesOf(m_ball, PlayerById(StrikerPlayer())),
+                           IntentPlayOf(m_ball.mi_intent, limited), limited);
 }
 
 int Match::PickStroke(int length, int movement, int intent, int value) {
-    return PickStrokeFor(*this, length, movement, intent, value, !IsFirstClass());
+    SharedDraw shared(NextRandom());
+    return PickStrokeFor(*this, shared, StrikerStrokesOf(m_ball, PlayerById(StrikerPlayer())), length,
+                         movement, intent, value, !IsFirstClass());
 }
 
 void Match::DecideContact() {
-    DecideContactFor(*this, !IsFirstClass());
+    DecideContactFor(*this, SharedDraw(NextRandom()), IntentPlayOf(m_ball.mi_intent, !IsFirstClass()));
 }
 
 }  // namespace ravel

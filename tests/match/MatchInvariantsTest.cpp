@@ -105,13 +105,16 @@ void PlayCheckedBall(Match& match) {
 }
 
 TEST_F(MatchInvariantsTest, DeliveryFiguresStayInRange) {
-    SeedRand(5);
-    auto m = SetUpMatch(COMPETITION_ONE_DAY);
-    m->m_ballHook = PlayCheckedBall;
     g_checkedBalls = 0;
-    PlayThrough(*m);
+    // Matches until enough balls were checked: a collapse makes a short one.
+    for (uint64_t seed = 5; seed < 10 && g_checkedBalls <= 300; ++seed) {
+        SeedRand(seed);
+        auto m = SetUpMatch(COMPETITION_ONE_DAY);
+        m->m_ballHook = PlayCheckedBall;
+        PlayThrough(*m);
+        EXPECT_EQ(CheckMatch(*m), "") << seed;
+    }
     EXPECT_GT(g_checkedBalls, 300);
-    EXPECT_EQ(CheckMatch(*m), "");
 }
 
 }  // namespace

@@ -202,6 +202,81 @@ TEST_F(ShotTest, TheShotPlaysTheSameWithTheStrikerStagedOrLookedUp) {
     EXPECT_EQ(bowlers.size(), 2u);
 }
 
+TEST_F(ShotTest, TheStrokeSkillFollowsTheStrikerAndHisSkillsBallByBall) {
+    // Core skills that differ by skill and by player, so that each stroke
+    // has a skill of its own; a striker who learns between balls is read again.
+    for (Player& p : g_world.mv_players) {
+        for (int k = 0; k < 4; ++k) p.m_batSkill[k] = 20 + 15 * k + 3 * (p.m_id % 7);
+    }
+    Prepare(COMPETITION_ONE_DAY);
+    std::set<int> strikers, strokes;
+    for (int ball = 0; ball < 400 && m->mi_playState == PLAY_IN_PLAY; ++ball) {
+        if (ball % 50 == 25) {
+            Player& striker = g_world.mv_players[m->StrikerPlayer()];
+            std::rotate(striker.m_batSkill, striker.m_batSkill + 1, striker.m_batSkill + 4);
+        }
+        m->ChooseTactics();
+        m->StageDelivery();
+        m->CheckExtras();
+        m->PlayShot();
+        const BallState& b = m->m_ball;
+        const Player& striker = g_world.mv_players[b.mi_strikerPlayer];
+        const int stroke = b.mi_stroke == STROKE_LEAVE ? STROKE_FORWARD_DEFENCE : b.mi_stroke;
+        ASSERT_EQ(b.mf_strokeSkill, StrokeSkill(striker, stroke)) << ball << " " << b.mi_stroke;
+        std::array<float, 3> risk{};
+        StrokeRisks(b.mf_strokeSkill, 60.0f, 2.5f, 0.0f, risk);
+        ASSERT_EQ(b.mf_risk[2], risk[2]) << ball;
+        strikers.insert(b.mi_strikerPlayer);
+        strokes.insert(b.mi_stroke);
+        m->Field();
+        m->EndOfBall();
+    }
+    // Both of the pair and the batsmen after them, with most strokes.
+    EXPECT_GE(strikers.size(), 4u);
+    EXPECT_GE(strokes.size(), 8u);
+}
+
+TEST_F(ShotTest, TheContactFollowsTheRiskFigures) {
+    Prepare(COMPETITION_FOUR_DAY);
+    m->mb_wide = 0;
+    BallState& b = m->m_ball;
+    b.mi_bowlType = 1;  // pace: each risk of being beaten or finding the edge counts 1.4 times
+    b.mi_intent = INTENT_NORMAL;
+    b.mi_intentValue = 50;
+    b.mi_length = LENGTH_GOOD;
+    b.mi_movement = MOVE_OUT_SWING;
+    struct Case {
+        int stroke;
+        std::array<float, 3> risk;
+        double defence[3];  // a defensive stroke's softer hands on each risk
+    };
+    const Case cases[] = {
+        {STROKE_COVER_DRIVE, {0.002f, 0.003f, 0.01f}, {1.0, 1.0, 1.0}},
+        {STROKE_COVER_DRIVE, {0.004f, 0.001f, 0.02f}, {1.0, 1.0, 1.0}},
+        {STROKE_FORWARD_DEFENCE, {0.004f, 0.003f, 0.03f}, {0.6, 0.7, 0.3}},
+    };
+    constexpr int TRIES = 40000;
+    for (const Case& c : cases) {
+        std::map<int, int> contacts;
+        for (int i = 0; i < TRIES; ++i) {
+            b.mi_stroke = c.stroke;
+            b.mf_risk = c.risk;
+            m->mi_ballOutcome = OUTCOME_RUNS;
+            m->DecideContact();
+            ++contacts[b.mi_contact];
+        }
+        // The scales of the three risks, and the share of the balls outside
+        // the line that take the edge.
+        const double beaten = c.risk[0] * 1.4 * 27.0 * c.defence[0];
+        const double outside = c.risk[1] * 1.4 * 22.0 * c.defence[1];
+        const double mishit = c.risk[2] * 14.0 * c.defence[2];
+        EXPECT_NEAR(contacts[CONTACT_EDGE] / double(TRIES), outside * 0.48, 0.005) << c.stroke;
+        EXPECT_NEAR(contacts[CONTACT_MISHIT] / double(TRIES), mishit, 0.009) << c.stroke;
+        EXPECT_NEAR(contacts[CONTACT_CLEAN] / double(TRIES), 1.0 - beaten - outside - mishit, 0.009)
+            << c.stroke;
+    }
+}
+
 TEST_F(ShotTest, ABouncerIsRarelyPlayedOffTheFrontFoot) {
     Prepare(COMPETITION_FOUR_DAY);
     m->m_ball.mi_bowlType = 1;

@@ -259,9 +259,9 @@ TEST_F(MatchDayPlayTest, TheWorldsClockFollowsHisMatchAndNeverRunsBack) {
     const int start = minutes();
     for (int k = 0; k < 200 && minutes() < start + 21; ++k) {
         AdvanceMatches();
-        // A highlight's clip ends first, as a player's key press ends it.
-        for (int guard = 0; guard < 10 && Visible(HighlightsWindow()); ++guard) PressKey(DIK_SPACE);
-        if (Visible(MatchView().m_ui.infobox.window)) CloseInfobox();
+        // A highlight's clip ends first, as a player's key press ends it; then
+        // the infoboxes, and the next batsman after a wicket.
+        AnswerEverything();
     }
     ASSERT_GE(minutes(), start + 21);
     EXPECT_EQ(g_cricket.m_date.ClockText(), match.m_clock.ClockText());
