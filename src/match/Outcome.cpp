@@ -266,10 +266,8 @@ void Match::EndOfBall() {
         scorer = BookOddBall(*this, CurrentInnings());
         books = &StagedBooks(*this);
     }
-    Innings& in = *books->mp_innings;
-
-    RaiseEyes(SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[b.mi_strikerPos])].mf_eye,
-              SquadSlot(mi_bowler));
+    // The striker and the bowler as the delivery staged them.
+    RaiseEyes(b.mp_strikerMp->mf_eye, b.mi_bowlerSlot);
 
     // Partnership milestones, each reported once and in order; none before
     // the runs reach the next.
