@@ -116,6 +116,16 @@ int WrapStrokeBearing(int bearing) {
     return bearing < 0 ? bearing + 360 : bearing >= 360 ? bearing - 360 : bearing;
 }
 
+// The unit step from the bat along each whole bearing, as
+// PointAtWholeBearing gives it; the trigonometry tables are filled first.
+const std::array<GroundPoint, 360> UNIT_AT_BEARING = [] {
+    FillTrigTables();
+    std::array<GroundPoint, 360> unit{};
+    for (int bearing = 0; bearing < 360; ++bearing)
+        unit[bearing] = PointAtWholeBearing({0.0f, 0.0f}, bearing, 1.0f);
+    return unit;
+}();
+
 const StrokePath& PathOf(int stroke) {
     const auto k = static_cast<size_t>(static_cast<uint32_t>(stroke - FIRST_PATH_STROKE));
     return PATHS[k < PATH_OF_STROKE.size() ? PATH_OF_STROKE[k] : 0];
@@ -618,7 +628,7 @@ void Match::UpdateFieldCandidates() {
         b.mf_power = power;
         b.mb_aerial = aerial;
         float distance = power * FULL_HIT;
-        GroundPoint dir = PointAtWholeBearing({0.0f, 0.0f}, b.mi_bearing, 1.0f);
+        const GroundPoint dir = UNIT_AT_BEARING[b.mi_bearing];
 
         // A chance to the catcher, held or dropped (a single taken one time
         // in runOneIn); the ball ends that far out.
