@@ -92,13 +92,13 @@ private:
     bool mb_spare = false;
 };
 
-// Positions in PATHS by stroke code from the forward defence on; a stroke
-// without a path of its own takes the first.
+// The paths by stroke code from the forward defence on; a stroke without a
+// path of its own takes the first.
 constexpr int FIRST_PATH_STROKE = STROKE_FORWARD_DEFENCE;
 constexpr auto PATH_OF_STROKE = [] {
-    std::array<uint8_t, STROKE_OFF_DRIVE - FIRST_PATH_STROKE + 1> at{};
-    for (size_t i = 0; i < std::size(PATHS); ++i)
-        at[PATHS[i].stroke - FIRST_PATH_STROKE] = static_cast<uint8_t>(i);
+    std::array<StrokePath, STROKE_OFF_DRIVE - FIRST_PATH_STROKE + 1> at{};
+    at.fill(PATHS[0]);
+    for (const StrokePath& path : PATHS) at[path.stroke - FIRST_PATH_STROKE] = path;
     return at;
 }();
 
@@ -112,8 +112,15 @@ static_assert([] {
     }
     return true;
 }());
+// The bearings -359..719 brought round to 0..359, read without a branch.
+constexpr auto WRAPPED_BEARING = [] {
+    std::array<uint16_t, 3 * 360 - 1> wrapped{};
+    for (int bearing = -359; bearing < 720; ++bearing)
+        wrapped[bearing + 359] = static_cast<uint16_t>(bearing < 0 ? bearing + 360 : bearing % 360);
+    return wrapped;
+}();
 int WrapStrokeBearing(int bearing) {
-    return bearing < 0 ? bearing + 360 : bearing >= 360 ? bearing - 360 : bearing;
+    return WRAPPED_BEARING[bearing + 359];
 }
 
 // The unit step from the bat along each whole bearing, as
@@ -128,7 +135,7 @@ const std::array<GroundPoint, 360> UNIT_AT_BEARING = [] {
 
 const StrokePath& PathOf(int stroke) {
     const auto k = static_cast<size_t>(static_cast<uint32_t>(stroke - FIRST_PATH_STROKE));
-    return PATHS[k < PATH_OF_STROKE.size() ? PATH_OF_STROKE[k] : 0];
+    return k < PATH_OF_STROKE.size() ? PATH_OF_STROKE[k] : PATHS[0];
 }
 
 float IntentPower(int intent) {
