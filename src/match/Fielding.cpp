@@ -368,31 +368,17 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     for (int i = 0; i < FIELD_FIGURES; ++i) fill(i + 2, b.mi_fielderSlot[i]);
 }
 
-// The candidates for a new bowler, keeper or kind of bowling: those kept for
-// him in this field, or new ones in place of the older kept. New places clear
-// the key. Out of line: it runs once an over or so.
-[[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner) {
+// The fielding side's players for a new innings; what was kept for the
+// last side is dropped.
+[[gnu::noinline]] void NewFieldingSide(BallState& b, int32_t side, const MatchTeam& fielding) {
+    b.mi_slotFieldersInnings = side;
+    ReadSlotFielders(b, fielding);
+    for (BallState::KeptCandidates& kept : b.m_keptCandidates) kept.mi_key = -1;
+}
+
+// Candidates worked out afresh, kept in place of the oldest kept.
+[[gnu::noinline]] void FreshCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner, bool newPlaces) {
     BallState& b = m.m_ball;
-    const bool newPlaces = b.mi_candidatesKey == -1;
-    b.mi_candidatesKey = key;
-    const Innings& innings = m.CurrentInnings();
-    const int32_t side =
-        Match::InningsIndex(m.mi_currentInnings) * 2 + (innings.mi_bowlingTeam == m.mi_team1 ? 1 : 0);
-    if (side != b.mi_slotFieldersInnings) {
-        b.mi_slotFieldersInnings = side;
-        ReadSlotFielders(b, m.SideOf(innings.mi_bowlingTeam));
-        for (BallState::KeptCandidates& kept : b.m_keptCandidates) kept.mi_key = -1;
-    }
-    for (const BallState::KeptCandidates& kept : b.m_keptCandidates) {
-        if (kept.mi_key != key || kept.mi_placedSetup != b.mi_placedSetup ||
-            kept.mp_placedBuiltIn != b.mp_placedBuiltIn)
-            continue;
-        b.m_candidates = kept.m_candidates;
-        b.m_lanes = kept.m_lanes;
-        b.mi_keepSkill = kept.mi_keepSkill;
-        b.mb_keeperUp = kept.mb_keeperUp;
-        return;
-    }
     if (newPlaces) PlaceCandidates(b);
     // A spinner has the keeper up, and so does a field that says so.
     const bool keeperUp = spinner || m.CurrentFieldKeeperUp();
@@ -407,6 +393,31 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     kept.mb_keeperUp = b.mb_keeperUp;
     kept.m_candidates = b.m_candidates;
     kept.m_lanes = b.m_lanes;
+}
+
+// The candidates for a new bowler, keeper or kind of bowling: those kept for
+// him in this field, or new ones. New places clear the key. Out of line: it
+// runs once an over or so.
+[[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner) {
+    BallState& b = m.m_ball;
+    const bool newPlaces = b.mi_candidatesKey == -1;
+    b.mi_candidatesKey = key;
+    const Innings& innings = m.CurrentInnings();
+    const int32_t side =
+        Match::InningsIndex(m.mi_currentInnings) * 2 + (innings.mi_bowlingTeam == m.mi_team1 ? 1 : 0);
+    if (side != b.mi_slotFieldersInnings) [[unlikely]]
+        NewFieldingSide(b, side, m.SideOf(innings.mi_bowlingTeam));
+    for (const BallState::KeptCandidates& kept : b.m_keptCandidates) {
+        if (kept.mi_key != key || kept.mi_placedSetup != b.mi_placedSetup ||
+            kept.mp_placedBuiltIn != b.mp_placedBuiltIn)
+            continue;
+        b.m_candidates = kept.m_candidates;
+        b.m_lanes = kept.m_lanes;
+        b.mi_keepSkill = kept.mi_keepSkill;
+        b.mb_keeperUp = kept.mb_keeperUp;
+        return;
+    }
+    FreshCandidates(m, key, bowlerSlot, spinner, newPlaces);
 }
 
 // The ground figure of a candidate, by his place in the candidates.
