@@ -133,8 +133,8 @@ static inline void BookBallTime(Match& m, const Match::BookStage& s) {
 
 // Books what every scoring routine shares: time at the crease, the
 // partnership, the session and the bowler's runs; and the strike. Returns
-// the striker's figures.
-static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap) {
+// the striker's figures. Only a legal ball counts in the session's balls.
+static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap, bool legal) {
     BatsmanFigures& striker = StrikerFigures(m, s);
     ++striker.mi_scored[runs];
     s.mp_innings->mi_total += runs;
@@ -151,9 +151,13 @@ static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int 
     BookBallTime(m, s);
     PlaySession& session = *s.mp_session;
     session.mi_runs += runs;
-    if (!m.mb_noBall) ++session.mi_balls;  // the session counts legal balls
+    if (legal) ++session.mi_balls;
     if (swap) m.SwapStrike();
     return striker;
+}
+// A no ball is not one of the session's balls.
+static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap) {
+    return BookRuns(m, s, runs, swap, !m.mb_noBall);
 }
 
 void Match::ScoreDot() {
@@ -265,7 +269,7 @@ void Match::EndOfBall() {
     const int runs = b.mi_runs;
     if (mi_ballOutcome == OUTCOME_RUNS && (mb_noBall | mb_wide) == 0 && IsBookedRuns(runs)) [[likely]] {
         books = &StagedBooks(*this);
-        BatsmanFigures& striker = BookRuns(*this, *books, runs, (runs & 1) != 0);
+        BatsmanFigures& striker = BookRuns(*this, *books, runs, (runs & 1) != 0, true);
         if (runs > 0) scorer = &striker;
     } else {
         scorer = BookOddBall(*this, CurrentInnings());
