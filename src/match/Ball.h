@@ -215,10 +215,11 @@ struct BallState {
     int32_t* mp_planStep = nullptr;  // where the bowler keeps his step against the striker
     Innings* mp_innings = nullptr;
     std::array<ExtrasOdds, BOWLER_SLOTS> m_extrasOdds{};  // by the bowler's side slot
-    // The striker as StageDelivery found him for PlayShot: his side's record,
-    // his figures and player. Good for the one ball only.
+    // The striker as StageDelivery found him for PlayShot: his side's record
+    // (whose eye EndOfBall raises), his figures and player. Good for the one
+    // ball only.
     uint8_t mb_shotStaged = 0;
-    const MatchPlayer* mp_strikerMp = nullptr;
+    MatchPlayer* mp_strikerMp = nullptr;
     const BatsmanFigures* mp_strikerFigures = nullptr;
     const Player* mp_striker = nullptr;
     int32_t mi_guardSetup = INT32_MIN;    // the field the guards below were found for

@@ -92,13 +92,13 @@ private:
     bool mb_spare = false;
 };
 
-// Positions in PATHS by stroke code from the forward defence on; a stroke
-// without a path of its own takes the first.
+// The paths by stroke code from the forward defence on; a stroke without a
+// path of its own takes the first.
 constexpr int FIRST_PATH_STROKE = STROKE_FORWARD_DEFENCE;
 constexpr auto PATH_OF_STROKE = [] {
-    std::array<uint8_t, STROKE_OFF_DRIVE - FIRST_PATH_STROKE + 1> at{};
-    for (size_t i = 0; i < std::size(PATHS); ++i)
-        at[PATHS[i].stroke - FIRST_PATH_STROKE] = static_cast<uint8_t>(i);
+    std::array<StrokePath, STROKE_OFF_DRIVE - FIRST_PATH_STROKE + 1> at{};
+    at.fill(PATHS[0]);
+    for (const StrokePath& path : PATHS) at[path.stroke - FIRST_PATH_STROKE] = path;
     return at;
 }();
 
@@ -112,13 +112,30 @@ static_assert([] {
     }
     return true;
 }());
+// The bearings -359..719 brought round to 0..359, read without a branch.
+constexpr auto WRAPPED_BEARING = [] {
+    std::array<uint16_t, 3 * 360 - 1> wrapped{};
+    for (int bearing = -359; bearing < 720; ++bearing)
+        wrapped[bearing + 359] = static_cast<uint16_t>(bearing < 0 ? bearing + 360 : bearing % 360);
+    return wrapped;
+}();
 int WrapStrokeBearing(int bearing) {
-    return bearing < 0 ? bearing + 360 : bearing >= 360 ? bearing - 360 : bearing;
+    return WRAPPED_BEARING[bearing + 359];
 }
+
+// The unit step from the bat along each whole bearing, as
+// PointAtWholeBearing gives it; the trigonometry tables are filled first.
+const std::array<GroundPoint, 360> UNIT_AT_BEARING = [] {
+    FillTrigTables();
+    std::array<GroundPoint, 360> unit{};
+    for (int bearing = 0; bearing < 360; ++bearing)
+        unit[bearing] = PointAtWholeBearing({0.0f, 0.0f}, bearing, 1.0f);
+    return unit;
+}();
 
 const StrokePath& PathOf(int stroke) {
     const auto k = static_cast<size_t>(static_cast<uint32_t>(stroke - FIRST_PATH_STROKE));
-    return PATHS[k < PATH_OF_STROKE.size() ? PATH_OF_STROKE[k] : 0];
+    return k < PATH_OF_STROKE.size() ? PATH_OF_STROKE[k] : PATHS[0];
 }
 
 float IntentPower(int intent) {
@@ -351,31 +368,17 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     for (int i = 0; i < FIELD_FIGURES; ++i) fill(i + 2, b.mi_fielderSlot[i]);
 }
 
-// The candidates for a new bowler, keeper or kind of bowling: those kept for
-// him in this field, or new ones in place of the older kept. New places clear
-// the key. Out of line: it runs once an over or so.
-[[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner) {
+// The fielding side's players for a new innings; what was kept for the
+// last side is dropped.
+[[gnu::noinline]] void NewFieldingSide(BallState& b, int32_t side, const MatchTeam& fielding) {
+    b.mi_slotFieldersInnings = side;
+    ReadSlotFielders(b, fielding);
+    for (BallState::KeptCandidates& kept : b.m_keptCandidates) kept.mi_key = -1;
+}
+
+// Candidates worked out afresh, kept in place of the oldest kept.
+[[gnu::noinline]] void FreshCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner, bool newPlaces) {
     BallState& b = m.m_ball;
-    const bool newPlaces = b.mi_candidatesKey == -1;
-    b.mi_candidatesKey = key;
-    const Innings& innings = m.CurrentInnings();
-    const int32_t side =
-        Match::InningsIndex(m.mi_currentInnings) * 2 + (innings.mi_bowlingTeam == m.mi_team1 ? 1 : 0);
-    if (side != b.mi_slotFieldersInnings) {
-        b.mi_slotFieldersInnings = side;
-        ReadSlotFielders(b, m.SideOf(innings.mi_bowlingTeam));
-        for (BallState::KeptCandidates& kept : b.m_keptCandidates) kept.mi_key = -1;
-    }
-    for (const BallState::KeptCandidates& kept : b.m_keptCandidates) {
-        if (kept.mi_key != key || kept.mi_placedSetup != b.mi_placedSetup ||
-            kept.mp_placedBuiltIn != b.mp_placedBuiltIn)
-            continue;
-        b.m_candidates = kept.m_candidates;
-        b.m_lanes = kept.m_lanes;
-        b.mi_keepSkill = kept.mi_keepSkill;
-        b.mb_keeperUp = kept.mb_keeperUp;
-        return;
-    }
     if (newPlaces) PlaceCandidates(b);
     // A spinner has the keeper up, and so does a field that says so.
     const bool keeperUp = spinner || m.CurrentFieldKeeperUp();
@@ -390,6 +393,31 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     kept.mb_keeperUp = b.mb_keeperUp;
     kept.m_candidates = b.m_candidates;
     kept.m_lanes = b.m_lanes;
+}
+
+// The candidates for a new bowler, keeper or kind of bowling: those kept for
+// him in this field, or new ones. New places clear the key. Out of line: it
+// runs once an over or so.
+[[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner) {
+    BallState& b = m.m_ball;
+    const bool newPlaces = b.mi_candidatesKey == -1;
+    b.mi_candidatesKey = key;
+    const Innings& innings = m.CurrentInnings();
+    const int32_t side =
+        Match::InningsIndex(m.mi_currentInnings) * 2 + (innings.mi_bowlingTeam == m.mi_team1 ? 1 : 0);
+    if (side != b.mi_slotFieldersInnings) [[unlikely]]
+        NewFieldingSide(b, side, m.SideOf(innings.mi_bowlingTeam));
+    for (const BallState::KeptCandidates& kept : b.m_keptCandidates) {
+        if (kept.mi_key != key || kept.mi_placedSetup != b.mi_placedSetup ||
+            kept.mp_placedBuiltIn != b.mp_placedBuiltIn)
+            continue;
+        b.m_candidates = kept.m_candidates;
+        b.m_lanes = kept.m_lanes;
+        b.mi_keepSkill = kept.mi_keepSkill;
+        b.mb_keeperUp = kept.mb_keeperUp;
+        return;
+    }
+    FreshCandidates(m, key, bowlerSlot, spinner, newPlaces);
 }
 
 // The ground figure of a candidate, by his place in the candidates.
@@ -618,7 +646,7 @@ void Match::UpdateFieldCandidates() {
         b.mf_power = power;
         b.mb_aerial = aerial;
         float distance = power * FULL_HIT;
-        GroundPoint dir = PointAtWholeBearing({0.0f, 0.0f}, b.mi_bearing, 1.0f);
+        const GroundPoint dir = UNIT_AT_BEARING[b.mi_bearing];
 
         // A chance to the catcher, held or dropped (a single taken one time
         // in runOneIn); the ball ends that far out.

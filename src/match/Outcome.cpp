@@ -99,11 +99,16 @@ void Match::SwapStrike() {
     s.mp_session = &m.CurrentSession();
 }
 
+// A pair of batsmen as one figure: the two side by side compare at once.
+static inline uint64_t PairKey(int32_t first, int32_t second) {
+    return static_cast<uint32_t>(first) | static_cast<uint64_t>(static_cast<uint32_t>(second)) << 32;
+}
+
 static inline const Match::BookStage& StagedBooks(Match& m) {
     const Match::BookStage& s = m.m_books;
-    if (s.mi_innings != m.mi_currentInnings || s.mi_batsman1 != m.mi_batsman1 ||
-        s.mi_batsman2 != m.mi_batsman2 || s.mi_wickets != s.mp_innings->mi_wickets ||
-        s.mi_session != m.mi_sessionNumber) [[unlikely]]
+    if (s.mi_innings != m.mi_currentInnings ||
+        PairKey(s.mi_batsman1, s.mi_batsman2) != PairKey(m.mi_batsman1, m.mi_batsman2) ||
+        s.mi_wickets != s.mp_innings->mi_wickets || s.mi_session != m.mi_sessionNumber) [[unlikely]]
         RestageBooks(m);
     return s;
 }
@@ -128,8 +133,8 @@ static inline void BookBallTime(Match& m, const Match::BookStage& s) {
 
 // Books what every scoring routine shares: time at the crease, the
 // partnership, the session and the bowler's runs; and the strike. Returns
-// the striker's figures.
-static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap) {
+// the striker's figures. Only a legal ball counts in the session's balls.
+static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap, bool legal) {
     BatsmanFigures& striker = StrikerFigures(m, s);
     ++striker.mi_scored[runs];
     s.mp_innings->mi_total += runs;
@@ -146,9 +151,13 @@ static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int 
     BookBallTime(m, s);
     PlaySession& session = *s.mp_session;
     session.mi_runs += runs;
-    if (!m.mb_noBall) ++session.mi_balls;  // the session counts legal balls
+    if (legal) ++session.mi_balls;
     if (swap) m.SwapStrike();
     return striker;
+}
+// A no ball is not one of the session's balls.
+static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap) {
+    return BookRuns(m, s, runs, swap, !m.mb_noBall);
 }
 
 void Match::ScoreDot() {
@@ -260,16 +269,14 @@ void Match::EndOfBall() {
     const int runs = b.mi_runs;
     if (mi_ballOutcome == OUTCOME_RUNS && (mb_noBall | mb_wide) == 0 && IsBookedRuns(runs)) [[likely]] {
         books = &StagedBooks(*this);
-        BatsmanFigures& striker = BookRuns(*this, *books, runs, (runs & 1) != 0);
+        BatsmanFigures& striker = BookRuns(*this, *books, runs, (runs & 1) != 0, true);
         if (runs > 0) scorer = &striker;
     } else {
         scorer = BookOddBall(*this, CurrentInnings());
         books = &StagedBooks(*this);
     }
-    Innings& in = *books->mp_innings;
-
-    RaiseEyes(SideOf(in.mi_battingTeam).m_players[SquadSlot(in.mi_battingOrder[b.mi_strikerPos])].mf_eye,
-              SquadSlot(mi_bowler));
+    // The striker and the bowler as the delivery staged them.
+    RaiseEyes(b.mp_strikerMp->mf_eye, b.mi_bowlerSlot);
 
     // Partnership milestones, each reported once and in order; none before
     // the runs reach the next.

@@ -253,6 +253,19 @@ TEST_F(OutcomeTest, EyeRisesAndNeverPassesTen) {
     EXPECT_FLOAT_EQ(striker.mf_eye[m->mi_bowler], 10.0f);
 }
 
+TEST_F(OutcomeTest, TheEyeRisesForTheBatsmanWhoFacedTheBallNotHisPartner) {
+    const int faced = m->mi_striker;
+    const int partnerPos = faced == m->mi_batsman1 ? m->mi_batsman2 : m->mi_batsman1;
+    MatchPlayer& striker = m->BattingSide().m_players[In().mi_battingOrder[faced]];
+    MatchPlayer& partner = m->BattingSide().m_players[In().mi_battingOrder[partnerPos]];
+    striker.mf_eye.fill(3.0f);
+    partner.mf_eye.fill(3.0f);
+    End(OUTCOME_RUNS, 1);  // a single: they change ends before the eye rises
+    ASSERT_EQ(m->mi_striker, partnerPos);
+    EXPECT_NEAR(striker.mf_eye[m->mi_bowler], 3.13f, 1e-5f);
+    for (float e : partner.mf_eye) EXPECT_EQ(e, 3.0f);
+}
+
 TEST_F(OutcomeTest, PartnershipMilestonesComeInOrderAndOnce) {
     auto reported = [this] {
         std::vector<int> steps;
