@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "match/Conditions.h"
 #include "match/Match.h"
@@ -234,11 +236,17 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures) {
         if (odds.mf_skill != s) [[unlikely]] {  // NaN too: the odds are new
             odds.mf_skill = s;
             odds.mf_noBall.fill(std::numeric_limits<float>::quiet_NaN());
-            odds.mi_noBallsAt = INT32_MIN;
+            odds.mi_extrasAt[0] = INT32_MIN;
         }
-        if (odds.mi_noBallsAt != figures.mi_noBalls || odds.mi_widesAt != figures.mi_wides) [[unlikely]] {
-            odds.mi_noBallsAt = figures.mi_noBalls;
-            odds.mi_widesAt = figures.mi_wides;
+        // Both counts at once: the no balls, and the wides beside them.
+        static_assert(offsetof(BowlerFigures, mi_wides) ==
+                      offsetof(BowlerFigures, mi_noBalls) + sizeof(int32_t));
+        uint64_t extras;
+        uint64_t extrasAt;
+        std::memcpy(&extras, &figures.mi_noBalls, sizeof extras);
+        std::memcpy(&extrasAt, odds.mi_extrasAt.data(), sizeof extrasAt);
+        if (extras != extrasAt) [[unlikely]] {
+            odds.mi_extrasAt = {figures.mi_noBalls, figures.mi_wides};
             for (ExtrasLines& at : odds.m_lines) at.mf_noBallChance = std::numeric_limits<float>::quiet_NaN();
         }
         if (std::isnan(odds.m_lines[e].mf_noBallChance)) [[unlikely]] {

@@ -168,9 +168,9 @@ struct ExtrasOdds {
     std::array<float, EFFORTS> mf_noBall{};
     std::array<float, EFFORTS> mf_wide{};
     // And their lines by effort with the no balls and wides he has bowled
-    // already, NaN chances for lines not yet worked out.
-    int32_t mi_noBallsAt = INT32_MIN;
-    int32_t mi_widesAt = INT32_MIN;
+    // already (the two counts side by side as in BowlerFigures), NaN chances
+    // for lines not yet worked out.
+    std::array<int32_t, 2> mi_extrasAt{INT32_MIN, INT32_MIN};
     std::array<ExtrasLines, EFFORTS> m_lines{};
 };
 
