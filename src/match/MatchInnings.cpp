@@ -190,6 +190,29 @@ struct BowlerOutlook {
     return skill * (0.5f + energy / 200.0f) * readiness;
 }
 
+// SpellOver in the current innings, in line for the captain's look at his
+// bowler after every over.
+[[gnu::always_inline]] inline bool SpellOverIn(const Match& m, const Innings& innings, int32_t slot) {
+    if (innings.mi_legalBalls == 0 || slot < 0 || slot >= SQUAD_SIZE) return false;
+    const BowlerFigures& figures = innings.m_bowlers[slot];
+    // Three overs are shorter than any spell and than an expensive one: no
+    // need to look at the bowler.
+    static_assert(SHORTEST_SPELL * 6 >= EXPENSIVE_SPELL_BALLS);
+    if (figures.mi_spellBalls < EXPENSIVE_SPELL_BALLS) return false;
+    // An expensive spell is cut short.
+    if (figures.mi_spellRuns * 6 > figures.mi_spellBalls * 7) return true;
+    // A spell by the match's kind: a spinner's is the longer. Only between
+    // the two does the bowler's kind decide.
+    const bool firstClass = m.IsFirstClass();
+    const int paceOvers = firstClass ? 7 : SHORTEST_SPELL;
+    const int spinOvers = firstClass ? 15 : 8;
+    if (figures.mi_spellBalls < paceOvers * 6) return false;
+    if (figures.mi_spellBalls >= spinOvers * 6) return true;
+    const Player* player = PlayerOf(m.SideOf(innings.mi_bowlingTeam), slot);
+    const bool spinner = player && IsSpin(player->m_bowlType);
+    return figures.mi_spellBalls >= (spinner ? spinOvers : paceOvers) * 6;
+}
+
 }  // namespace
 
 int32_t Match::OverLimit() const {
@@ -215,19 +238,7 @@ int Match::BowlerMustChange() const {
 }
 
 bool Match::SpellOver(int32_t slot) const {
-    const Innings& innings = CurrentInnings();
-    if (innings.mi_legalBalls == 0 || slot < 0 || slot >= SQUAD_SIZE) return false;
-    const BowlerFigures& figures = innings.m_bowlers[slot];
-    // Three overs are shorter than any spell and than an expensive one: no
-    // need to look at the bowler.
-    if (figures.mi_spellBalls < EXPENSIVE_SPELL_BALLS) return false;
-    const Player* player = PlayerOf(SideOf(innings.mi_bowlingTeam), slot);
-    const bool spinner = player && IsSpin(player->m_bowlType);
-    const int spellOvers = IsFirstClass() ? (spinner ? 15 : 7) : (spinner ? 8 : SHORTEST_SPELL);
-    static_assert(SHORTEST_SPELL * 6 >= EXPENSIVE_SPELL_BALLS);
-    if (figures.mi_spellBalls >= spellOvers * 6) return true;
-    // An expensive spell is cut short.
-    return figures.mi_spellRuns * 6 > figures.mi_spellBalls * 7;
+    return SpellOverIn(*this, CurrentInnings(), slot);
 }
 
 float Match::BowlerReadiness(int32_t slot) const {
@@ -264,11 +275,9 @@ void Match::ChooseNextBowler() {
         const Player* current = PlayerOf(fielding, mi_bowler);
         return current && current->m_bowlType != BOWL_NONE && !IsSpin(current->m_bowlType);
     };
-    // A spell shorter than any SpellOver ends needs no look at the bowler.
-    const bool keep =
-        MayBowl(mi_bowler) && fielding.m_players[mi_bowler].mf_energy >= CHANGE_ENERGY &&
-        (innings.m_bowlers[mi_bowler].mi_spellBalls < EXPENSIVE_SPELL_BALLS || !SpellOver(mi_bowler)) &&
-        (!NewBallJustTaken(mi_ballCount, innings) || seamer());
+    const bool keep = MayBowl(mi_bowler) && fielding.m_players[mi_bowler].mf_energy >= CHANGE_ENERGY &&
+                      !SpellOverIn(*this, innings, mi_bowler) &&
+                      (!NewBallJustTaken(mi_ballCount, innings) || seamer());
     if (keep) return;
 
     int32_t best = -1;
