@@ -104,6 +104,11 @@ inline void RainBall(Match& m) {
         m.mf_rainLevel = std::max(0.0f, m.mf_rainLevel - 1.0f);
         return;
     }
+    // Most balls only count down.
+    if (m.mi_ballsToRain > 1) [[likely]] {
+        --m.mi_ballsToRain;
+        return;
+    }
     if (m.mi_ballsToRain <= 0) [[unlikely]] {
         // The class changes with the month, not with the ball; months out of
         // range all have class 0.
