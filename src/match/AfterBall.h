@@ -36,7 +36,7 @@ inline void CheckInningsEnd(Match& m, const Innings& innings, bool firstClass) {
     if (m.mi_playState == PLAY_MATCH_OVER || m.mi_resultKind != RESULT_NONE || m.mb_followOnOpen) return;
     if (!innings.mb_started || innings.mb_closed) return;
     const bool lastInnings = m.IsLastInningsOf(firstClass);
-    if (lastInnings && m.LastInningsLead() > 0) {
+    if (lastInnings && m.KeptBattingLead() > 0) {
         m.CloseInnings(0);
     } else if (innings.Wickets() >= WICKETS_ALL_OUT) {
         m.CloseInnings(INNINGS_ALL_OUT);

@@ -194,7 +194,7 @@ namespace {
 // The batting side's aggression in the third or fourth innings of a match
 // over days; in the last innings the fielding side's plans follow the chase.
 float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
-    const int32_t lead = m.BattingLead();
+    const int32_t lead = m.KeptBattingLead();
     const int32_t oversLeft = m.RemainingOvers();
     const bool testMatch = m.mi_matchType == FORMAT_TEST;
     if (!m.IsLastInnings()) {
