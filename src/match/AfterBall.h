@@ -8,9 +8,8 @@
 namespace ravel {
 
 // A bowler's first ball puts him in the innings' bowling order; the ball
-// that ends an over closes it.
-inline void NoteBallBowled(Match& m) {
-    Innings& innings = m.CurrentInnings();
+// that ends an over closes it. The innings is the match's current one.
+inline void NoteBallBowled(Match& m, Innings& innings) {
     const int32_t bowler = m.mi_bowler;
     if (bowler != innings.mi_orderedBowler && innings.m_bowlers[SquadSlot(bowler)].mi_balls > 0)
         [[unlikely]] {
@@ -25,16 +24,19 @@ inline void NoteBallBowled(Match& m) {
     const int32_t legal = innings.mi_legalBalls;
     if (legal % 6 == 0 && legal != m.mi_overBalls && legal > 0) m.EndOfOver();
 }
+inline void NoteBallBowled(Match& m) {
+    NoteBallBowled(m, m.CurrentInnings());
+}
 
 // The target reached, the side all out, its overs used up or, at an over's
 // start, a computer captain's declaration close the innings; firstClass is
-// the match's IsFirstClass, which the play loop knows already.
-inline void CheckInningsEnd(Match& m, bool firstClass) {
+// the match's IsFirstClass, which the play loop knows already, and innings
+// its current innings, which the play loop has at hand after a ball.
+inline void CheckInningsEnd(Match& m, const Innings& innings, bool firstClass) {
     if (m.mi_playState == PLAY_MATCH_OVER || m.mi_resultKind != RESULT_NONE || m.mb_followOnOpen) return;
-    const Innings& innings = m.CurrentInnings();
     if (!innings.mb_started || innings.mb_closed) return;
     const bool lastInnings = m.IsLastInningsOf(firstClass);
-    if (lastInnings && m.LastInningsLead() > 0) {
+    if (lastInnings && m.KeptBattingLead() > 0) {
         m.CloseInnings(0);
     } else if (innings.Wickets() >= WICKETS_ALL_OUT) {
         m.CloseInnings(INNINGS_ALL_OUT);
@@ -45,6 +47,9 @@ inline void CheckInningsEnd(Match& m, bool firstClass) {
         m.mb_declared = 1;
         m.CloseInnings(INNINGS_DECLARED);
     }
+}
+inline void CheckInningsEnd(Match& m, bool firstClass) {
+    CheckInningsEnd(m, m.CurrentInnings(), firstClass);
 }
 
 }  // namespace ravel

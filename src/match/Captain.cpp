@@ -194,7 +194,7 @@ namespace {
 // The batting side's aggression in the third or fourth innings of a match
 // over days; in the last innings the fielding side's plans follow the chase.
 float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
-    const int32_t lead = m.BattingLead();
+    const int32_t lead = m.KeptBattingLead();
     const int32_t oversLeft = m.RemainingOvers();
     const bool testMatch = m.mi_matchType == FORMAT_TEST;
     if (!m.IsLastInnings()) {
@@ -216,29 +216,48 @@ float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
 
 }  // namespace
 
-void Match::ChooseTactics() {
-    Innings& in = CurrentInnings();
-    const bool team1Bats = in.mi_battingTeam == mi_team1;
-    const bool humanBats = team1Bats ? mb_team1Human : mb_team2Human;
-    MatchTeam& side = team1Bats ? m_team1 : m_team2;
-    const int bowlerSlot = SquadSlot(mi_bowler);
+namespace {
+
+// ChooseTactics past the first innings of each side, and in one-day matches.
+[[gnu::noinline]] void ChooseLaterTactics(Match& m) {
+    Innings& in = m.CurrentInnings();
+    const bool team1Bats = in.mi_battingTeam == m.mi_team1;
+    const bool humanBats = team1Bats ? m.mb_team1Human : m.mb_team2Human;
+    MatchTeam& side = team1Bats ? m.m_team1 : m.m_team2;
+    const int bowlerSlot = SquadSlot(m.mi_bowler);
     auto player = [&](int pos) -> MatchPlayer& { return side.m_players[SquadSlot(in.mi_battingOrder[pos])]; };
     auto aggression = [&](int pos) -> float& { return player(pos).mf_aggression[bowlerSlot]; };
-    const int one = SquadSlot(mi_batsman1);
-    const int two = SquadSlot(mi_batsman2);
-    if (!IsFirstClass()) {
+    const int one = SquadSlot(m.mi_batsman1);
+    const int two = SquadSlot(m.mi_batsman2);
+    if (!m.IsFirstClass()) {
         if (humanBats) return;
-        SetOneDayAggression(in, bowlerSlot, player(one), one, player(two), two);
+        m.SetOneDayAggression(in, bowlerSlot, player(one), one, player(two), two);
         return;
     }
-    // The first innings of each side are played at one aggression; the
-    // innings played n-th is never the last before the third.
-    const float base =
-        mi_currentInnings >= 2 ? LateInningsAggression(*this, in, team1Bats) : FIRST_CLASS_AGGRESSION;
+    const float base = LateInningsAggression(m, in, team1Bats);
     if (humanBats) return;
     const float a = std::clamp(base, 0.0f, 100.0f);
     aggression(one) = a;
     aggression(two) = a;
+}
+
+}  // namespace
+
+void Match::ChooseTactics() {
+    // The first innings of each side are played at one aggression; the
+    // innings played n-th is never the last before the third.
+    if (!IsFirstClass() || mi_currentInnings >= 2) {
+        ChooseLaterTactics(*this);
+        return;
+    }
+    const Innings& in = CurrentInnings();
+    const bool team1Bats = in.mi_battingTeam == mi_team1;
+    if (team1Bats ? mb_team1Human : mb_team2Human) return;
+    MatchTeam& side = team1Bats ? m_team1 : m_team2;
+    const int bowlerSlot = SquadSlot(mi_bowler);
+    constexpr float a = std::clamp(FIRST_CLASS_AGGRESSION, 0.0f, 100.0f);
+    for (const int32_t position : {mi_batsman1, mi_batsman2})
+        side.m_players[SquadSlot(in.mi_battingOrder[SquadSlot(position)])].mf_aggression[bowlerSlot] = a;
 }
 
 int32_t OpeningPlanFor(int32_t bowlType) {

@@ -473,9 +473,10 @@ public:
     // Runs the side batting now has over the side fielding, all innings so far
     // (SideRuns of one less the other, in one pass).
     int32_t BattingLead() const;
-    // BattingLead in the last innings, which the end-of-innings check asks
-    // after every ball: the other innings' part is worked out once an innings.
-    int32_t LastInningsLead() {
+    // BattingLead with the other innings' part worked out once an innings:
+    // the end-of-innings check asks it after every ball of the last innings,
+    // a captain after many balls of the last two.
+    int32_t KeptBattingLead() {
         const Innings& current = CurrentInnings();
         if (mi_leadInnings != mi_currentInnings) {
             mi_leadInnings = mi_currentInnings;

@@ -1,4 +1,7 @@
 #include <algorithm>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "match/AfterBall.h"
 #include "match/Match.h"
@@ -96,6 +99,32 @@ void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector
     book.m_last = overs[count - 1];
 }
 
+// Every fielder recovers an over's worth of energy, kept to 0..100 as
+// std::max(0, std::min(100, e)) keeps it (minps and maxps pick alike, NaN
+// included).
+void RecoverOver(std::array<MatchPlayer, SQUAD_SIZE>& players) {
+#if defined(__SSE__)
+    static_assert(SQUAD_SIZE == 11);
+    const __m128 gain = _mm_set1_ps(RECOVERY_PER_OVER), top = _mm_set1_ps(100.0f), zero = _mm_setzero_ps();
+    auto recover = [&](int a, int b, int c, int d) {
+        const __m128 e = _mm_setr_ps(players[a].mf_energy, players[b].mf_energy, players[c].mf_energy,
+                                     players[d].mf_energy);
+        alignas(16) float out[4];
+        _mm_store_ps(out, _mm_max_ps(_mm_min_ps(_mm_add_ps(e, gain), top), zero));
+        players[a].mf_energy = out[0];
+        players[b].mf_energy = out[1];
+        players[c].mf_energy = out[2];
+        players[d].mf_energy = out[3];
+    };
+    recover(0, 1, 2, 3);
+    recover(4, 5, 6, 7);
+    recover(8, 9, 10, 10);  // the eleventh in two lanes, the same figure
+#else
+    for (MatchPlayer& fielder : players)
+        fielder.mf_energy = std::max(0.0f, std::min(100.0f, fielder.mf_energy + RECOVERY_PER_OVER));
+#endif
+}
+
 // Readiness by the overs of the bowler's last spell (0: none) and the overs
 // bowled since its last.
 float ReadinessAfter(int overs, int oversSince, float energy, const Player* player) {
@@ -110,35 +139,78 @@ int32_t MostBallsBowled(const Innings& innings) {
     return mostBalls;
 }
 
-// BowlerValue of a slot 0..10, with the spell book brought up to date and
-// the busiest bowler's balls worked out by the caller.
-float ValueOfBowler(const Match& m, int32_t slot, int32_t mostBalls) {
-    const Innings& innings = m.CurrentInnings();
-    const MatchTeam& fielding = m.SideOf(innings.mi_bowlingTeam);
-    const Player* player = PlayerOf(fielding, slot);
+// What BowlerValue makes of every slot alike for the next over: the day's
+// conditions and ball, and how far the innings has settled. Worked out once
+// for a captain's look along the side.
+struct BowlerOutlook {
+    const Innings& innings;
+    const MatchTeam& fielding;
+    float spinFactor;
+    bool spinNewBall;  // a new ball just taken halves a spinner's value
+    bool newishBall;   // a seamer's value is up with a ball still this good
+    int32_t mostBalls;
+    float settled;
+
+    BowlerOutlook(const Match& m, int32_t most)
+        : innings(m.CurrentInnings()),
+          fielding(m.SideOf(innings.mi_bowlingTeam)),
+          spinFactor(0.75f + m.mf_turn * 0.05f + m.mf_pitchWear * 0.03f),
+          spinNewBall(NewBallJustTaken(m.mi_ballCount, innings)),
+          newishBall(m.mf_ballValue > 70.0f),
+          mostBalls(most),
+          settled(std::min(1.0f, static_cast<float>(innings.mi_legalBalls) / (SETTLED_OVERS * 6))) {}
+};
+
+// BowlerValue of a slot 0..10, with the spell book brought up to date by
+// the caller.
+[[gnu::always_inline]] inline float ValueOfBowler(const Match& m, const BowlerOutlook& outlook,
+                                                  int32_t slot) {
+    const Player* player = PlayerOf(outlook.fielding, slot);
     if (!player) return 0.0f;
     float skill = player->m_bowlSkill[0] * 0.6f + player->m_bowlSkill[1] * 0.2f +
                   player->m_bowlSkill[3] * 0.2f + player->m_bowlForm * 0.5f;
     if (player->m_bowlType == 0) skill *= 0.3f;
     if (IsSpin(player->m_bowlType)) {
-        skill *= 0.75f + m.mf_turn * 0.05f + m.mf_pitchWear * 0.03f;
-        if (NewBallJustTaken(m.mi_ballCount, innings)) skill *= 0.5f;
-    } else if (m.mf_ballValue > 70.0f) {
+        skill *= outlook.spinFactor;
+        if (outlook.spinNewBall) skill *= 0.5f;
+    } else if (outlook.newishBall) {
         skill *= 1.15f;
     }
     // Once the innings has settled, a bowler who has bowled less than the
     // busiest is given his turn.
-    if (mostBalls > 0) {
-        const float settled = std::min(1.0f, static_cast<float>(innings.mi_legalBalls) / (SETTLED_OVERS * 6));
-        const float share =
-            static_cast<float>(innings.m_bowlers[slot].mi_balls) / static_cast<float>(mostBalls);
-        skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * settled;
+    if (outlook.mostBalls > 0) {
+        const float share = static_cast<float>(outlook.innings.m_bowlers[slot].mi_balls) /
+                            static_cast<float>(outlook.mostBalls);
+        skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * outlook.settled;
     }
     const Match::SpellBook& book = m.m_spells;
-    const float energy = fielding.m_players[slot].mf_energy;
+    const float energy = outlook.fielding.m_players[slot].mf_energy;
     const float readiness =
         ReadinessAfter(book.mi_spellOvers[slot], book.mi_overs - 1 - book.mi_lastOver[slot], energy, player);
     return skill * (0.5f + energy / 200.0f) * readiness;
+}
+
+// SpellOver in the current innings, in line for the captain's look at his
+// bowler after every over.
+[[gnu::always_inline]] inline bool SpellOverIn(const Match& m, const Innings& innings, int32_t slot) {
+    if (innings.mi_legalBalls == 0 || slot < 0 || slot >= SQUAD_SIZE) return false;
+    const BowlerFigures& figures = innings.m_bowlers[slot];
+    // Three overs are shorter than any spell and than an expensive one: no
+    // need to look at the bowler.
+    static_assert(SHORTEST_SPELL * 6 >= EXPENSIVE_SPELL_BALLS);
+    if (figures.mi_spellBalls < EXPENSIVE_SPELL_BALLS) return false;
+    // An expensive spell is cut short.
+    if (figures.mi_spellRuns * 6 > figures.mi_spellBalls * 7) return true;
+    // A spell by the match's kind: a spinner's is the longer. Only between
+    // the two does the bowler's kind decide.
+    const bool firstClass = m.IsFirstClass();
+    const int paceOvers = firstClass ? 7 : SHORTEST_SPELL;
+    const int spinOvers = firstClass ? 15 : 8;
+    if (figures.mi_spellBalls < paceOvers * 6) return false;
+    if (figures.mi_spellBalls >= spinOvers * 6) return true;
+    const Player* player = PlayerOf(m.SideOf(innings.mi_bowlingTeam), slot);
+    const bool spinner = player && IsSpin(player->m_bowlType);
+    return figures.mi_spellBalls >= (spinner ? spinOvers : paceOvers) * 6;
 }
 
 }  // namespace
@@ -166,19 +238,7 @@ int Match::BowlerMustChange() const {
 }
 
 bool Match::SpellOver(int32_t slot) const {
-    const Innings& innings = CurrentInnings();
-    if (innings.mi_legalBalls == 0 || slot < 0 || slot >= SQUAD_SIZE) return false;
-    const BowlerFigures& figures = innings.m_bowlers[slot];
-    // Three overs are shorter than any spell and than an expensive one: no
-    // need to look at the bowler.
-    if (figures.mi_spellBalls < EXPENSIVE_SPELL_BALLS) return false;
-    const Player* player = PlayerOf(SideOf(innings.mi_bowlingTeam), slot);
-    const bool spinner = player && IsSpin(player->m_bowlType);
-    const int spellOvers = IsFirstClass() ? (spinner ? 15 : 7) : (spinner ? 8 : SHORTEST_SPELL);
-    static_assert(SHORTEST_SPELL * 6 >= EXPENSIVE_SPELL_BALLS);
-    if (figures.mi_spellBalls >= spellOvers * 6) return true;
-    // An expensive spell is cut short.
-    return figures.mi_spellRuns * 6 > figures.mi_spellBalls * 7;
+    return SpellOverIn(*this, CurrentInnings(), slot);
 }
 
 float Match::BowlerReadiness(int32_t slot) const {
@@ -204,7 +264,7 @@ void Match::AskHumanSideForBowler() {
 
 float Match::BowlerValue(int32_t slot) const {
     TakeInOvers(m_spells, mi_currentInnings, CurrentInnings().mv_overs);
-    return ValueOfBowler(*this, slot, MostBallsBowled(CurrentInnings()));
+    return ValueOfBowler(*this, BowlerOutlook(*this, MostBallsBowled(CurrentInnings())), slot);
 }
 
 void Match::ChooseNextBowler() {
@@ -216,16 +276,21 @@ void Match::ChooseNextBowler() {
         return current && current->m_bowlType != BOWL_NONE && !IsSpin(current->m_bowlType);
     };
     const bool keep = MayBowl(mi_bowler) && fielding.m_players[mi_bowler].mf_energy >= CHANGE_ENERGY &&
-                      !SpellOver(mi_bowler) && (!NewBallJustTaken(mi_ballCount, innings) || seamer());
+                      !SpellOverIn(*this, innings, mi_bowler) &&
+                      (!NewBallJustTaken(mi_ballCount, innings) || seamer());
     if (keep) return;
 
     int32_t best = -1;
     float bestScore = -1.0f;
-    const int32_t mostBalls = MostBallsBowled(innings);
     TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
+    const BowlerOutlook outlook(*this, MostBallsBowled(innings));
+    // MayBowl of each slot in the side, its parts read once.
+    const int32_t keeper = fielding.KeeperSlot(mi_currentInnings);
+    const int32_t limitBalls = OverLimit() * 6;
     for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
-        if (!MayBowl(slot) || slot == mi_bowler) continue;
-        float value = ValueOfBowler(*this, slot, mostBalls);
+        if (slot == keeper || slot == mi_lastBowler || slot == mi_bowler) continue;
+        if (limitBalls > 0 && innings.m_bowlers[slot].mi_balls >= limitBalls) continue;
+        float value = ValueOfBowler(*this, outlook, slot);
         if (value > bestScore) {
             bestScore = value;
             best = slot;
@@ -327,8 +392,7 @@ void Match::EndOfOver() {
     // before the bowler's own figure is put right.
     const bool bowlerInSide = mi_bowler >= 0 && mi_bowler < SQUAD_SIZE;
     const float bowlerEnergy = fielding.m_players[SquadSlot(mi_bowler)].mf_energy;
-    for (MatchPlayer& fielder : fielding.m_players)
-        fielder.mf_energy = std::max(0.0f, std::min(100.0f, fielder.mf_energy + RECOVERY_PER_OVER));
+    RecoverOver(fielding.m_players);
     if (bowlerInSide) {
         fielding.m_players[mi_bowler].mf_energy =
             std::max(0.0f, bowlerEnergy - OverCost(player ? player->m_bowlType : 0));

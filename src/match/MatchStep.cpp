@@ -104,6 +104,11 @@ inline void RainBall(Match& m) {
         m.mf_rainLevel = std::max(0.0f, m.mf_rainLevel - 1.0f);
         return;
     }
+    // Most balls only count down.
+    if (m.mi_ballsToRain > 1) [[likely]] {
+        --m.mi_ballsToRain;
+        return;
+    }
     if (m.mi_ballsToRain <= 0) [[unlikely]] {
         // The class changes with the month, not with the ball; months out of
         // range all have class 0.
@@ -200,7 +205,7 @@ namespace {
 template <bool FIRST_CLASS, bool HUMAN>
 [[gnu::always_inline]] inline void PlayOnePass(Match& m) {
     bool interrupted = m.mi_condition != CONDITION_PLAY;
-    bool ballPlayed = false;
+    const Innings* afterBall = nullptr;  // the current innings once a ball is played
     bool humanWicket = false;
     if (interrupted) {
         AddClockSeconds(m.m_clock, RAIN_STEP_SECONDS);
@@ -247,15 +252,17 @@ template <bool FIRST_CLASS, bool HUMAN>
             } else {
                 m.PlayBall();
             }
-            NoteBallBowled(m);
-            ballPlayed = true;
+            Innings& played = m.CurrentInnings();
+            NoteBallBowled(m, played);
+            afterBall = &played;
             if (HUMAN)
                 humanWicket = innings.Wickets() > wicketsBefore && m.SideIsHuman(innings.mi_battingTeam);
         }
     }
 
     if (FIRST_CLASS && m.mi_decision == DECISION_NONE) RainBall(m);
-    CheckInningsEnd(m, FIRST_CLASS);
+    // Nothing after the ball starts another innings before this check.
+    CheckInningsEnd(m, afterBall ? *afterBall : m.CurrentInnings(), FIRST_CLASS);
 
     bool overTestPassed = false;
     if (!m.mb_sliced) {
@@ -299,7 +306,7 @@ template <bool FIRST_CLASS, bool HUMAN>
         if (!FIRST_CLASS) m.StoreRunRateFigures();
     }
     // After the rain model and the breaks, which a pause must not hold up.
-    if (HUMAN && ballPlayed) m.PauseAfterBall(humanWicket);
+    if (HUMAN && afterBall) m.PauseAfterBall(humanWicket);
 }
 
 // Passes while the match plays on with nothing to answer.
