@@ -276,7 +276,6 @@ struct BallState {
     uint8_t mi_strokesReplaced = 0;  // the one of the two to give up next
     int32_t mi_strokeFlag = 0;
     float mf_energy = 100.0f;
-    int32_t mi_skill7 = 0;
     const float* mp_intentWeight = nullptr;  // the intent distribution of this ball, INTENTS weights
     const float* mp_intentSum = nullptr;     // and their running sums, from a fixed table
     int32_t mi_contact = CONTACT_NONE;

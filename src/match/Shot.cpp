@@ -557,13 +557,14 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
     return stroke;
 }
 
-inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const BallState::StrikerStrokes& strokes,
-                           const IntentPlay& play, bool limited) {
+inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const Player* striker,
+                           const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
     BallState& b = match.m_ball;
     if (b.mb_movementFlag) {
         int p = play.play;
         if (p != NEVER_LEAVES) {
-            int k = b.mi_skill7;
+            // His seventh skill, read only for a ball he may leave.
+            const int k = striker ? striker->m_batSkill[6] : 0;
             if (k > 70) p += k / 8;
             if (k > 90) p += k / 16;
             p = std::clamp(p, 4, 94);
@@ -728,7 +729,6 @@ void Match::PlayShot() {
     const int faced = figures.Balls();
     if (faced >= 100) energy = std::max(energy - (faced - 100) * 0.1f, 20.0f);
     b.mf_energy = energy;
-    b.mi_skill7 = striker ? striker->m_batSkill[6] : 0;
 
     const IntentRow& row = INTENT_ROWS[INTENT_BAND_OF[intentValue]];
     b.mp_intentWeight = row.weight.data();
@@ -741,7 +741,7 @@ void Match::PlayShot() {
     b.mi_strokeFlag = 0;
     const IntentPlay& play = IntentPlayOf(intent, limited);
     const BallState::StrikerStrokes& strokes = StrikerStrokesOf(b, striker);
-    const int stroke = ChooseStrokeFor(*this, shared, strokes, play, limited);
+    const int stroke = ChooseStrokeFor(*this, shared, striker, strokes, play, limited);
     b.mi_stroke = stroke;
 
     float skill;
@@ -788,7 +788,8 @@ void Match::PlayShot() {
 int Match::ChooseStroke() {
     const bool limited = !IsFirstClass();
     SharedDraw shared(NextRandom());
-    return ChooseStrokeFor(*this, shared, StrikerStrokesOf(m_ball, PlayerById(StrikerPlayer())),
+    const Player* striker = PlayerById(StrikerPlayer());
+    return ChooseStrokeFor(*this, shared, striker, StrikerStrokesOf(m_ball, striker),
                            IntentPlayOf(m_ball.mi_intent, limited), limited);
 }
 

@@ -103,7 +103,9 @@ TEST_F(ShotTest, TheSeventhSkillRaisesThePlayChanceWithinItsBounds) {
                           {50, INTENT_SLOG, 0.96},
                           {100, INTENT_NORMAL, 0.18}};
     for (const Case& c : cases) {
-        m->m_ball.mi_skill7 = c.skill7;
+        Player* striker = PlayerById(m->StrikerPlayer());
+        ASSERT_NE(striker, nullptr);
+        striker->m_batSkill[6] = c.skill7;
         auto counts = Strokes(c.intent, true, 20000);
         EXPECT_NEAR(counts[STROKE_LEAVE] / 20000.0, c.leaveShare, 0.015) << c.skill7 << " " << c.intent;
     }
