@@ -159,75 +159,14 @@ void AddMatchToStats(PlayerStats& stats, const MatchFigures& figures, bool limit
 // for the points and the records of a finished match.
 using EveryonesFigures = std::array<MatchFigures, 2 * SQUAD_SIZE>;
 
-// Whether each innings lists the side's players in slot order, at bat and
-// in the field, and no player is in two slots: then a player's entry in an
-// innings is the one in his slot, the only one with his id.
-bool ListedInSlotOrder(const Match& match, const MatchTeam& team, int32_t sideId) {
-    for (int slot = 0; slot < SQUAD_SIZE; ++slot)
-        for (int other = 0; other < slot; ++other)
-            if (team.m_players[static_cast<size_t>(other)].mi_player ==
-                team.m_players[static_cast<size_t>(slot)].mi_player)
-                return false;
-    for (const Innings& innings : match.m_innings) {
-        if (!innings.mb_started) continue;
-        const bool batting = innings.mi_battingTeam == sideId;
-        if (!batting && innings.mi_bowlingTeam != sideId) continue;
-        for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
-            const auto at = static_cast<size_t>(slot);
-            const int32_t listed =
-                batting ? innings.m_batsmen[at].mi_player : innings.m_bowlers[at].mi_player;
-            if (listed != team.m_players[at].mi_player) return false;
-        }
-    }
-    return true;
-}
-
-// GatherFigures for each slot of a side listed in slot order, in one pass
-// over the innings.
-void GatherInSlotOrder(const Match& match, const MatchTeam& team, int32_t sideId, MatchFigures* figures) {
-    for (const Innings& innings : match.m_innings) {
-        if (!innings.mb_started) continue;
-        if (innings.mi_battingTeam == sideId) {
-            for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
-                const BatsmanFigures& batsman = innings.m_batsmen[static_cast<size_t>(slot)];
-                if (batsman.mi_howOut != 0)
-                    figures[slot].mv_innings.Add({BatsmanRuns(batsman), batsman.mi_howOut < 0});
-            }
-        } else if (innings.mi_bowlingTeam == sideId) {
-            for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
-                const BowlerFigures& bowler = innings.m_bowlers[static_cast<size_t>(slot)];
-                if (bowler.mi_balls <= 0) continue;
-                MatchFigures& f = figures[slot];
-                f.mv_bowling.Add({bowler.mi_wickets, bowler.mi_runs});
-                f.mi_balls += bowler.mi_balls;
-                f.mi_maidens += bowler.mi_maidens;
-                f.mi_runsConceded += bowler.mi_runs;
-                f.mi_wickets += bowler.mi_wickets;
-            }
-            for (const BatsmanFigures& batsman : innings.m_batsmen) {
-                if (batsman.mi_howOut != 2 && batsman.mi_howOut != 4) continue;
-                for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
-                    if (team.m_players[static_cast<size_t>(slot)].mi_player != batsman.mi_fielder) continue;
-                    ++(batsman.mi_howOut == 2 ? figures[slot].mi_catches : figures[slot].mi_stumpings);
-                    break;
-                }
-            }
-        }
-    }
-}
-
 EveryonesFigures GatherEveryonesFigures(const Match& match) {
     EveryonesFigures everyone;
     for (int side = 1; side <= 2; ++side) {
         const MatchTeam& team = side == 1 ? match.m_team1 : match.m_team2;
         const int32_t sideId = side == 1 ? match.mi_team1 : match.mi_team2;
-        MatchFigures* figures = &everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE)];
-        if (ListedInSlotOrder(match, team, sideId)) {
-            GatherInSlotOrder(match, team, sideId, figures);
-            continue;
-        }
         for (int slot = 0; slot < SQUAD_SIZE; ++slot)
-            figures[slot] = GatherFigures(match, sideId, team.m_players[static_cast<size_t>(slot)].mi_player);
+            everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE + slot)] =
+                GatherFigures(match, sideId, team.m_players[static_cast<size_t>(slot)].mi_player);
     }
     return everyone;
 }
