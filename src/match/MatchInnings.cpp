@@ -219,14 +219,33 @@ int32_t Match::OverLimit() const {
     return m_rules.m_maxOversPerBowler;
 }
 
+namespace {
+
+// Who may bowl the next over of an innings: not the keeper, not the bowler
+// of the last over, nobody who has bowled his limit. Read once for a look
+// along the side.
+struct BowlingLaws {
+    int32_t keeper;
+    int32_t lastBowler;
+    int32_t limitBalls;  // 0 or less for no limit
+
+    BowlingLaws(const Match& m, const Innings& innings)
+        : keeper(m.SideOf(innings.mi_bowlingTeam).KeeperSlot(m.mi_currentInnings)),
+          lastBowler(m.mi_lastBowler),
+          limitBalls(m.OverLimit() * 6) {}
+    // For a slot 0..10.
+    bool Allow(const Innings& innings, int32_t slot) const {
+        return slot != keeper && slot != lastBowler &&
+               (limitBalls <= 0 || innings.m_bowlers[slot].mi_balls < limitBalls);
+    }
+};
+
+}  // namespace
+
 bool Match::MayBowl(int32_t slot) const {
     if (slot < 0 || slot >= SQUAD_SIZE) return false;
     const Innings& innings = CurrentInnings();
-    const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
-    if (slot == fielding.KeeperSlot(mi_currentInnings)) return false;
-    if (slot == mi_lastBowler) return false;
-    int32_t limit = OverLimit();
-    return limit <= 0 || innings.m_bowlers[slot].mi_balls < limit * 6;
+    return BowlingLaws(*this, innings).Allow(innings, slot);
 }
 
 int Match::BowlerMustChange() const {
@@ -284,12 +303,9 @@ void Match::ChooseNextBowler() {
     float bestScore = -1.0f;
     TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
     const BowlerOutlook outlook(*this, MostBallsBowled(innings));
-    // MayBowl of each slot in the side, its parts read once.
-    const int32_t keeper = fielding.KeeperSlot(mi_currentInnings);
-    const int32_t limitBalls = OverLimit() * 6;
+    const BowlingLaws laws(*this, innings);
     for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
-        if (slot == keeper || slot == mi_lastBowler || slot == mi_bowler) continue;
-        if (limitBalls > 0 && innings.m_bowlers[slot].mi_balls >= limitBalls) continue;
+        if (slot == mi_bowler || !laws.Allow(innings, slot)) continue;
         float value = ValueOfBowler(*this, outlook, slot);
         if (value > bestScore) {
             bestScore = value;
