@@ -217,30 +217,62 @@ void PutUserOffer(ContractOffer offer, int teamId) {
     }
 }
 
+namespace {
+// What signing a player asks of a club, looked up once for every player it
+// weighs: a computer club searching the market weighs hundreds.
+class CClubTerms {
+public:
+    explicit CClubTerms(const Team* team = nullptr)
+        : mp_team(team),
+          mi_hemi(team ? HemisphereOf(*team) : HEMI_NORTH),
+          mi_overseasLimit(team ? OverseasLimit(*team) : 0) {}
+    const Team& TeamOf() const { return *mp_team; }
+    int Hemisphere() const { return mi_hemi; }
+    int OverseasLimitOf() const { return mi_overseasLimit; }
+    // The rating a computer club reaches no higher than; its squad stays as
+    // it is while the club weighs the market.
+    float Reach() {
+        if (!mb_reachKnown) mf_reach = REACH * AverageRating(*mp_team);
+        mb_reachKnown = true;
+        return mf_reach;
+    }
+
+private:
+    const Team* mp_team;
+    int mi_hemi;
+    int mi_overseasLimit;
+    bool mb_reachKnown = false;
+    float mf_reach = 0.0f;
+};
+int CanSign(const Player& p, CClubTerms& club, int flag) {
+    const Team& team = club.TeamOf();
+    const int hemi = club.Hemisphere();
+    if (HemisphereOfSeason(g_cricket.m_date.m_season) != hemi) return SIGN_OUT_OF_SEASON;
+    if (p.m_retiring || p.m_retired) return SIGN_RETIRING;
+    if (p.m_transferArranged) return SIGN_ARRANGED;
+    if (SeasonsIn(p, hemi) > 1) return hemi == HEMI_NORTH ? SIGN_NORTH_CONTRACT : SIGN_SOUTH_CONTRACT;
+    const int clubNow = ClubIn(p, hemi);
+    const int day = g_cricket.m_date.m_dayOfSeason;
+    if (clubNow > 0 && clubNow != team.m_id && (day < WINDOW_FIRST_DAY || day > WINDOW_LAST_DAY))
+        return SIGN_WINDOW;
+    const bool eligible = p.IsEligibleFor(team.m_country);
+    if (flag == 1) {
+        if (g_overseasCount == -1) g_overseasCount = CountIneligible(team);
+        if (!eligible && g_overseasCount >= club.OverseasLimitOf()) return SIGN_OVERSEAS_FULL;
+    } else if (!eligible) {
+        return SIGN_NOT_ELIGIBLE;
+    }
+    if (!team.m_human && static_cast<float>(p.OverallRating()) >= club.Reach()) return SIGN_WINDOW;
+    return SIGN_OK;
+}
+}  // namespace
+
 int CanSignPlayer(int playerId, int teamId, int flag) {
     const Player* p = PlayerById(playerId);
     const Team* side = TeamById(teamId);
     if (!p || !side) return SIGN_NOT_ELIGIBLE;
-    const Team& team = *side;
-    const int hemi = HemisphereOf(team);
-    if (HemisphereOfSeason(g_cricket.m_date.m_season) != hemi) return SIGN_OUT_OF_SEASON;
-    if (p->m_retiring || p->m_retired) return SIGN_RETIRING;
-    if (p->m_transferArranged) return SIGN_ARRANGED;
-    if (SeasonsIn(*p, hemi) > 1) return hemi == HEMI_NORTH ? SIGN_NORTH_CONTRACT : SIGN_SOUTH_CONTRACT;
-    const int club = ClubIn(*p, hemi);
-    const int day = g_cricket.m_date.m_dayOfSeason;
-    if (club > 0 && club != team.m_id && (day < WINDOW_FIRST_DAY || day > WINDOW_LAST_DAY))
-        return SIGN_WINDOW;
-    const bool eligible = p->IsEligibleFor(team.m_country);
-    if (flag == 1) {
-        if (g_overseasCount == -1) g_overseasCount = CountIneligible(team);
-        if (!eligible && g_overseasCount >= OverseasLimit(team)) return SIGN_OVERSEAS_FULL;
-    } else if (!eligible) {
-        return SIGN_NOT_ELIGIBLE;
-    }
-    if (!team.m_human && static_cast<float>(p->OverallRating()) >= REACH * AverageRating(team))
-        return SIGN_WINDOW;
-    return SIGN_OK;
+    CClubTerms club(side);
+    return CanSign(*p, club, flag);
 }
 
 int ReleaseFromContract(int playerId, int hemisphere) {
@@ -290,6 +322,7 @@ namespace {
 // and its own count of overseas players for CanSignPlayer.
 struct Suitor {
     Team* m_team = nullptr;
+    CClubTerms m_terms;
     int m_have[ROLES] = {};
     int m_approaches = 0;
     int m_pass = 0;
@@ -324,14 +357,16 @@ private:
 // club only comes to want fewer players; -1 when none is left.
 int NextTarget(Suitor& s, const std::vector<int32_t>& market, int hemisphere, const OpenOffers& open) {
     for (; s.m_pass <= ROLES; ++s.m_pass, s.m_next = 0) {
+        const bool rolePass = s.m_pass < ROLES;
+        // A role the club has enough of passes over everyone left.
+        if (rolePass && s.m_have[s.m_pass] >= ROLE_WANTED[s.m_pass]) continue;
         for (; s.m_next < market.size(); ++s.m_next) {
             const int32_t id = market[s.m_next];
             const Player& p = g_world.mv_players[id];
-            if (s.m_pass < ROLES && (s.m_have[s.m_pass] >= ROLE_WANTED[s.m_pass] || !HasRole(p, s.m_pass)))
-                continue;
+            if (rolePass && !HasRole(p, s.m_pass)) continue;
             if (ClubIn(p, hemisphere) == s.m_team->m_id || open.Has(id, s.m_team->m_id)) continue;
             g_overseasCount = s.m_overseas;
-            const int code = CanSignPlayer(id, s.m_team->m_id, 1);
+            const int code = CanSign(p, s.m_terms, 1);
             s.m_overseas = g_overseasCount;
             if (code == SIGN_OK) return id;
         }
@@ -403,6 +438,7 @@ void FillSquadRoles(int hemisphere) {
         if (team.m_human || HemisphereOf(team) != hemisphere) continue;
         Suitor s;
         s.m_team = &team;
+        s.m_terms = CClubTerms(&team);
         int staying = 0;
         for (int32_t id : team.m_squad) {
             const Player* p = id > 0 ? PlayerById(id) : nullptr;
