@@ -143,6 +143,31 @@ std::array<int32_t, XI_PLAYERS> RankChosen(const std::vector<int32_t>& chosen, K
     return ranked;
 }
 
+// The first two of the chosen as RankChosen would rank them (-1 for none):
+// the roles want no more of the order.
+template <typename Key>
+std::array<int32_t, 2> FirstTwo(const std::vector<int32_t>& chosen, Key key) {
+    using Value = decltype(key(int32_t{}));
+    std::array<int32_t, 2> first{-1, -1};
+    std::array<Value, 2> value{};
+    size_t found = 0;
+    const size_t count = std::min(chosen.size(), static_cast<size_t>(XI_PLAYERS));
+    for (size_t i = 0; i < count; ++i) {
+        const Value v = key(chosen[i]);
+        if (found == 0 || v > value[0]) {
+            first[1] = first[0];
+            value[1] = value[0];
+            first[0] = chosen[i];
+            value[0] = v;
+        } else if (found == 1 || v > value[1]) {
+            first[1] = chosen[i];
+            value[1] = v;
+        }
+        found = std::min<size_t>(found + 1, 2);
+    }
+    return first;
+}
+
 // The ids put in a pool, to skip a second listing of a player: a flag for
 // each id's low bits says when the pool must be searched.
 class CPoolIds {
@@ -265,8 +290,8 @@ Selection ChooseXI(int sideId, bool national, bool oneDay, int groundId) {
     FillFrom(
         pool, taken, [](int32_t id) { return PaceBowlerKey(id); }, chosen, XI_PLAYERS);
 
-    const std::array<int32_t, XI_PLAYERS> captain = RankChosen(chosen, CaptaincyKey);
-    const std::array<int32_t, XI_PLAYERS> attack = RankChosen(chosen, PaceBowlerKey);
+    const std::array<int32_t, 2> captain = FirstTwo(chosen, CaptaincyKey);
+    const std::array<int32_t, 2> attack = FirstTwo(chosen, PaceBowlerKey);
     const std::array<int32_t, XI_PLAYERS> order = RankChosen(chosen, BattingPositionKey);
 
     std::copy_n(order.begin(), std::min(chosen.size(), order.size()), result.begin());
