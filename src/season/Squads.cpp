@@ -345,15 +345,16 @@ void TopUpTeamSquads() {
                 homesCountry = team.m_country;
             }
             // Home players first: a club fills from its own country before it
-            // looks abroad, so it does not run into its overseas limit.
-            for (int pass = 0; pass < 2 && count < want; ++pass) {
-                for (size_t i = 0; i < free.size(); ++i) {
+            // looks abroad, so it does not run into its overseas limit; and
+            // abroad only up to the least it must have.
+            for (int pass = 0; pass < 2; ++pass) {
+                const int upTo = pass == 0 ? want : MIN_CONTRACTED;
+                for (size_t i = 0; i < free.size() && count < upTo; ++i) {
                     int32_t& id = free[i];
-                    if (count >= want) break;
                     if (id <= 0) continue;
                     if (homes[i] < 0) homes[i] = g_world.mv_players[id].IsEligibleFor(team.m_country) ? 1 : 0;
                     const bool home = homes[i] == 1;
-                    if (pass == 0 ? !home : (home || count >= MIN_CONTRACTED)) continue;
+                    if (pass == 0 ? !home : home) continue;
                     if (!home && !OverseasPlaceFree(team)) continue;
                     SignAtValue(id, team);
                     id = 0;
