@@ -106,7 +106,16 @@ bool CountryGroundsTurn(int countryId) {
     return total > 0 && 2 * turning > total;
 }
 
-void SelectSquad(Country& c, int kind, int fill, size_t size, int spinners) {
+// The players eligible for a country, in the world's order.
+std::vector<int32_t> EligiblePlayers(int countryId) {
+    std::vector<int32_t> eligible;
+    for (const Player& p : g_world.mv_players)
+        if (p.m_id > 0 && p.IsEligibleFor(countryId)) eligible.push_back(p.m_id);
+    return eligible;
+}
+
+void SelectSquad(Country& c, int kind, int fill, size_t size, int spinners,
+                 const std::vector<int32_t>& eligible) {
     const uint8_t* lock = SquadLock(c, kind);
     if (lock && *lock) return;
     const bool oneDay = IsOneDaySquadKind(kind);
@@ -119,10 +128,10 @@ void SelectSquad(Country& c, int kind, int fill, size_t size, int spinners) {
                 g_world.mv_players[id].m_intlDuty = 0;
     }
     std::vector<int32_t> candidates;
-    for (const Player& p : g_world.mv_players) {
-        if (p.m_id <= 0 || !p.IsEligibleFor(c.m_id) || RetiredFrom(p, oneDay)) continue;
-        if (p.m_injured && p.m_daysOut > SQUAD_INJURY_LIMIT) continue;
-        candidates.push_back(p.m_id);
+    for (int32_t id : eligible) {
+        const Player& p = g_world.mv_players[static_cast<size_t>(id)];
+        if (RetiredFrom(p, oneDay) || (p.m_injured && p.m_daysOut > SQUAD_INJURY_LIMIT)) continue;
+        candidates.push_back(id);
     }
     std::vector<uint8_t> listed(g_world.mv_players.size(), 0);
     for (int32_t id : list)
@@ -461,18 +470,31 @@ int RequiredSquadSize(int kind) {
     }
 }
 
+namespace {
+
+void SelectHomeTestSquad(Country& country, int fill, const std::vector<int32_t>& eligible) {
+    SelectSquad(country, SQUAD_HOME_TEST, fill, RequiredSquadSize(SQUAD_HOME_TEST),
+                CountryGroundsTurn(country.m_id) ? 2 : 1, eligible);
+}
+
+void SelectLimitedOversSquad(Country& country, int fill, const std::vector<int32_t>& eligible) {
+    const int kind = IsOneDaySquadKind(country.m_squadKind) ? country.m_squadKind : SQUAD_ONE_DAY;
+    SelectSquad(country, kind, fill, RequiredSquadSize(kind), 2, eligible);
+}
+
+}  // namespace
+
 void SelectTestSquad(Country& country, int fill) {
-    SelectSquad(country, SQUAD_TOUR_TEST, fill, RequiredSquadSize(SQUAD_TOUR_TEST), 2);
+    SelectSquad(country, SQUAD_TOUR_TEST, fill, RequiredSquadSize(SQUAD_TOUR_TEST), 2,
+                EligiblePlayers(country.m_id));
 }
 
 void SelectTestSquadB(Country& country, int fill) {
-    SelectSquad(country, SQUAD_HOME_TEST, fill, RequiredSquadSize(SQUAD_HOME_TEST),
-                CountryGroundsTurn(country.m_id) ? 2 : 1);
+    SelectHomeTestSquad(country, fill, EligiblePlayers(country.m_id));
 }
 
 void SelectOneDaySquad(Country& country, int fill) {
-    const int kind = IsOneDaySquadKind(country.m_squadKind) ? country.m_squadKind : SQUAD_ONE_DAY;
-    SelectSquad(country, kind, fill, RequiredSquadSize(kind), 2);
+    SelectLimitedOversSquad(country, fill, EligiblePlayers(country.m_id));
 }
 
 void SetSquadDuty(Country& country, bool onDuty) {
@@ -509,8 +531,10 @@ void ReleaseNationalSquads(Country& country) {
 void SelectAllNationalSquads() {
     for (Country& c : g_world.mv_countries) {
         if (c.m_nationalSide != 1 || c.m_human) continue;
-        SelectTestSquadB(c, 1);
-        SelectOneDaySquad(c, 1);
+        // Picking a squad changes nobody's eligibility: one list serves both.
+        const std::vector<int32_t> eligible = EligiblePlayers(c.m_id);
+        SelectHomeTestSquad(c, 1, eligible);
+        SelectLimitedOversSquad(c, 1, eligible);
     }
 }
 
