@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "season/Coaches.h"
-#include "season/Squads.h"
 #include "world/World.h"
 
 namespace ravel {
@@ -79,7 +78,7 @@ float SideResultRating(int sideId) {
     return START_RESULT_RATING;
 }
 
-void SideResultRatingUpdate(int sideId, float opponentRating, int code) {
+void SideResultRatingUpdate(int sideId, float ownAverage, float opponentAverage, int code) {
     float score = 0.0f;
     switch (code) {
         case SIDE_WON:
@@ -96,7 +95,7 @@ void SideResultRatingUpdate(int sideId, float opponentRating, int code) {
             return;
     }
     SideRating& own = RatingOf(sideId);
-    const float gap = opponentRating - AverageRating(sideId);
+    const float gap = opponentAverage - ownAverage;
     const float expected = 1.0f / (1.0f + std::pow(10.0f, gap / RATING_SPREAD));
     own.m_rating = std::clamp(own.m_rating + RATING_STEP * (score - expected), 0.0f, 100.0f);
 }

@@ -33,9 +33,9 @@ void SideCoachResultUpdate(int sideId, int code);
 
 // A side's rating from its results; START_RESULT_RATING before its first. A
 // result moves it by how far it beat the odds that the two squads' averages
-// gave (opponentAverage is the other side's AverageRating).
+// gave (each side's AverageRating).
 float SideResultRating(int sideId);
-void SideResultRatingUpdate(int sideId, float opponentAverage, int code);
+void SideResultRatingUpdate(int sideId, float ownAverage, float opponentAverage, int code);
 // Forgets every side's result rating (a new world).
 void ResetResultRatings();
 

@@ -143,7 +143,7 @@ void UpdateCoachesAndRatings(const MatchOutcome& o) {
     const int winner = WinnerIndex(o);
     auto update = [&](int s, int coachCode, int sideCode) {
         SideCoachResultUpdate(sides[s], coachCode);
-        SideResultRatingUpdate(sides[s], average[1 - s], sideCode);
+        SideResultRatingUpdate(sides[s], average[s], average[1 - s], sideCode);
     };
     if (winner >= 0) {
         update(winner, COACH_WON, SIDE_WON);

@@ -56,7 +56,7 @@ protected:
         g_squadRebuilds = 2;
         g_almanackTitle = "Almanack";
         g_lastTurnover.m_retired = 4;
-        SideResultRatingUpdate(1301, 10.0f, SIDE_WON);
+        SideResultRatingUpdate(1301, 20.0f, 10.0f, SIDE_WON);
     }
 
     static void ExpectCareerStateFresh() {
