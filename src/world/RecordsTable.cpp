@@ -1,5 +1,7 @@
 #include "world/RecordsTable.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
@@ -17,7 +19,7 @@ struct SectionInfo {
     const char* m_title;
 };
 
-const SectionInfo SECTIONS[RECORD_SECTIONS] = {
+constexpr SectionInfo SECTIONS[RECORD_SECTIONS] = {
     {REC_PARTNERSHIPS, 10, "Partnership Records"},
     {REC_HIGHEST_SCORE, 20, "Highest Individual Score"},
     {REC_FASTEST_FIFTY, 10, "Fastest 50's (by balls faced)"},
@@ -34,6 +36,17 @@ const SectionInfo SECTIONS[RECORD_SECTIONS] = {
     {REC_SMALLEST_RUNS_MARGIN, 10, "Smallest Winning Margin By Runs"},
     {REC_CLOSEST_DRAW, 10, "Closest Draw By Runs Remaining"},
 };
+
+// Each section code's index, from the lowest code up; -1 between codes.
+constexpr int FIRST_SECTION_CODE = REC_PARTNERSHIPS;
+constexpr int LAST_SECTION_CODE = REC_CLOSEST_DRAW;
+constexpr auto SECTION_INDEX = [] {
+    std::array<int8_t, LAST_SECTION_CODE - FIRST_SECTION_CODE + 1> index{};
+    index.fill(-1);
+    for (int i = 0; i < RECORD_SECTIONS; ++i)
+        index[static_cast<size_t>(SECTIONS[i].m_code - FIRST_SECTION_CODE)] = static_cast<int8_t>(i);
+    return index;
+}();
 
 constexpr int ENTRY_INTS = 8;
 constexpr int ENTRY_TEXTS = 6;
@@ -75,9 +88,8 @@ RecordsTable::RecordsTable() {
 }
 
 int RecordsTable::SectionIndex(int code) {
-    for (int i = 0; i < RECORD_SECTIONS; ++i)
-        if (SECTIONS[i].m_code == code) return i;
-    return -1;
+    const auto at = static_cast<size_t>(static_cast<uint32_t>(code - FIRST_SECTION_CODE));
+    return at < SECTION_INDEX.size() ? SECTION_INDEX[at] : -1;
 }
 
 int RecordsTable::SectionCode(int index) {
