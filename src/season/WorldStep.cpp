@@ -134,9 +134,14 @@ void SetYoungPotentials(const std::vector<const Player*>& established) {
             young.push_back(&p);
             youngAlike[groupOf(p)].push_back(&p);
         }
-    const auto promised = [](const Player& p) {
-        return TradeLevel(p) + std::max(p.m_potential - FULLY_GROWN, 0);
+    // The level each young player's potential promises, by place in the
+    // world, kept as his potential is set.
+    std::vector<int> promisedOf(g_world.mv_players.size());
+    const auto place = [](const Player& p) { return static_cast<size_t>(&p - g_world.mv_players.data()); };
+    const auto keepPromise = [&](const Player& p) {
+        promisedOf[place(p)] = TradeLevel(p) + std::max(p.m_potential - FULLY_GROWN, 0);
     };
+    for (const Player* p : young) keepPromise(*p);
     // In the world's order: a potential set here counts for those after him.
     for (Player* p : young) {
         const Group group = groupOf(*p);
@@ -146,11 +151,15 @@ void SetYoungPotentials(const std::vector<const Player*>& established) {
         const std::vector<const Player*>& alike = youngAlike[group];
         // His place as a share of the young alike, in halves: two for each
         // promised more, one for each other promised as much.
+        const int his = promisedOf[place(*p)];
         size_t halves = 0;
-        for (const Player* q : alike)
-            halves += promised(*q) > promised(*p) ? 2 : (q != p && promised(*q) == promised(*p));
+        for (const Player* q : alike) {
+            const int theirs = promisedOf[place(*q)];
+            halves += theirs > his ? 2 : (q != p && theirs == his);
+        }
         const size_t at = std::min((halves + 1) * peers.size() / (2 * alike.size()), peers.size() - 1);
         p->m_potential = std::max(peers[at] - TradeLevel(*p), 0) + FULLY_GROWN;
+        keepPromise(*p);
     }
 }
 
@@ -425,10 +434,15 @@ TurnoverCounts SeasonTurnover() {
         }
         DevelopPlayer(p, age);
     }
-    // Measured against the players who stay on, as they now are.
+    // Measured against the players who stay on, as they now are: a newcomer's
+    // peers are of his country, so each looks among his country's alone.
     const std::vector<const Player*> established = EstablishedPlayers();
-    for (int32_t id : newcomers)
-        SetNewcomerPotential(g_world.mv_players[static_cast<size_t>(id)], established);
+    std::map<int32_t, std::vector<const Player*>> establishedIn;
+    for (const Player* q : established) establishedIn[q->m_country].push_back(q);
+    for (int32_t id : newcomers) {
+        Player& p = g_world.mv_players[static_cast<size_t>(id)];
+        SetNewcomerPotential(p, establishedIn[p.m_country]);
+    }
     // Once a career, at its first turn, while the world's young are its own.
     if (g_cricket.m_date.m_season == FIRST_SEASON + 1) SetYoungPotentials(established);
     return counts;
