@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <tuple>
 
 #include "match/Match.h"
@@ -66,20 +67,28 @@ bool BetterBowling(int32_t wickets, int32_t runs, int32_t bestWickets, int32_t b
     return wickets > bestWickets || (wickets == bestWickets && wickets > 0 && runs < bestRuns);
 }
 
-// Entries of a player's match, at most one an innings: kept in place, as
-// figures are gathered for every player of every match.
-template <typename T>
-class CPerInnings {
+// A few entries kept in place, as figures are gathered and booked for every
+// player of every match.
+template <typename T, size_t N>
+class CFewEntries {
 public:
+    CFewEntries() = default;
+    CFewEntries(std::initializer_list<T> items) {
+        for (const T& item : items) Add(item);
+    }
     void Add(const T& item) { ma_items[mi_size++] = item; }
     const T* begin() const { return ma_items.data(); }
     const T* end() const { return ma_items.data() + mi_size; }
     bool empty() const { return mi_size == 0; }
 
 private:
-    std::array<T, std::tuple_size_v<decltype(Match::m_innings)>> ma_items{};
+    std::array<T, N> ma_items{};
     size_t mi_size = 0;
 };
+
+// Entries of a player's match, at most one an innings.
+template <typename T>
+using CPerInnings = CFewEntries<T, std::tuple_size_v<decltype(Match::m_innings)>>;
 
 // A player's figures in one match, gathered from the four innings.
 struct MatchFigures {
@@ -336,7 +345,7 @@ void Match::UpdatePlayerRecords() {
     AwardPlayerPoints(*this, everyone);
     ComputeBonusPoints();
     bool limitedOvers = !IsFirstClass();
-    std::vector<int> blocks;
+    CFewEntries<int, 4> blocks;
     switch (mi_matchType) {
         case FORMAT_TEST:
             blocks = {STATS_CAREER_TEST, STATS_SEASON_TEST, STATS_CAREER_FC, STATS_SEASON_FC};
@@ -345,11 +354,11 @@ void Match::UpdatePlayerRecords() {
             blocks = {STATS_CAREER_ODI, STATS_SEASON_ODI, STATS_CAREER_LA, STATS_SEASON_LA};
             break;
         default:
-            blocks = limitedOvers ? std::vector<int>{STATS_CAREER_LA, STATS_SEASON_LA}
-                                  : std::vector<int>{STATS_CAREER_FC, STATS_SEASON_FC};
+            blocks = limitedOvers ? CFewEntries<int, 4>{STATS_CAREER_LA, STATS_SEASON_LA}
+                                  : CFewEntries<int, 4>{STATS_CAREER_FC, STATS_SEASON_FC};
             break;
     }
-    std::vector<int32_t> counted;
+    CFewEntries<int32_t, 2 * SQUAD_SIZE> counted;
     for (int side = 1; side <= 2; ++side) {
         const MatchTeam& team = side == 1 ? m_team1 : m_team2;
         for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
@@ -358,7 +367,7 @@ void Match::UpdatePlayerRecords() {
             // A player listed twice (an empty slot repaired to player 0) counts once.
             if (!player || std::find(counted.begin(), counted.end(), entry.mi_player) != counted.end())
                 continue;
-            counted.push_back(entry.mi_player);
+            counted.Add(entry.mi_player);
             const MatchFigures& figures = everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE + slot)];
             for (int block : blocks) AddMatchToStats(player->m_stats[block], figures, limitedOvers);
         }
