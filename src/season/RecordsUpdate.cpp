@@ -163,6 +163,8 @@ private:
     // The table's best entries as they stood before this match: a section's
     // first entry, or for partnerships the first of each wicket.
     void KeepMarks() {
+        // A mark a section, and one a wicket for partnerships.
+        mv_marks.reserve(RECORD_SECTIONS + SQUAD_SIZE);
         for (int i = 0; i < RECORD_SECTIONS; ++i) {
             const int section = RecordsTable::SectionCode(i);
             for (const RecordEntry& r : m_table.mv_sections[i]) {
@@ -277,6 +279,7 @@ void MatchRecords(CRecordWriter& w) {
     };
     // By player id, in its order, as each bowler's innings are added up.
     std::vector<std::pair<int, Figures>> bowling;
+    bowling.reserve(2 * SQUAD_SIZE);
     for (int i = 0; i < 4; ++i) {
         const Innings& in = m.m_innings[static_cast<size_t>(i)];
         if (!in.mb_started) continue;
