@@ -69,6 +69,7 @@ void PickBest(std::vector<int32_t>& list, std::vector<uint8_t>& listed,
               const std::vector<int32_t>& candidates, int count, size_t limit, Key key) {
     if (count <= 0 || list.size() >= limit) return;
     std::vector<KeyedId<float>> ranked;
+    ranked.reserve(candidates.size());
     for (int32_t id : candidates) {
         if (listed[static_cast<size_t>(id)]) continue;
         const float value = key(g_world.mv_players[static_cast<size_t>(id)]);
