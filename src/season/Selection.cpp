@@ -18,26 +18,22 @@ const Player* P(int id) {
 }
 
 float FormedBatting(const Player& p) {
-    return std::min(PlayerBattingRating(p.m_id) + p.m_batForm, 100.0f);
+    return std::min(PlayerBattingRating(p) + p.m_batForm, 100.0f);
 }
 
-float OpenerKey(int id) {
-    const Player* p = P(id);
-    if (!p) return 0.0f;
-    float key = FormedBatting(*p);
-    if (p->m_batPosition == 1 || p->m_batPosition == 2) {
+float OpenerKeyOf(const Player& p) {
+    float key = FormedBatting(p);
+    if (p.m_batPosition == 1 || p.m_batPosition == 2) {
         key *= 1.35f;
-    } else if (p->m_batPosition >= 4) {
+    } else if (p.m_batPosition >= 4) {
         key *= 0.65f;
     }
     return key;
 }
 
-float MiddleOrderKey(int id) {
-    const Player* p = P(id);
-    if (!p) return 0.0f;
-    float key = FormedBatting(*p);
-    const int pos = p->m_batPosition;
+float MiddleOrderKeyOf(const Player& p) {
+    float key = FormedBatting(p);
+    const int pos = p.m_batPosition;
     if (pos >= 3 && pos <= 6) {
         key *= 1.25f;
     } else if (pos == 1 || pos == 2) {
@@ -49,12 +45,10 @@ float MiddleOrderKey(int id) {
 }
 
 // Keeping skill dominates; batting splits keepers of equal gloves.
-float KeeperKey(int id) {
-    const Player* p = P(id);
-    if (!p) return -1.0e9f;
-    float gloves = static_cast<float>(p->m_keepSkill[0] + p->m_keepSkill[1]);
+float KeeperKeyOf(const Player& p) {
+    float gloves = static_cast<float>(p.m_keepSkill[0] + p.m_keepSkill[1]);
     if (gloves <= 0.0f) gloves = 1.0f;
-    switch (p->m_keeper) {
+    switch (p.m_keeper) {
         case 0:
             gloves *= -1.0f;
             break;
@@ -67,34 +61,60 @@ float KeeperKey(int id) {
         default:
             break;
     }
-    float batting =
-        static_cast<float>(p->m_batSkill[0] + p->m_batSkill[1] + p->m_batSkill[2] + p->m_batSkill[3]);
+    float batting = static_cast<float>(p.m_batSkill[0] + p.m_batSkill[1] + p.m_batSkill[2] + p.m_batSkill[3]);
     if (batting <= 0.0f) batting = 1.0f;
     return gloves + batting * 0.033333335f;
 }
 
-float BowlerKey(int id, bool spin) {
-    const Player* p = P(id);
-    if (!p) return -1.0e9f;
-    return (spin ? p->SpinValue() : p->PaceValue()) + p->m_bowlForm;
+float PaceBowlerKeyOf(const Player& p) {
+    return p.PaceValue() + p.m_bowlForm;
 }
-float PaceBowlerKey(int id) {
-    return BowlerKey(id, false);
-}
-float SpinBowlerKey(int id) {
-    return BowlerKey(id, true);
+float SpinBowlerKeyOf(const Player& p) {
+    return p.SpinValue() + p.m_bowlForm;
 }
 
-int CaptaincyKey(int id) {
-    const Player* p = P(id);
-    return p ? p->m_captaincy : 0;
+int CaptaincyKeyOf(const Player& p) {
+    return p.m_captaincy;
 }
 
 // The lower batting position goes first.
-int64_t BattingPositionKey(int id) {
-    const Player* p = P(id);
-    return -static_cast<int64_t>(p ? p->m_batPosition : 0);
+int64_t BattingPositionKeyOf(const Player& p) {
+    return -static_cast<int64_t>(p.m_batPosition);
 }
+
+// A key by id, for the comparisons: `none` for an id that names nobody.
+template <typename Key, typename Value>
+Value KeyOfId(int id, Key key, Value none) {
+    const Player* p = P(id);
+    return p ? key(*p) : none;
+}
+float OpenerKey(int id) {
+    return KeyOfId(id, OpenerKeyOf, 0.0f);
+}
+float MiddleOrderKey(int id) {
+    return KeyOfId(id, MiddleOrderKeyOf, 0.0f);
+}
+float KeeperKey(int id) {
+    return KeyOfId(id, KeeperKeyOf, -1.0e9f);
+}
+float PaceBowlerKey(int id) {
+    return KeyOfId(id, PaceBowlerKeyOf, -1.0e9f);
+}
+float SpinBowlerKey(int id) {
+    return KeyOfId(id, SpinBowlerKeyOf, -1.0e9f);
+}
+int CaptaincyKey(int id) {
+    return KeyOfId(id, CaptaincyKeyOf, 0);
+}
+int64_t BattingPositionKey(int id) {
+    return KeyOfId(id, BattingPositionKeyOf, int64_t{0});
+}
+
+// A player available for the eleven, found once for every key asked of him.
+struct Candidate {
+    int32_t mi_id = -1;
+    const Player* mp_player = nullptr;
+};
 
 // Adds the players of the pool not yet chosen, highest key first, until
 // `target` are chosen; of equal keys the one earlier in the pool, as a stable
@@ -102,15 +122,15 @@ int64_t BattingPositionKey(int id) {
 // pass keeps the best so far in order rather than ranking the whole pool. A
 // pool of distinct ids marks its chosen players in `taken`, one flag a place.
 template <typename Key>
-void FillFrom(const std::vector<int32_t>& pool, std::vector<uint8_t>& taken, Key key,
-              std::vector<int32_t>& chosen, size_t target) {
+void FillFrom(const std::vector<Candidate>& pool, std::vector<uint8_t>& taken, Key key,
+              std::vector<Candidate>& chosen, size_t target) {
     if (chosen.size() >= target) return;
     const size_t wanted = std::min(target - chosen.size(), static_cast<size_t>(XI_PLAYERS));
-    std::array<std::pair<decltype(key(int32_t{})), size_t>, XI_PLAYERS> best;  // key, place
+    std::array<std::pair<decltype(key(*pool[0].mp_player)), size_t>, XI_PLAYERS> best;  // key, place
     size_t found = 0;
     for (size_t i = 0; i < pool.size(); ++i) {
         if (taken[i]) continue;
-        const auto value = key(pool[i]);
+        const auto value = key(*pool[i].mp_player);
         if (found == wanted && !(value > best[wanted - 1].first)) continue;
         // A later place goes after the equal keys already kept.
         size_t at = found < wanted ? found++ : wanted - 1;
@@ -126,11 +146,11 @@ void FillFrom(const std::vector<int32_t>& pool, std::vector<uint8_t>& taken, Key
 // The chosen players ranked by a key as RankByKey ranks them, highest first
 // and of equal keys the earlier, without its heap: the eleven are few.
 template <typename Key>
-std::array<int32_t, XI_PLAYERS> RankChosen(const std::vector<int32_t>& chosen, Key key) {
-    using Value = decltype(key(int32_t{}));
+std::array<int32_t, XI_PLAYERS> RankChosen(const std::vector<Candidate>& chosen, Key key) {
+    using Value = decltype(key(std::declval<const Player&>()));
     std::array<std::pair<Value, int32_t>, XI_PLAYERS> keyed{};
     const size_t count = std::min(chosen.size(), keyed.size());
-    for (size_t i = 0; i < count; ++i) keyed[i] = {key(chosen[i]), chosen[i]};
+    for (size_t i = 0; i < count; ++i) keyed[i] = {key(*chosen[i].mp_player), chosen[i].mi_id};
     for (size_t i = 1; i < count; ++i) {
         const auto item = keyed[i];
         size_t j = i;
@@ -146,21 +166,21 @@ std::array<int32_t, XI_PLAYERS> RankChosen(const std::vector<int32_t>& chosen, K
 // The first two of the chosen as RankChosen would rank them (-1 for none):
 // the roles want no more of the order.
 template <typename Key>
-std::array<int32_t, 2> FirstTwo(const std::vector<int32_t>& chosen, Key key) {
-    using Value = decltype(key(int32_t{}));
+std::array<int32_t, 2> FirstTwo(const std::vector<Candidate>& chosen, Key key) {
+    using Value = decltype(key(std::declval<const Player&>()));
     std::array<int32_t, 2> first{-1, -1};
     std::array<Value, 2> value{};
     size_t found = 0;
     const size_t count = std::min(chosen.size(), static_cast<size_t>(XI_PLAYERS));
     for (size_t i = 0; i < count; ++i) {
-        const Value v = key(chosen[i]);
+        const Value v = key(*chosen[i].mp_player);
         if (found == 0 || v > value[0]) {
             first[1] = first[0];
             value[1] = value[0];
-            first[0] = chosen[i];
+            first[0] = chosen[i].mi_id;
             value[0] = v;
         } else if (found == 1 || v > value[1]) {
-            first[1] = chosen[i];
+            first[1] = chosen[i].mi_id;
             value[1] = v;
         }
         found = std::min<size_t>(found + 1, 2);
@@ -168,25 +188,27 @@ std::array<int32_t, 2> FirstTwo(const std::vector<int32_t>& chosen, Key key) {
     return first;
 }
 
-// The ids put in a pool, to skip a second listing of a player: a flag for
-// each id's low bits says when the pool must be searched.
+// The players put in a pool, to skip a second listing of a player: a flag
+// for each id's low bits says when the pool must be searched.
 class CPoolIds {
 public:
-    explicit CPoolIds(std::vector<int32_t>& pool) : m_pool(pool) {}
-    void Add(int32_t id) {
+    explicit CPoolIds(std::vector<Candidate>& pool) : m_pool(pool) {}
+    void Add(int32_t id, const Player& player) {
         const size_t bit = static_cast<uint32_t>(id) % m_seen.size();
-        if (m_seen[bit] && IsIdInList(m_pool, id)) return;
+        if (m_seen[bit] &&
+            std::any_of(m_pool.begin(), m_pool.end(), [id](const Candidate& c) { return c.mi_id == id; }))
+            return;
         m_seen[bit] = true;
-        m_pool.push_back(id);
+        m_pool.push_back({id, &player});
     }
 
 private:
-    std::vector<int32_t>& m_pool;
+    std::vector<Candidate>& m_pool;
     std::bitset<1024> m_seen;
 };
 
-std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
-    std::vector<int32_t> pool;
+std::vector<Candidate> AvailablePlayers(int sideId, bool national, bool oneDay) {
+    std::vector<Candidate> pool;
     CPoolIds ids(pool);
     if (national) {
         const Country* country = CountryById(sideId);
@@ -195,7 +217,7 @@ std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
         pool.reserve(squad.size());
         for (int32_t id : squad) {
             const Player* p = P(id);
-            if (p && !p->m_injured) ids.Add(id);
+            if (p && !p->m_injured) ids.Add(id, *p);
         }
         return pool;
     }
@@ -204,7 +226,7 @@ std::vector<int32_t> AvailablePlayers(int sideId, bool national, bool oneDay) {
     pool.reserve(std::size(team->m_squad));
     for (int32_t id : team->m_squad) {
         const Player* p = P(id);
-        if (id > 0 && p && !p->m_injured && !p->m_intlDuty && !p->m_unavailable) ids.Add(id);
+        if (id > 0 && p && !p->m_injured && !p->m_intlDuty && !p->m_unavailable) ids.Add(id, *p);
     }
     return pool;
 }
@@ -223,12 +245,15 @@ int SlotOf(const Selection& s, int id) {
 
 }  // namespace
 
+int PlayerBattingRating(const Player& player) {
+    int sum = 0;
+    for (int i = 0; i < 6; ++i) sum += player.m_batSkill[i];
+    return static_cast<int>(static_cast<float>(sum) * 0.16666667f);
+}
+
 int PlayerBattingRating(int playerId) {
     const Player* p = P(playerId);
-    if (!p) return 0;
-    int sum = 0;
-    for (int i = 0; i < 6; ++i) sum += p->m_batSkill[i];
-    return static_cast<int>(static_cast<float>(sum) * 0.16666667f);
+    return p ? PlayerBattingRating(*p) : 0;
 }
 
 int PlayerBowlingRating(int playerId) {
@@ -265,34 +290,34 @@ bool CompareBattingPosition(int a, int b) {
 Selection ChooseXI(int sideId, bool national, bool oneDay, int groundId) {
     Selection result;
     result.fill(-1);
-    const std::vector<int32_t> pool = AvailablePlayers(sideId, national, oneDay);
+    const std::vector<Candidate> pool = AvailablePlayers(sideId, national, oneDay);
     if (pool.size() < static_cast<size_t>(XI_PLAYERS)) return result;
 
     // The keys are wrapped so that each pick has its own FillFrom, the key inlined.
-    std::vector<int32_t> chosen;
+    std::vector<Candidate> chosen;
     chosen.reserve(XI_PLAYERS);
     std::vector<uint8_t> taken(pool.size(), 0);
     FillFrom(
-        pool, taken, [](int32_t id) { return KeeperKey(id); }, chosen, 1);
-    const int keeper = chosen.front();
-    const Player* keeperRecord = P(keeper);
-    const bool keeperOpens =
-        keeperRecord && (keeperRecord->m_batPosition == 1 || keeperRecord->m_batPosition == 2);
+        pool, taken, [](const Player& p) { return KeeperKeyOf(p); }, chosen, 1);
+    const int keeper = chosen.front().mi_id;
+    const Player& keeperRecord = *chosen.front().mp_player;
+    const bool keeperOpens = keeperRecord.m_batPosition == 1 || keeperRecord.m_batPosition == 2;
 
     // The best openers, as many as the keeper leaves room for.
     FillFrom(
-        pool, taken, [](int32_t id) { return OpenerKey(id); }, chosen, chosen.size() + (keeperOpens ? 1 : 2));
+        pool, taken, [](const Player& p) { return OpenerKeyOf(p); }, chosen,
+        chosen.size() + (keeperOpens ? 1 : 2));
     FillFrom(
-        pool, taken, [](int32_t id) { return MiddleOrderKey(id); }, chosen, 7);
+        pool, taken, [](const Player& p) { return MiddleOrderKeyOf(p); }, chosen, 7);
     FillFrom(
-        pool, taken, [](int32_t id) { return SpinBowlerKey(id); }, chosen,
+        pool, taken, [](const Player& p) { return SpinBowlerKeyOf(p); }, chosen,
         chosen.size() + static_cast<size_t>(SpinnersWanted(groundId)));
     FillFrom(
-        pool, taken, [](int32_t id) { return PaceBowlerKey(id); }, chosen, XI_PLAYERS);
+        pool, taken, [](const Player& p) { return PaceBowlerKeyOf(p); }, chosen, XI_PLAYERS);
 
-    const std::array<int32_t, 2> captain = FirstTwo(chosen, CaptaincyKey);
-    const std::array<int32_t, 2> attack = FirstTwo(chosen, PaceBowlerKey);
-    const std::array<int32_t, XI_PLAYERS> order = RankChosen(chosen, BattingPositionKey);
+    const std::array<int32_t, 2> captain = FirstTwo(chosen, CaptaincyKeyOf);
+    const std::array<int32_t, 2> attack = FirstTwo(chosen, PaceBowlerKeyOf);
+    const std::array<int32_t, XI_PLAYERS> order = RankChosen(chosen, BattingPositionKeyOf);
 
     std::copy_n(order.begin(), std::min(chosen.size(), order.size()), result.begin());
     // Every role player is one of the eleven; the fall-backs only guard slots.

@@ -11,6 +11,8 @@
 
 namespace ravel {
 
+struct Player;
+
 // A selection: the eleven player ids in batting order, then the slots (0..10
 // into the eleven) of the role players. Everything -1 when the side could
 // not raise eleven fit players.
@@ -31,6 +33,7 @@ inline constexpr int32_t NOT_IN_XI = 999;
 inline constexpr float TURNING_PITCH = 6.7f;
 
 // Mean of the six batting skills, truncated; 0 for an unknown player.
+int PlayerBattingRating(const Player& player);
 int PlayerBattingRating(int playerId);
 // Mean of bowling skill and consistency, truncated; 0 for an unknown player.
 int PlayerBowlingRating(int playerId);

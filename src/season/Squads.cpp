@@ -44,12 +44,12 @@ void ClearFromXi(int32_t (&xi)[XI_SIZE], int playerId) {
 }
 
 float BattingKey(const Player& p) {
-    return static_cast<float>(PlayerBattingRating(p.m_id)) + p.m_batForm * 0.2f;
+    return static_cast<float>(PlayerBattingRating(p)) + p.m_batForm * 0.2f;
 }
 float KeeperKey(const Player& p) {
     if (p.m_keeper != 1 && p.m_keeper != 2) return -1.0f;
     return static_cast<float>(p.m_keepSkill[0] + p.m_keepSkill[1]) * (p.m_keeper == 1 ? 1.0f : 0.8f) +
-           static_cast<float>(PlayerBattingRating(p.m_id)) * 0.3f;
+           static_cast<float>(PlayerBattingRating(p)) * 0.3f;
 }
 float SpinKey(const Player& p) {
     return IsSpin(p.m_bowlType) ? p.SpinValue() + p.m_bowlForm : -1.0f;
