@@ -102,8 +102,8 @@ struct MatchFigures {
     int32_t mi_stumpings = 0;
 };
 
-MatchFigures GatherFigures(const Match& match, int32_t sideId, int32_t playerId) {
-    MatchFigures figures;
+// Into figures as they are made, none gathered yet.
+void GatherFigures(const Match& match, int32_t sideId, int32_t playerId, MatchFigures& figures) {
     for (const Innings& innings : match.m_innings) {
         if (!innings.mb_started) continue;
         if (innings.mi_battingTeam == sideId) {
@@ -131,7 +131,6 @@ MatchFigures GatherFigures(const Match& match, int32_t sideId, int32_t playerId)
             }
         }
     }
-    return figures;
 }
 
 void AddMatchToStats(PlayerStats& stats, const MatchFigures& figures, bool limitedOvers) {
@@ -174,8 +173,8 @@ EveryonesFigures GatherEveryonesFigures(const Match& match) {
         const MatchTeam& team = side == 1 ? match.m_team1 : match.m_team2;
         const int32_t sideId = side == 1 ? match.mi_team1 : match.mi_team2;
         for (int slot = 0; slot < SQUAD_SIZE; ++slot)
-            everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE + slot)] =
-                GatherFigures(match, sideId, team.m_players[static_cast<size_t>(slot)].mi_player);
+            GatherFigures(match, sideId, team.m_players[static_cast<size_t>(slot)].mi_player,
+                          everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE + slot)]);
     }
     return everyone;
 }
