@@ -485,14 +485,14 @@ void Match::Start() {
     mi_striker = 0;
     mi_batsman1 = 0;
     mi_batsman2 = 1;
-    for (Innings& innings : m_innings) innings = Innings{};
+    ReadHumanSides();
+    // A computer match's first innings is opened afresh by StartInnings below.
+    for (size_t i = HasHumanSide() ? 0 : 1; i < m_innings.size(); ++i) m_innings[i] = Innings{};
     m_innings[0].m_batsmen[0].mi_howOut = -1;
     m_innings[0].m_batsmen[1].mi_howOut = -1;
     mi_bowler1 = 0;
     mi_bowler2 = 1;
     mi_bowler = 0;
-
-    ReadHumanSides();
 
     mi_fieldSetupPos = 0;
     LoadDayRules(0);
