@@ -342,34 +342,46 @@ void TopUpTeamSquads() {
             if (p.m_id > 0 && !p.m_retired && !p.m_retiring && !p.m_transferArranged && ClubIn(p, hemi) <= 0)
                 free.push_back(p.m_id);
         RankByKey(free, [](int32_t id) { return g_world.mv_players[id].OverallRating(); });
-        // Whether each free agent is a home player of the club's country, by
-        // place in `free`, worked out once for the clubs of one country.
-        std::vector<int8_t> homes;
+        // Whether each free agent is a home player of a club's country, by
+        // place in `free`, and the places of those who are: worked out once
+        // for the clubs of one country, at the first that needs players.
+        std::vector<uint8_t> home;
+        std::vector<size_t> homePlaces;
+        bool homesKnown = false;
         int homesCountry = 0;
         for (Team& team : g_world.mv_teams) {
             if (HemisphereOf(team) != hemi) continue;
             const int want = team.m_human ? MIN_CONTRACTED : TARGET_SQUAD;
             int count = SquadCount(team);
-            if (homes.empty() || homesCountry != team.m_country) {
-                homes.assign(free.size(), -1);
+            if (count >= want) continue;
+            if (!homesKnown || homesCountry != team.m_country) {
+                home.assign(free.size(), 0);
+                homePlaces.clear();
+                for (size_t i = 0; i < free.size(); ++i) {
+                    if (free[i] <= 0 || !g_world.mv_players[free[i]].IsEligibleFor(team.m_country)) continue;
+                    home[i] = 1;
+                    homePlaces.push_back(i);
+                }
+                homesKnown = true;
                 homesCountry = team.m_country;
             }
             // Home players first: a club fills from its own country before it
             // looks abroad, so it does not run into its overseas limit; and
             // abroad only up to the least it must have.
-            for (int pass = 0; pass < 2; ++pass) {
-                const int upTo = pass == 0 ? want : MIN_CONTRACTED;
-                for (size_t i = 0; i < free.size() && count < upTo; ++i) {
-                    int32_t& id = free[i];
-                    if (id <= 0) continue;
-                    if (homes[i] < 0) homes[i] = g_world.mv_players[id].IsEligibleFor(team.m_country) ? 1 : 0;
-                    const bool home = homes[i] == 1;
-                    if (pass == 0 ? !home : home) continue;
-                    if (!home && !OverseasPlaceFree(team)) continue;
-                    SignAtValue(id, team);
-                    id = 0;
-                    ++count;
-                }
+            for (size_t i : homePlaces) {
+                if (count >= want) break;
+                int32_t& id = free[i];
+                if (id <= 0) continue;
+                SignAtValue(id, team);
+                id = 0;
+                ++count;
+            }
+            for (size_t i = 0; i < free.size() && count < MIN_CONTRACTED; ++i) {
+                int32_t& id = free[i];
+                if (id <= 0 || home[i] || !OverseasPlaceFree(team)) continue;
+                SignAtValue(id, team);
+                id = 0;
+                ++count;
             }
             bool needKeeper = std::none_of(std::begin(team.m_squad), std::end(team.m_squad), [](int32_t id) {
                 return id > 0 && g_world.mv_players[id].m_keeper == 1;
