@@ -35,26 +35,29 @@ inline void NoteBallBowled(Match& m) {
 // start, a computer captain's declaration close the innings; firstClass is
 // the match's IsFirstClass, which the play loop knows already, innings its
 // current innings, which the play loop has at hand after a ball, and
-// atOverStart its AtOverStart. True if the innings closed.
+// atOverStart its AtOverStart. True if the innings closed. What would close
+// it is looked at before whether the match still plays it: most balls close
+// nothing, and the looks change nothing (the kept lead is the innings' own).
 inline bool CheckInningsEnd(Match& m, const Innings& innings, bool firstClass, bool atOverStart) {
-    if (m.mi_playState == PLAY_MATCH_OVER || m.mi_resultKind != RESULT_NONE || m.mb_followOnOpen)
-        return false;
-    if (!innings.mb_started || innings.mb_closed) return false;
+    int32_t status = 0;
     const bool lastInnings = m.IsLastInningsOf(firstClass);
     if (lastInnings && m.KeptBattingLead() > 0) {
-        m.CloseInnings(0);
+        status = 0;
     } else if (innings.Wickets() >= WICKETS_ALL_OUT) {
-        m.CloseInnings(INNINGS_ALL_OUT);
+        status = INNINGS_ALL_OUT;
     } else if (!firstClass) {
         if (innings.mi_legalBalls < m.mi_length * 6) return false;
-        m.CloseInnings(0);
     } else if (!lastInnings && atOverStart && innings.mi_legalBalls > 0 &&
                !m.SideIsHuman(innings.mi_battingTeam) && m.ComputerShouldDeclare()) {
-        m.mb_declared = 1;
-        m.CloseInnings(INNINGS_DECLARED);
+        status = INNINGS_DECLARED;
     } else {
         return false;
     }
+    if (m.mi_playState == PLAY_MATCH_OVER || m.mi_resultKind != RESULT_NONE || m.mb_followOnOpen)
+        return false;
+    if (!innings.mb_started || innings.mb_closed) return false;
+    if (status == INNINGS_DECLARED) m.mb_declared = 1;
+    m.CloseInnings(status);
     return true;
 }
 inline void CheckInningsEnd(Match& m, bool firstClass) {
