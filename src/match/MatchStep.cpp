@@ -292,8 +292,8 @@ template <bool FIRST_CLASS, bool HUMAN>
     if (FIRST_CLASS) {
         // A slice used up, a stoppage or a break checks the sessions without
         // asking whether the over has ended.
-        if (m.mi_playState != PLAY_MATCH_OVER &&
-            (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted || atOverStart))
+        if ((overTestPassed || interrupted || atOverStart || m.mi_playState != PLAY_IN_PLAY) &&
+            m.mi_playState != PLAY_MATCH_OVER)
             SessionEnds(m);
         if (m.mi_playState == PLAY_CLOSE) {
             if (m.mi_dayIndex + 1 >= m.mi_length) {
