@@ -540,14 +540,14 @@ bool Match::KeeperStandsUp() const {
 }
 
 // Whether the keeper stands up goes with the kind of bowling and the field,
-// and a new field clears the key.
+// and a new field clears the key. The innings, bowler and keeper are those
+// the delivery staged, in the keys it keeps for them.
 void Match::UpdateFieldCandidates() {
-    const int bowlerSlot = SquadSlot(mi_bowler);
-    const bool spinner = IsSpin(m_ball.mi_bowlType);
-    const int32_t key =
-        ((InningsIndex(mi_currentInnings) * 16 + bowlerSlot) * 16 + m_ball.mi_keeperSlot) * 2 +
-        (spinner ? 1 : 0);
-    if (key != m_ball.mi_candidatesKey) NewCandidates(*this, key, bowlerSlot, spinner);
+    const BallState& b = m_ball;
+    static_assert(SQUAD_SIZE * SQUAD_SIZE <= 128);
+    const bool spinner = IsSpin(b.mi_bowlType);
+    const int32_t key = (b.mi_onInnings * 128 + b.mi_slotsKey) * 2 + (spinner ? 1 : 0);
+    if (key != b.mi_candidatesKey) NewCandidates(*this, key, b.mi_bowlerSlot, spinner);
 }
 
 // Flattened: the searches and the candidates' check run inline, once a ball.

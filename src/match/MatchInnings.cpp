@@ -286,6 +286,39 @@ float Match::BowlerValue(int32_t slot) const {
     return ValueOfBowler(*this, BowlerOutlook(*this, MostBallsBowled(CurrentInnings())), slot);
 }
 
+namespace {
+
+// A look along the side for another bowler for the next over: the best
+// valued of those the laws allow; nobody else, the current bowler carries
+// on if the laws allow. Out of line: most overs the bowler at this end
+// bowls on.
+[[gnu::noinline]] void FindAnotherBowler(Match& m) {
+    const Innings& innings = m.CurrentInnings();
+    const MatchTeam& fielding = m.SideOf(innings.mi_bowlingTeam);
+    int32_t best = -1;
+    float bestScore = -1.0f;
+    TakeInOvers(m.m_spells, m.mi_currentInnings, innings.mv_overs);
+    const BowlerOutlook outlook(m, MostBallsBowled(innings));
+    const BowlingLaws laws(m, innings);
+    for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
+        if (slot == m.mi_bowler || !laws.Allow(innings, slot)) continue;
+        float value = ValueOfBowler(m, outlook, slot);
+        if (value > bestScore) {
+            bestScore = value;
+            best = slot;
+        }
+    }
+    if (best < 0) {
+        if (m.MayBowl(m.mi_bowler)) return;
+        for (int32_t slot = 0; slot < SQUAD_SIZE && best < 0; ++slot) {
+            if (slot != m.mi_lastBowler && slot != fielding.KeeperSlot(m.mi_currentInnings)) best = slot;
+        }
+    }
+    m.SetBowler(best);
+}
+
+}  // namespace
+
 void Match::ChooseNextBowler() {
     const Innings& innings = CurrentInnings();
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
@@ -297,29 +330,7 @@ void Match::ChooseNextBowler() {
     const bool keep = MayBowl(mi_bowler) && fielding.m_players[mi_bowler].mf_energy >= CHANGE_ENERGY &&
                       !SpellOverIn(*this, innings, mi_bowler) &&
                       (!NewBallJustTaken(mi_ballCount, innings) || seamer());
-    if (keep) return;
-
-    int32_t best = -1;
-    float bestScore = -1.0f;
-    TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
-    const BowlerOutlook outlook(*this, MostBallsBowled(innings));
-    const BowlingLaws laws(*this, innings);
-    for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
-        if (slot == mi_bowler || !laws.Allow(innings, slot)) continue;
-        float value = ValueOfBowler(*this, outlook, slot);
-        if (value > bestScore) {
-            bestScore = value;
-            best = slot;
-        }
-    }
-    // Nobody else may bowl: the current bowler carries on if the laws allow.
-    if (best < 0) {
-        if (MayBowl(mi_bowler)) return;
-        for (int32_t slot = 0; slot < SQUAD_SIZE && best < 0; ++slot) {
-            if (slot != mi_lastBowler && slot != fielding.KeeperSlot(mi_currentInnings)) best = slot;
-        }
-    }
-    SetBowler(best);
+    if (!keep) FindAnotherBowler(*this);
 }
 
 bool Match::SetBowler(int32_t slot) {

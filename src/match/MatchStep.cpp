@@ -206,6 +206,7 @@ template <bool FIRST_CLASS, bool HUMAN>
 [[gnu::always_inline]] inline void PlayOnePass(Match& m) {
     bool interrupted = m.mi_condition != CONDITION_PLAY;
     const Innings* afterBall = nullptr;  // the current innings once a ball is played
+    bool overBoundary = false;           // and whether its legal balls make whole overs
     bool humanWicket = false;
     if (interrupted) {
         AddClockSeconds(m.m_clock, RAIN_STEP_SECONDS);
@@ -253,7 +254,7 @@ template <bool FIRST_CLASS, bool HUMAN>
                 m.PlayBall();
             }
             Innings& played = m.CurrentInnings();
-            NoteBallBowled(m, played);
+            overBoundary = NoteBallBowled(m, played);
             afterBall = &played;
             if (HUMAN)
                 humanWicket = innings.Wickets() > wicketsBefore && m.SideIsHuman(innings.mi_battingTeam);
@@ -261,8 +262,12 @@ template <bool FIRST_CLASS, bool HUMAN>
     }
 
     if (FIRST_CLASS && m.mi_decision == DECISION_NONE) RainBall(m);
-    // Nothing after the ball starts another innings before this check.
-    CheckInningsEnd(m, afterBall ? *afterBall : m.CurrentInnings(), FIRST_CLASS);
+    // Nothing after the ball starts another innings before this check, and
+    // the end of the over changes neither the innings nor its balls: the
+    // over's start stands as the ball found it until an innings closes.
+    bool atOverStart = afterBall ? overBoundary && m.mi_extrasThisOver == 0 : m.AtOverStart();
+    if (CheckInningsEnd(m, afterBall ? *afterBall : m.CurrentInnings(), FIRST_CLASS, atOverStart))
+        atOverStart = m.AtOverStart();
 
     bool overTestPassed = false;
     if (!m.mb_sliced) {
@@ -287,8 +292,8 @@ template <bool FIRST_CLASS, bool HUMAN>
     if (FIRST_CLASS) {
         // A slice used up, a stoppage or a break checks the sessions without
         // asking whether the over has ended.
-        if (m.mi_playState != PLAY_MATCH_OVER &&
-            (overTestPassed || m.mi_playState != PLAY_IN_PLAY || interrupted || m.AtOverStart()))
+        if ((overTestPassed || interrupted || atOverStart || m.mi_playState != PLAY_IN_PLAY) &&
+            m.mi_playState != PLAY_MATCH_OVER)
             SessionEnds(m);
         if (m.mi_playState == PLAY_CLOSE) {
             if (m.mi_dayIndex + 1 >= m.mi_length) {
