@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -55,34 +56,73 @@ std::vector<uint8_t> SidesPlayingToday() {
     return playing;
 }
 
-// A day's drift of form: -0.5 to 0.5 in tenths, one draw in eleven each.
+// A day's drift of form: -0.5 to 0.5 in tenths, one in eleven each.
 constexpr std::array<float, 11> FORM_NOISE = [] {
     std::array<float, 11> noise{};
     for (int i = 0; i < 11; ++i) noise[static_cast<size_t>(i)] = static_cast<float>(i - 5) * 0.1f;
     return noise;
 }();
+constexpr float DAILY_SETTLE = 0.98f;
 
-float Settle(float form) {
-    // Rand() is never negative: the unsigned remainder is the same and cheaper.
-    const float noise = FORM_NOISE[static_cast<uint32_t>(Rand()) % FORM_NOISE.size()];
+// Form settles a week at a time, each day for a seventh of the players: by
+// seven days' drift towards 0, and by noise of the spread of seven days'
+// noise, each day's worn down like the form by the days after it.
+constexpr int SETTLE_DAYS = 7;
+constexpr float SETTLE_FACTOR = [] {
+    float factor = 1.0f;
+    for (int day = 0; day < SETTLE_DAYS; ++day) factor *= DAILY_SETTLE;
+    return factor;
+}();
+constexpr double SETTLE_NOISE_VARIANCE = [] {
+    double dayVariance = 0.0;
+    for (float n : FORM_NOISE) dayVariance += static_cast<double>(n) * n / FORM_NOISE.size();
+    double variance = 0.0;
+    double weight = 1.0;
+    for (int day = 0; day < SETTLE_DAYS; ++day) {
+        variance += weight * weight * dayVariance;
+        weight *= DAILY_SETTLE;
+    }
+    return variance;
+}();
+
+// The noise is the sum of three 5-bit fields of a draw, near enough normal,
+// scaled to that spread; a draw's 31 bits serve both forms.
+constexpr int NOISE_FIELD_BITS = 5;
+constexpr int NOISE_FIELDS = 3;
+constexpr uint32_t NOISE_FIELD_MASK = (1u << NOISE_FIELD_BITS) - 1;
+constexpr int NOISE_BITS = NOISE_FIELD_BITS * NOISE_FIELDS;
+constexpr float NOISE_FIELDS_MEAN = NOISE_FIELDS * NOISE_FIELD_MASK / 2.0f;
+const float NOISE_SCALE = static_cast<float>(
+    std::sqrt(SETTLE_NOISE_VARIANCE /
+              (NOISE_FIELDS * ((NOISE_FIELD_MASK + 1.0) * (NOISE_FIELD_MASK + 1.0) - 1.0) / 12.0)));
+static_assert(2 * NOISE_BITS <= 31, "Rand() has 31 bits");
+
+float SettleWeek(float form, uint32_t bits) {
+    uint32_t sum = 0;
+    for (int i = 0; i < NOISE_FIELDS; ++i) sum += bits >> (i * NOISE_FIELD_BITS) & NOISE_FIELD_MASK;
+    const float noise = (static_cast<float>(sum) - NOISE_FIELDS_MEAN) * NOISE_SCALE;
     // std::clamp's comparisons, written so that they compile to max and min.
-    const float settled = form * 0.98f + noise;
+    const float settled = form * SETTLE_FACTOR + noise;
     const float floored = -FORM_LIMIT > settled ? -FORM_LIMIT : settled;
     return FORM_LIMIT < floored ? FORM_LIMIT : floored;
 }
 
-// Both odds are multiples of this: a draw that is not, as most are, injures
-// nobody on a match day or off it, found in one test.
+// Both odds are multiples of this: a player's day can bring an injury only
+// on the one chance in it that his draw could, and the next such player is
+// found at once rather than drawn player by player.
 constexpr uint32_t INJURY_ODDS_DIVISOR = std::gcd(MATCH_INJURY_ODDS, REST_INJURY_ODDS);
 
-// The odds as constants, so that no test divides. Whether he plays is asked
-// of the few draws that could injure, as looking up his side costs more.
-template <typename PlaysToday>
-bool InjuredToday(uint32_t draw, PlaysToday&& playsToday) {
-    if (draw % INJURY_ODDS_DIVISOR != 0) return false;
-    const bool onMatchDay = draw % MATCH_INJURY_ODDS == 0;
-    if (!onMatchDay && draw % REST_INJURY_ODDS != 0) return false;
-    return playsToday() ? onMatchDay : draw % REST_INJURY_ODDS == 0;
+// Players' days, this one counted, until the next whose draw could injure.
+int PlayerDaysToInjuryDraw() {
+    const double uniform = (Rand() + 1.0) / (static_cast<double>(RAND_LIMIT) + 1.0);  // (0, 1]
+    const double chance = 1.0 / INJURY_ODDS_DIVISOR;
+    return 1 + static_cast<int>(std::min(std::log(uniform) / std::log1p(-chance), 1e9));
+}
+
+// The rest of the odds, for a player whose day's draw could injure him.
+bool InjuredOnDraw(bool playsToday) {
+    const auto draw = static_cast<uint32_t>(Rand());
+    return draw % ((playsToday ? MATCH_INJURY_ODDS : REST_INJURY_ODDS) / INJURY_ODDS_DIVISOR) == 0;
 }
 
 void Injure(Player& p, int side) {
@@ -99,17 +139,20 @@ void Injure(Player& p, int side) {
 }  // namespace
 
 void UpdatePlayerFitnessAndInjuries() {
-    const bool weekly = g_cricket.m_date.m_dayOfSeason % 7 == 0;
-    const int month = g_cricket.m_date.m_month;
+    const GameDate& date = g_cricket.m_date;
+    const int month = date.m_month;
     const std::vector<uint8_t> playing = SidesPlayingToday();
-    // Whether his side plays today; a side is looked up only on a match day.
+    // Whether his side plays today; a side is looked up only for a draw that could injure.
     auto playsToday = [&playing, month](const Player& p) {
         if (playing.empty()) return false;
         const auto side = static_cast<size_t>(SideOf(p, month));
         return side < playing.size() && playing[side];
     };
     const bool injuries = !g_world.mv_injuryTypes.empty();
-    for (Player& p : g_world.mv_players) {
+    // Without injury types the count starts below the one that draws.
+    int untilDraw = injuries ? PlayerDaysToInjuryDraw() : 0;
+    std::vector<Player>& players = g_world.mv_players;
+    for (Player& p : players) {
         if (p.m_id <= 0 || p.m_retired) continue;
         if (p.m_injured) {
             if (--p.m_daysOut <= 0) {
@@ -118,13 +161,22 @@ void UpdatePlayerFitnessAndInjuries() {
                 p.m_condition = std::max(p.m_condition, FIT_AGAIN_CONDITION);
                 TellCoaches(p, SideOf(p, month), NEWS_RECOVERED, 0);
             }
-        } else if (injuries && InjuredToday(static_cast<uint32_t>(Rand()), [&] { return playsToday(p); })) {
-            Injure(p, SideOf(p, month));
+        } else if (--untilDraw == 0) {
+            untilDraw = PlayerDaysToInjuryDraw();
+            if (InjuredOnDraw(playsToday(p))) Injure(p, SideOf(p, month));
         }
         if (!p.m_injured) p.m_condition = std::min(100.0f, p.m_condition + DAILY_RECOVERY);
-        p.m_batForm = Settle(p.m_batForm);
-        p.m_bowlForm = Settle(p.m_bowlForm);
-        if (weekly && p.m_morale != RESTING_MORALE) p.m_morale += p.m_morale < RESTING_MORALE ? 1 : -1;
+    }
+    // Each player every seventh day, the season's 52 weeks running on into
+    // the next: his form settles a week's worth, his morale a step.
+    const int firstToSettle = (date.m_dayOfSeason % SETTLE_DAYS + SETTLE_DAYS) % SETTLE_DAYS;
+    for (auto i = static_cast<size_t>(firstToSettle); i < players.size(); i += SETTLE_DAYS) {
+        Player& p = players[i];
+        if (p.m_id <= 0 || p.m_retired) continue;
+        const auto bits = static_cast<uint32_t>(Rand());
+        p.m_batForm = SettleWeek(p.m_batForm, bits);
+        p.m_bowlForm = SettleWeek(p.m_bowlForm, bits >> NOISE_BITS);
+        if (p.m_morale != RESTING_MORALE) p.m_morale += p.m_morale < RESTING_MORALE ? 1 : -1;
     }
 }
 

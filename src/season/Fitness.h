@@ -5,8 +5,9 @@ namespace ravel {
 
 // One day for every player: injuries run down (news when he is fit again),
 // players of the sides that play today may be injured (one of the injury
-// types, news for his coach), condition recovers, form settles towards 0
-// and morale towards its resting level.
+// types, news for his coach) and condition recovers; for a seventh of them
+// form settles a week's worth towards 0 and morale a step towards its
+// resting level.
 void UpdatePlayerFitnessAndInjuries();
 
 // Chance in this many that a player of a side playing today is injured.

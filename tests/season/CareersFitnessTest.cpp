@@ -1,6 +1,8 @@
 // Injuries picked up and healed, and the day's condition and form.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,91 @@ TEST_F(FitnessTest, PlayersOfSidesPlayingTodayGetInjuredFromTheTypes) {
             EXPECT_GE(item.m_figure, 1);
         }
     EXPECT_GE(news, injured);
+}
+
+// Injuries over many players' days come at the odds of the day, each
+// lasting the type's 20 days give or take a quarter. The bounds are four and
+// a half standard deviations of the count about the odds' expectation.
+TEST_F(FitnessTest, InjuriesComeAtTheOddsOfTheDay) {
+    struct Case {
+        const char* name;
+        bool playing;
+        int odds;
+        int players;
+        int days;
+    };
+    const Case cases[] = {{"his side plays", true, MATCH_INJURY_ODDS, 1000, 300},
+                          {"a rest day", false, REST_INJURY_ODDS, 10000, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_world.mv_players.resize(1);
+        AddClub(1400, NORTH).m_playingToday = c.playing ? 1 : 0;
+        for (int i = 0; i < c.players; ++i) AddCricketer(NORTH, 1400, 2);
+        double atRisk = 0.0;
+        int injuries = 0;
+        double daysOut = 0.0;
+        std::vector<uint8_t> wasInjured(g_world.mv_players.size());
+        for (int day = 0; day < c.days; ++day) {
+            for (const Player& p : g_world.mv_players) {
+                wasInjured[static_cast<size_t>(p.m_id)] = p.m_injured;
+                if (p.m_id > 0 && !p.m_injured) atRisk += 1.0;
+            }
+            UpdatePlayerFitnessAndInjuries();
+            for (const Player& p : g_world.mv_players) {
+                if (!p.m_injured || wasInjured[static_cast<size_t>(p.m_id)]) continue;
+                ++injuries;
+                daysOut += p.m_daysOut;
+                ASSERT_GE(p.m_daysOut, 15);
+                ASSERT_LE(p.m_daysOut, 25);
+            }
+        }
+        const double expected = atRisk / c.odds;
+        EXPECT_NEAR(injuries, expected, 4.5 * std::sqrt(expected));
+        ASSERT_GT(injuries, 0);
+        // Lengths 15..25 evenly: a standard deviation of sqrt(10) days.
+        EXPECT_NEAR(daysOut / injuries, 20.0, 4.5 * std::sqrt(10.0 / injuries));
+        g_world.mv_teams.clear();
+    }
+}
+
+// Form drifts towards 0 by 0.98 a day with noise of -0.5 to 0.5 in tenths
+// (a variance of 0.1 a day), however often it is brought up to date: after
+// ten weeks the players' mean and spread are those of seventy such days.
+TEST_F(FitnessTest, FormDriftsAsSeventyDaysWouldMoveIt) {
+    constexpr int PLAYERS = 700;
+    constexpr int DAYS = 70;
+    for (int i = 0; i < PLAYERS; ++i) {
+        Player& p = AddCricketer(NORTH, 0, 0);
+        p.m_batForm = 10.0f;
+        p.m_bowlForm = -10.0f;
+    }
+    for (int day = 0; day < DAYS; ++day) {
+        g_cricket.m_date.m_dayOfSeason = day;
+        UpdatePlayerFitnessAndInjuries();
+    }
+    const double decay = std::pow(0.98, DAYS);
+    const double variance = 0.1 * (1.0 - decay * decay) / (1.0 - 0.98 * 0.98);
+    struct Case {
+        const char* name;
+        float Player::*form;
+        double start;
+    };
+    const Case cases[] = {{"bat", &Player::m_batForm, 10.0}, {"bowl", &Player::m_bowlForm, -10.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double sum = 0.0;
+        double squares = 0.0;
+        for (const Player& p : g_world.mv_players) {
+            if (p.m_id <= 0) continue;
+            sum += p.*c.form;
+            squares += static_cast<double>(p.*c.form) * (p.*c.form);
+        }
+        const double mean = sum / PLAYERS;
+        const double spread = (squares - PLAYERS * mean * mean) / (PLAYERS - 1);
+        EXPECT_NEAR(mean, c.start * decay, 4.5 * std::sqrt(variance / PLAYERS));
+        // A normal sample's variance has a standard error of sqrt(2 / (n - 1)) of itself.
+        EXPECT_NEAR(spread, variance, 4.5 * variance * std::sqrt(2.0 / (PLAYERS - 1)));
+    }
 }
 
 // The day draws for each player in turn: one who recovers today takes the

@@ -149,9 +149,11 @@ TEST_F(TeamCareerTest, EveryTabOfHisClubAndAnother) {
 TEST_F(TeamCareerTest, FirstMatchDayWantsAFullEleven) {
     const int club = StartCareer();
     ASSERT_GE(club, FIRST_CLUB_ID);
-    // Day by day to the eve of his first match.
+    // Day by day to the eve of his first match, past others' match days.
     for (int clicks = 0; clicks < 400 && g_cricket.m_date.m_dayOfSeason < FirstFixtureDay(club); ++clicks) {
-        if (m_game->m_screenId != SCREEN_NEWS) Tap(SB::s_btnMain);
+        const int screen = m_game->m_screenId;
+        if (screen != SCREEN_NEWS && screen != SCREEN_TODAYS_FIXTURES && screen != SCREEN_TODAYS_SCOREBOARD)
+            Tap(SB::s_btnMain);
         if (MessageBoxOpen()) AnswerMessageBox(0);
         Tap(SB::s_btnContinue);
     }
