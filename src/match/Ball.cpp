@@ -568,6 +568,24 @@ const PlacedField& PlaceField(BallState& b, int setupPos, const BuiltInPlace* bu
     return placed;
 }
 
+// The fielders' side slots, the side's slots in order but the bowler's and
+// the keeper's, by the bowler's slot * SQUAD_SIZE + the keeper's.
+using FielderSlots = std::array<int32_t, FIELD_FIGURES>;
+constexpr std::array<FielderSlots, SQUAD_SIZE* SQUAD_SIZE> FIELDER_SLOTS = [] {
+    std::array<FielderSlots, SQUAD_SIZE * SQUAD_SIZE> slots{};
+    for (int bowler = 0; bowler < SQUAD_SIZE; ++bowler) {
+        for (int keeper = 0; keeper < SQUAD_SIZE; ++keeper) {
+            const int low = std::min(bowler, keeper);
+            const int high = std::max(bowler, keeper);
+            for (int n = 0; n < FIELD_FIGURES; ++n) {
+                const int slot = n + (n >= low ? 1 : 0);
+                slots[bowler * SQUAD_SIZE + keeper][n] = slot + (slot >= high && high != low ? 1 : 0);
+            }
+        }
+    }
+    return slots;
+}();
+
 GroundPoint Mirror(GroundPoint p) {
     return {2.0f * STRIKER_CREASE.x - p.x, p.y};
 }
@@ -716,13 +734,7 @@ void Match::StageDelivery() {
     const int32_t slotsKey = bowlerSlot * SQUAD_SIZE + b.mi_keeperSlot;
     if (slotsKey != b.mi_slotsKey) {
         b.mi_slotsKey = slotsKey;
-        // The side's slots in order, but the bowler's and the keeper's.
-        const int low = std::min(bowlerSlot, b.mi_keeperSlot);
-        const int high = std::max(bowlerSlot, b.mi_keeperSlot);
-        for (int n = 0; n < FIELD_FIGURES; ++n) {
-            int slot = n + (n >= low ? 1 : 0);
-            b.mi_fielderSlot[n] = slot + (slot >= high && high != low ? 1 : 0);
-        }
+        b.mi_fielderSlot = FIELDER_SLOTS[static_cast<size_t>(slotsKey)];
     }
 
     b.mb_recording = mb_humanMatch;
