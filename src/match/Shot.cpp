@@ -85,26 +85,6 @@ const IntentPlay& IntentPlayOf(int intent, bool limited) {
     return k < INTENTS ? INTENT_PLAY[limited ? 1 : 0][k] : OTHER_INTENT_PLAY;
 }
 
-// One random number shared by the intent, the stroke and the contact of a
-// ball: each choice takes the share of its bits that it needs with a
-// multiply and leaves the fraction to the next, so that a ball draws once
-// where it drew three times.
-class SharedDraw {
-public:
-    explicit SharedDraw(uint32_t bits) : m_bits(bits) {}
-    // Below n (n > 0), from the bits left.
-    int Below(int n) {
-        const uint64_t scaled = static_cast<uint64_t>(m_bits) * static_cast<uint32_t>(n);
-        m_bits = static_cast<uint32_t>(scaled);
-        return static_cast<int>(scaled >> 32);
-    }
-    // In [0, 1), from the bits left.
-    float Unit() const { return static_cast<float>(m_bits >> 8) * 0x1p-24f; }
-
-private:
-    uint32_t m_bits;
-};
-
 // Intent weights by the intent value in bands of ten, 90 and over first,
 // with their running sums and the intent that each draw below the total picks.
 constexpr int INTENT_BANDS = 10;
@@ -557,7 +537,8 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
     return stroke;
 }
 
-inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const Player* striker,
+// The leave draws from what is left of the delivery's draw, or afresh without one.
+inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
     BallState& b = match.m_ball;
     if (b.mb_movementFlag) {
@@ -568,7 +549,8 @@ inline int ChooseStrokeFor(Match& match, SharedDraw& shared, const Player* strik
             if (k > 70) p += k / 8;
             if (k > 90) p += k / 16;
             p = std::clamp(p, 4, 94);
-            if (Rand() % 100 >= p) return STROKE_LEAVE;
+            const int r = delivery ? delivery->Below(100) : Rand() % 100;
+            if (r >= p) return STROKE_LEAVE;
         }
     }
     int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
@@ -735,13 +717,15 @@ void Match::PlayShot() {
     b.mp_intentSum = row.sum.data();
     SharedDraw shared(NextRandom());
     const int r = shared.Below(row.total);
+    SharedDraw* delivery = b.mb_deliveryDrawn ? &b.m_deliveryDraw : nullptr;
+    b.mb_deliveryDrawn = 0;
     b.mi_intentDraw = r;
     const int intent = INTENT_BLOCK + row.intentAt[r];
     b.mi_intent = intent;
     b.mi_strokeFlag = 0;
     const IntentPlay& play = IntentPlayOf(intent, limited);
     const BallState::StrikerStrokes& strokes = StrikerStrokesOf(b, striker);
-    const int stroke = ChooseStrokeFor(*this, shared, striker, strokes, play, limited);
+    const int stroke = ChooseStrokeFor(*this, shared, delivery, striker, strokes, play, limited);
     b.mi_stroke = stroke;
 
     float skill;
@@ -789,7 +773,7 @@ int Match::ChooseStroke() {
     const bool limited = !IsFirstClass();
     SharedDraw shared(NextRandom());
     const Player* striker = PlayerById(StrikerPlayer());
-    return ChooseStrokeFor(*this, shared, striker, StrikerStrokesOf(m_ball, striker),
+    return ChooseStrokeFor(*this, shared, nullptr, striker, StrikerStrokesOf(m_ball, striker),
                            IntentPlayOf(m_ball.mi_intent, limited), limited);
 }
 
