@@ -12,6 +12,7 @@
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
+#include "match/Shot.h"
 #include "match/Tactics.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -838,7 +839,7 @@ void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& 
         ChooseOneDayTactics(*this);
     }
     CheckExtras();
-    PlayShot();
+    shot::PlayShotOf(*this);
     Field();
     EndOfBall();
 }
