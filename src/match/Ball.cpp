@@ -12,6 +12,7 @@
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
+#include "match/Shot.h"
 #include "match/Tactics.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -224,7 +225,7 @@ ExtrasLines LinesOf(float n, float w, const BowlerFigures& figures) {
     return {std::clamp(n, 0.0f, 1.0f), n * 1000.0f, (n + w) * 1000.0f};
 }
 
-void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures) {
+void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, SharedDraw& draw) {
     BallState& b = m.m_ball;
     const int t = b.mi_bowlType;
     const float s = b.mf_skill;
@@ -262,9 +263,9 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures) {
     }
     b.mf_noBallChance = lines.mf_noBallChance;
 
-    // One draw decides both: a no ball below its chance, a wide in the band
-    // of its chance above that, so a ball is never both.
-    const auto r = static_cast<float>(Rand() % 1001);
+    // One share of the draw decides both: a no ball below its chance, a wide
+    // in the band of its chance above that, so a ball is never both.
+    const auto r = static_cast<float>(draw.Below(1001));
     m.mb_noBall = lines.mf_noBallLine > r;
     m.mb_wide = !m.mb_noBall && lines.mf_eitherLine > r;
 
@@ -278,8 +279,9 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures) {
 
 void Match::DecideExtras() {
     const int bowlerSlot = SquadSlot(mi_bowler);
+    SharedDraw draw(NextRandom());
     DecideExtrasFor(*this, ExtrasOddsFor(m_ball, bowlerSlot, m_ball.mi_bowlType, IsFirstClass()),
-                    CurrentInnings().m_bowlers[bowlerSlot]);
+                    CurrentInnings().m_bowlers[bowlerSlot], draw);
     m_ball.mi_onBowler = INT32_MIN;  // the odds the staged bowler holds may be for another type now
 }
 
@@ -419,12 +421,13 @@ void Match::CheckExtras() {
     const float spread = SpreadFactor(b.mi_effort) * static_cast<float>(base);
     b.mi_spread = std::clamp(static_cast<int>(spread), 2, 100);
 
-    int r = Rand() % b.mi_spread;
+    SharedDraw draw(NextRandom());
+    int r = draw.Below(b.mi_spread);
     q -= r * q * 0.01f;
     b.mf_quality = std::clamp(q, 2.0f, 100.0f);
 
     BowlerFigures& figures = in.m_bowlers[bowlerSlot];
-    DecideExtrasFor(*this, *b.mp_onExtrasOdds, figures);
+    DecideExtrasFor(*this, *b.mp_onExtrasOdds, figures, draw);
 
     if (mb_noBall || mb_wide) {
         ++mi_extrasThisOver;
@@ -436,7 +439,7 @@ void Match::CheckExtras() {
         b.mb_illegal = 0;
     }
 
-    // The recorded ball's draws come before the movement's.
+    // The recorded ball's animation and commentary draw numbers of their own.
     if (b.mb_recording) [[unlikely]]
         RecordDelivery(*this, figures, bowler);
 
@@ -448,19 +451,21 @@ void Match::CheckExtras() {
         case 9006:
         case 9007:
         case 9008:
-            b.mb_movementFlag = Rand() % 10 >= 8;
+            b.mb_movementFlag = draw.Below(10) >= 8;
             break;
         default:
             break;
     }
     if (!b.mb_movementFlag) {
         if (b.mi_length == LENGTH_SHORT_OFF)
-            b.mb_movementFlag = Rand() % 20 > 13;
+            b.mb_movementFlag = draw.Below(20) > 13;
         else if (b.mi_length == LENGTH_YORKER)
-            b.mb_movementFlag = Rand() % 20 < 17;
+            b.mb_movementFlag = draw.Below(20) < 17;
         else if (b.mi_length == LENGTH_BOUNCER)
             b.mb_movementFlag = 1;
     }
+    b.m_deliveryDraw = draw;
+    b.mb_deliveryDrawn = 1;
 }
 
 void Match::AnimNoBall() {
@@ -567,6 +572,24 @@ const PlacedField& PlaceField(BallState& b, int setupPos, const BuiltInPlace* bu
     }
     return placed;
 }
+
+// The fielders' side slots, the side's slots in order but the bowler's and
+// the keeper's, by the bowler's slot * SQUAD_SIZE + the keeper's.
+using FielderSlots = std::array<int32_t, FIELD_FIGURES>;
+constexpr std::array<FielderSlots, SQUAD_SIZE* SQUAD_SIZE> FIELDER_SLOTS = [] {
+    std::array<FielderSlots, SQUAD_SIZE * SQUAD_SIZE> slots{};
+    for (int bowler = 0; bowler < SQUAD_SIZE; ++bowler) {
+        for (int keeper = 0; keeper < SQUAD_SIZE; ++keeper) {
+            const int low = std::min(bowler, keeper);
+            const int high = std::max(bowler, keeper);
+            for (int n = 0; n < FIELD_FIGURES; ++n) {
+                const int slot = n + (n >= low ? 1 : 0);
+                slots[bowler * SQUAD_SIZE + keeper][n] = slot + (slot >= high && high != low ? 1 : 0);
+            }
+        }
+    }
+    return slots;
+}();
 
 GroundPoint Mirror(GroundPoint p) {
     return {2.0f * STRIKER_CREASE.x - p.x, p.y};
@@ -716,13 +739,7 @@ void Match::StageDelivery() {
     const int32_t slotsKey = bowlerSlot * SQUAD_SIZE + b.mi_keeperSlot;
     if (slotsKey != b.mi_slotsKey) {
         b.mi_slotsKey = slotsKey;
-        // The side's slots in order, but the bowler's and the keeper's.
-        const int low = std::min(bowlerSlot, b.mi_keeperSlot);
-        const int high = std::max(bowlerSlot, b.mi_keeperSlot);
-        for (int n = 0; n < FIELD_FIGURES; ++n) {
-            int slot = n + (n >= low ? 1 : 0);
-            b.mi_fielderSlot[n] = slot + (slot >= high && high != low ? 1 : 0);
-        }
+        b.mi_fielderSlot = FIELDER_SLOTS[static_cast<size_t>(slotsKey)];
     }
 
     b.mb_recording = mb_humanMatch;
@@ -822,7 +839,7 @@ void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& 
         ChooseOneDayTactics(*this);
     }
     CheckExtras();
-    PlayShot();
+    shot::PlayShotOf(*this);
     Field();
     EndOfBall();
 }

@@ -64,6 +64,28 @@ enum Contact : int32_t {
     CONTACT_PADS = 4,    // off the pads: leg byes possible
 };
 
+// One random number shared by several choices of a ball: each takes the
+// share of its bits that it needs with a multiply and leaves the fraction to
+// the next, so that a ball draws once where it drew for each choice. The
+// delivery's spread, its extras, its movement and the leave share one; the
+// intent, the stroke and the contact another.
+class SharedDraw {
+public:
+    SharedDraw() = default;
+    explicit SharedDraw(uint32_t bits) : m_bits(bits) {}
+    // Below n (n > 0), from the bits left.
+    int Below(int n) {
+        const uint64_t scaled = static_cast<uint64_t>(m_bits) * static_cast<uint32_t>(n);
+        m_bits = static_cast<uint32_t>(scaled);
+        return static_cast<int>(scaled >> 32);
+    }
+    // In [0, 1), from the bits left.
+    float Unit() const { return static_cast<float>(m_bits >> 8) * 0x1p-24f; }
+
+private:
+    uint32_t m_bits = 0;
+};
+
 inline constexpr int INTENTS = 5;
 inline constexpr int FIELD_FIGURES = 9;  // fielders besides the bowler and the keeper
 
@@ -185,6 +207,10 @@ struct BallState {
     float mf_quality = 0.0f;
     float mf_noBallChance = 0.0f;
     uint8_t mb_movementFlag = 0;
+    // What is left of the delivery's draw after the movement, for the leave
+    // of this ball alone (CheckExtras sets it, PlayShot takes it).
+    SharedDraw m_deliveryDraw;
+    uint8_t mb_deliveryDrawn = 0;
     uint8_t mb_illegal = 0;
     int32_t mi_runs = 0;         // runs of the ball
     int32_t mi_fieldSetup = -1;  // FieldSetup table position used for this ball, -1 the built-in field

@@ -56,7 +56,8 @@ TEST_F(MatchDayPlayTest, TheFirstPressOfARunNamesTheStartingBowlersOnly) {
         Tap(MatchView().m_ui.ball);
         AnswerEverything();
         EXPECT_EQ(match.mb_dayStarted, 1);
-        EXPECT_EQ(match.CurrentSession().mi_balls, press) << "press " << press;
+        // Every ball, a no ball or a wide among the over's extras.
+        EXPECT_EQ(match.CurrentInnings().mi_legalBalls + match.mi_extrasThisOver, press) << "press " << press;
     }
     EXPECT_EQ(std::count(QueuedIds().begin(), QueuedIds().end(), INFOBOX_STARTING_BOWLERS), 0);
 

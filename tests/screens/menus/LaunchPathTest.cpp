@@ -45,6 +45,7 @@ CSetupGameScreen& SG() {
 
 class LaunchPathTest : public LaunchTest {
 protected:
+    bool mb_completedShown = false;
     void SetUp() override {
         LaunchTest::SetUp();
         if (!UseBuiltDatabase()) GTEST_SKIP() << "the world database is not built";
@@ -73,12 +74,24 @@ protected:
         EXPECT_STREQ(SG().m_editFirstName->m_caption, "joe");
         EXPECT_STREQ(SG().m_editSurname->m_caption, "black");
     }
+    // "Match Completed" among the pop-ups: the press that ends the match
+    // raises it, or the answer to a pop-up that plays on to the end.
+    void NoteMatchCompleted() {
+        const auto& queue = MatchView().mv_infoboxes;
+        if (mb_completedShown || std::none_of(queue.begin(), queue.end(), [](const Infobox& box) {
+                return box.mi_id == INFOBOX_MATCH_COMPLETED;
+            }))
+            return;
+        mb_completedShown = true;
+        Frame("match_5_match_completed.png");
+    }
     // Every pop-up closed, each choice answered by its first legal row, the
     // follow-on enforced.
     void AnswerPopUps() {
         const MatchViewUi& ui = MatchView().m_ui;
         auto shown = [](const CControl* c) { return c && c->mb_visible; };
         for (int guard = 0; guard < 60 && m_game->m_screenId == SCREEN_MATCH_VIEW; ++guard) {
+            NoteMatchCompleted();
             if (shown(HighlightsWindow())) {
                 PressKey(DIK_SPACE);  // the playback ends first
             } else if (shown(ui.infobox.window)) {
@@ -130,7 +143,6 @@ protected:
             Tap(MatchView().m_ui.ball);
             AnswerPopUps();
         }
-        bool completedShown = false;
         for (int day = 0; day < 6 && match->mi_playState != PLAY_MATCH_OVER; ++day) {
             ASSERT_EQ(m_game->m_screenId, SCREEN_MATCH_VIEW) << "day " << day;
             match = UserMatch();
@@ -145,19 +157,12 @@ protected:
                 EXPECT_FALSE(MatchView().m_ui.over->mb_visible && !MatchView().m_ui.over->mb_disabled);
                 EXPECT_TRUE(MatchView().mv_infoboxes.empty());
                 if (match->mi_playState == PLAY_MATCH_OVER)
-                    completedShown = true;  // not announced after autoplay
+                    mb_completedShown = true;  // not announced after autoplay
             }
             for (int press = 0;
                  press < 400 && MatchView().m_ui.over->mb_visible && !MatchView().m_ui.over->mb_disabled;
                  ++press) {
                 Tap(MatchView().m_ui.over);
-                const auto& queue = MatchView().mv_infoboxes;
-                if (!completedShown && std::any_of(queue.begin(), queue.end(), [](const Infobox& box) {
-                        return box.mi_id == INFOBOX_MATCH_COMPLETED;
-                    })) {
-                    completedShown = true;
-                    Frame("match_5_match_completed.png");
-                }
                 AnswerPopUps();
                 if (MatchView().m_ui.continueButton->mb_visible && match->mi_playState == PLAY_INNINGS_BREAK)
                     Tap(MatchView().m_ui.continueButton);
@@ -175,7 +180,7 @@ protected:
             ToTheMatchView(false);
             AnswerPopUps();
         }
-        EXPECT_TRUE(completedShown) << "\"Match Completed\" came up";
+        EXPECT_TRUE(mb_completedShown) << "\"Match Completed\" came up";
         EXPECT_EQ(m_game->m_screenId, SCREEN_SCORECARD) << "his match's scorecard ends the day";
         EXPECT_EQ(ScorecardMatch(), MatchById(id));
     }
