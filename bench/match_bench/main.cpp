@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../common/FollowOn.h"
+#include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
 #include "../common/Nations.h"
 #include "match/Match.h"
@@ -80,6 +81,7 @@ struct Figures {
     long long bowlRuns[2] = {}, bowlWickets[2] = {}, bowlBalls[2] = {};  // pace, spin
     Rotation rotation;
     FollowOnTally followOn;
+    LastInningsTally lastInnings;
     double seconds = 0.0;
 };
 
@@ -314,6 +316,7 @@ void Tally(const Match& m, Figures& f, float strength1, float strength2) {
         if (m.mi_winner == stronger) ++f.strongerWon;
     }
     f.followOn.Add(m);
+    f.lastInnings.Add(m);
     int sideRuns[2] = {};  // first three innings, by whether the side bats last
     for (int i = 0; i < 4; ++i) {
         const Innings& in = m.m_innings[i];
@@ -411,7 +414,10 @@ void Print(const char* kind, const Figures& f) {
         std::printf("%s.%s_avg=%.1f\n", kind, BOWLING[k], per(f.bowlRuns[k], f.bowlWickets[k]));
         std::printf("%s.%s_economy=%.2f\n", kind, BOWLING[k], per(6.0 * f.bowlRuns[k], f.bowlBalls[k]));
     }
-    if (f.followOn.matches > 0) f.followOn.Print((std::string(kind) + ".").c_str());
+    if (f.followOn.matches > 0) {
+        f.followOn.Print((std::string(kind) + ".").c_str());
+        f.lastInnings.Print((std::string(kind) + ".").c_str());
+    }
     const Rotation& r = f.rotation;
     std::printf("%s.long_innings=%d\n", kind, r.innings);
     std::printf("%s.front_liner_idle_pct=%.1f\n", kind, pct(r.frontLinerIdle, r.innings));

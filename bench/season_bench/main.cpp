@@ -25,6 +25,7 @@
 
 #include "../common/BenchWorld.h"
 #include "../common/FollowOn.h"
+#include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
 #include "match/Match.h"
 #include "match/MatchLists.h"
@@ -405,6 +406,7 @@ int main(int argc, char** argv) {
     double totalChecksCpu = 0.0;
     std::map<int, int> allTestWins;
     FollowOnTally testFollowOn;
+    LastInningsTally testLastInnings;
     std::map<int, int> allTestsPlayed;
     std::map<int, std::pair<int, int>> allDrawn;
     RunsAndWickets allTestRuns;
@@ -460,6 +462,7 @@ int main(int argc, char** argv) {
                 if (drawKey < 0) {
                     testRuns.Add(m);
                     testFollowOn.Add(m);
+                    testLastInnings.Add(m);
                     ++testsPlayed[m.mi_team1];
                     ++testsPlayed[m.mi_team2];
                 }
@@ -517,6 +520,7 @@ int main(int argc, char** argv) {
                 total, seasons > 0 ? total / seasons : 0.0);
     PrintTestWins("all_seasons.", allTestWins);
     testFollowOn.Print("all_seasons.test_");
+    testLastInnings.Print("all_seasons.test_");
     PrintDraws("all_seasons.", allDrawn);
     PrintTestsPlayed("all_seasons.", allTestsPlayed);
     std::printf("all_seasons.test_runs_per_wicket=%.2f\n", allTestRuns.PerWicket());
