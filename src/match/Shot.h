@@ -252,7 +252,7 @@ inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Pla
 // The pitch's wear on the risks of a stroke and of a block or a leave. A
 // pitch over days is kind on the first day and breaks up ever faster, on
 // strokes more than on a dead bat; a one-day pitch wears little.
-inline constexpr float FRESH_PITCH = 0.8f;
+inline constexpr float FRESH_PITCH = 0.7f;
 inline constexpr float BREAKING_UP = 0.05f;  // by the square of the wear
 inline constexpr float MOST_BROKEN = 1.0f;
 inline constexpr float BLOCK_WEAR = 0.3f;
@@ -335,7 +335,6 @@ inline constexpr float BEATEN_SCALE = 27.0f;
 inline constexpr float OUTSIDE_SCALE = 22.0f;
 inline constexpr float EDGED_SHARE = 0.48f;  // the rest pass the edge
 inline constexpr float MISHIT_SCALE = 14.0f;
-inline constexpr float SURVIVAL_CARE = 0.45f;
 inline constexpr float LEAVE_DANGER = 0.5f;  // a left ball that comes back in
 
 // A ball that beats the bat: bowled, lbw, off the pads or through to the keeper.
@@ -359,8 +358,9 @@ inline void DecideContactFor(Match& match, const SharedDraw& shared, const Inten
     }
     // A forward or back defensive stroke plays with soft hands and a straight bat.
     const bool defence = b.mi_stroke == STROKE_FORWARD_DEFENCE || b.mi_stroke == STROKE_BACK_DEFENCE;
-    float care = play.care;
-    if (b.mi_intentValue < 10) care *= SURVIVAL_CARE;  // batting to save the match
+    // A side batting out time is careful through the blocks and cautious
+    // strokes it chooses, not safer on each of them.
+    const float care = play.care;
     const float beaten = b.mf_risk[0] * pace * BEATEN_SCALE * care * (defence ? 0.6f : 1.0f);
     if (u < beaten) {
         Beaten(match);

@@ -243,25 +243,31 @@ TEST_F(ShotTest, TheContactFollowsTheRiskFigures) {
     m->mb_wide = 0;
     BallState& b = m->m_ball;
     b.mi_bowlType = 1;  // pace: each risk of being beaten or finding the edge counts 1.4 times
-    b.mi_intent = INTENT_NORMAL;
-    b.mi_intentValue = 50;
     b.mi_length = LENGTH_GOOD;
     b.mi_movement = MOVE_OUT_SWING;
     struct Case {
         int stroke;
+        int intent, intentValue;
         std::array<float, 3> risk;
         double defence[3];  // a defensive stroke's softer hands on each risk
+        double care;        // the intent's care on every risk
     };
     const Case cases[] = {
-        {STROKE_COVER_DRIVE, {0.002f, 0.003f, 0.01f}, {1.0, 1.0, 1.0}},
-        {STROKE_COVER_DRIVE, {0.004f, 0.001f, 0.02f}, {1.0, 1.0, 1.0}},
-        {STROKE_FORWARD_DEFENCE, {0.004f, 0.003f, 0.03f}, {0.6, 0.7, 0.3}},
+        {STROKE_COVER_DRIVE, INTENT_NORMAL, 50, {0.002f, 0.003f, 0.01f}, {1.0, 1.0, 1.0}, 1.0},
+        {STROKE_COVER_DRIVE, INTENT_NORMAL, 50, {0.004f, 0.001f, 0.02f}, {1.0, 1.0, 1.0}, 1.0},
+        {STROKE_FORWARD_DEFENCE, INTENT_NORMAL, 50, {0.004f, 0.003f, 0.03f}, {0.6, 0.7, 0.3}, 1.0},
+        {STROKE_FORWARD_DEFENCE, INTENT_BLOCK, 40, {0.008f, 0.006f, 0.05f}, {0.6, 0.7, 0.3}, 0.55},
+        // Batting out time, the block is no safer than any other.
+        {STROKE_FORWARD_DEFENCE, INTENT_BLOCK, 5, {0.008f, 0.006f, 0.05f}, {0.6, 0.7, 0.3}, 0.55},
+        {STROKE_COVER_DRIVE, INTENT_CAUTIOUS, 5, {0.004f, 0.003f, 0.02f}, {1.0, 1.0, 1.0}, 0.8},
     };
     constexpr int TRIES = 40000;
     for (const Case& c : cases) {
         std::map<int, int> contacts;
         for (int i = 0; i < TRIES; ++i) {
             b.mi_stroke = c.stroke;
+            b.mi_intent = c.intent;
+            b.mi_intentValue = c.intentValue;
             b.mf_risk = c.risk;
             m->mi_ballOutcome = OUTCOME_RUNS;
             m->DecideContact();
@@ -269,13 +275,15 @@ TEST_F(ShotTest, TheContactFollowsTheRiskFigures) {
         }
         // The scales of the three risks, and the share of the balls outside
         // the line that take the edge.
-        const double beaten = c.risk[0] * 1.4 * 27.0 * c.defence[0];
-        const double outside = c.risk[1] * 1.4 * 22.0 * c.defence[1];
-        const double mishit = c.risk[2] * 14.0 * c.defence[2];
-        EXPECT_NEAR(contacts[CONTACT_EDGE] / double(TRIES), outside * 0.48, 0.005) << c.stroke;
-        EXPECT_NEAR(contacts[CONTACT_MISHIT] / double(TRIES), mishit, 0.009) << c.stroke;
+        const double beaten = c.risk[0] * 1.4 * 27.0 * c.defence[0] * c.care;
+        const double outside = c.risk[1] * 1.4 * 22.0 * c.defence[1] * c.care;
+        const double mishit = c.risk[2] * 14.0 * c.defence[2] * c.care;
+        EXPECT_NEAR(contacts[CONTACT_EDGE] / double(TRIES), outside * 0.48, 0.005)
+            << c.stroke << " at " << c.intentValue;
+        EXPECT_NEAR(contacts[CONTACT_MISHIT] / double(TRIES), mishit, 0.009)
+            << c.stroke << " at " << c.intentValue;
         EXPECT_NEAR(contacts[CONTACT_CLEAN] / double(TRIES), 1.0 - beaten - outside - mishit, 0.009)
-            << c.stroke;
+            << c.stroke << " at " << c.intentValue;
     }
 }
 
