@@ -650,6 +650,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     BallState& b = m.m_ball;
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
+    b.mi_onEnd = -1;
     MatchTeam& batting = m.SideOf(in.mi_battingTeam);
     const int pair[2] = {first, second};
     for (int end = 0; end < 2; ++end) {
@@ -695,23 +696,27 @@ void Match::StageDelivery() {
         // The user may send in another man for the one waiting at the crease.
         StageOnPair(*this, in, mi_batsman1, mi_batsman2);
     }
-    const BallState::OnStrike& on = b.m_onStrike[firstOnStrike ? 0 : 1];
-    const BallState::OnStrike& off = b.m_onStrike[firstOnStrike ? 1 : 0];
+    const int onEnd = firstOnStrike ? 0 : 1;
+    const BallState::OnStrike& on = b.m_onStrike[onEnd];
 
     b.mb_staged = 1;
     b.mp_innings = &in;
     const bool planInTable = StagePlanBall(b, *b.mp_bowlerMp, on.mi_pos);
     const int bowlerSlot = b.mi_bowlerSlot;
     b.mi_keeperSlot = SquadSlot(fielding.KeeperSlot(mi_currentInnings));
-    b.mi_strikerPos = on.mi_pos;
-    b.mi_nonStrikerPos = off.mi_pos;
-    b.mi_strikerPlayer = on.mi_player;
-    b.mi_nonStrikerPlayer = off.mi_player;
-    b.mb_leftHander = on.mb_leftHander;
+    if (onEnd != b.mi_onEnd) {  // the striker's fields stand until the other of the pair takes strike
+        const BallState::OnStrike& off = b.m_onStrike[onEnd ^ 1];
+        b.mi_onEnd = onEnd;
+        b.mi_strikerPos = on.mi_pos;
+        b.mi_nonStrikerPos = off.mi_pos;
+        b.mi_strikerPlayer = on.mi_player;
+        b.mi_nonStrikerPlayer = off.mi_player;
+        b.mb_leftHander = on.mb_leftHander;
+        b.mp_strikerMp = on.mp_mp;
+        b.mp_strikerFigures = on.mp_figures;
+        b.mp_striker = on.mp_player;
+    }
     b.mb_shotStaged = 1;
-    b.mp_strikerMp = on.mp_mp;
-    b.mp_strikerFigures = on.mp_figures;
-    b.mp_striker = on.mp_player;
     const bool spinner = b.mb_onSpinner;
     // The field of the plan ball about to be bowled.
     b.mi_fieldSetup = -1;
