@@ -822,11 +822,14 @@ void ChooseOneDayTactics(Match& m) {
 void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& first, int firstPos,
                                 MatchPlayer& second, int secondPos) {
     const float base = OneDayAggression(*this, in);
-    // Tail-enders swing the bat in a one-day finish.
+    // As std::clamp to 0..100, NaN included.
+    auto clamped = [](float a) { return std::min(std::max(a, 0.0f), 100.0f); };
+    // Tail-enders swing the bat in a one-day finish; the rest take the base.
     constexpr float TAIL = 8.0f;
+    constexpr int FIRST_TAIL_ENDER = 8;
+    const float rest = clamped(base);
     auto set = [&](MatchPlayer& batsman, int pos) {
-        // As std::clamp to 0..100, NaN included, without its branches.
-        batsman.mf_aggression[bowlerSlot] = std::min(std::max(base + (pos >= 8 ? TAIL : 0.0f), 0.0f), 100.0f);
+        batsman.mf_aggression[bowlerSlot] = pos >= FIRST_TAIL_ENDER ? clamped(base + TAIL) : rest;
     };
     set(first, firstPos);
     set(second, secondPos);
