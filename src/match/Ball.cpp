@@ -650,6 +650,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     BallState& b = m.m_ball;
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
+    b.mi_onEnd = -1;
     MatchTeam& batting = m.SideOf(in.mi_battingTeam);
     const int pair[2] = {first, second};
     for (int end = 0; end < 2; ++end) {
@@ -669,7 +670,7 @@ bool Match::StageBowler(MatchTeam& fielding) {
     return StageBowlerOf(*this, fielding);
 }
 
-void Match::StageDelivery() {
+void Match::StageDelivery(bool earlyTactics) {
     BallState& b = m_ball;
     Innings& in = CurrentInnings();
     MatchTeam& fielding = SideOf(in.mi_bowlingTeam);
@@ -682,36 +683,45 @@ void Match::StageDelivery() {
         b.mi_onBowler = INT32_MIN;
         b.mi_onBatsman1 = INT32_MIN;
     }
-    if (b.mi_onBowler != mi_bowler || mb_humanMatch) [[unlikely]]
+    // Choosing again for the same bowler and pair chooses as before.
+    if (b.mi_onBowler != mi_bowler || mb_humanMatch) [[unlikely]] {
         StageOnBowler(*this, fielding);
+        if (earlyTactics) ChooseTactics();
+    }
     bool firstOnStrike = mi_striker == mi_batsman1;
     if (!firstOnStrike && mi_striker != mi_batsman2) [[unlikely]] {
         // A striker outside the pair, with the first as the non-striker: for this ball alone.
         StageOnPair(*this, in, mi_striker, mi_batsman1);
         b.mi_onBatsman1 = INT32_MIN;
         firstOnStrike = true;
+        if (earlyTactics) ChooseTactics();
     } else if (b.mi_onBatsman1 != mi_batsman1 || b.mi_onBatsman2 != mi_batsman2 || mb_humanMatch)
         [[unlikely]] {
         // The user may send in another man for the one waiting at the crease.
         StageOnPair(*this, in, mi_batsman1, mi_batsman2);
+        if (earlyTactics) ChooseTactics();
     }
-    const BallState::OnStrike& on = b.m_onStrike[firstOnStrike ? 0 : 1];
-    const BallState::OnStrike& off = b.m_onStrike[firstOnStrike ? 1 : 0];
+    const int onEnd = firstOnStrike ? 0 : 1;
+    const BallState::OnStrike& on = b.m_onStrike[onEnd];
 
     b.mb_staged = 1;
     b.mp_innings = &in;
     const bool planInTable = StagePlanBall(b, *b.mp_bowlerMp, on.mi_pos);
     const int bowlerSlot = b.mi_bowlerSlot;
     b.mi_keeperSlot = SquadSlot(fielding.KeeperSlot(mi_currentInnings));
-    b.mi_strikerPos = on.mi_pos;
-    b.mi_nonStrikerPos = off.mi_pos;
-    b.mi_strikerPlayer = on.mi_player;
-    b.mi_nonStrikerPlayer = off.mi_player;
-    b.mb_leftHander = on.mb_leftHander;
+    if (onEnd != b.mi_onEnd) {  // the striker's fields stand until the other of the pair takes strike
+        const BallState::OnStrike& off = b.m_onStrike[onEnd ^ 1];
+        b.mi_onEnd = onEnd;
+        b.mi_strikerPos = on.mi_pos;
+        b.mi_nonStrikerPos = off.mi_pos;
+        b.mi_strikerPlayer = on.mi_player;
+        b.mi_nonStrikerPlayer = off.mi_player;
+        b.mb_leftHander = on.mb_leftHander;
+        b.mp_strikerMp = on.mp_mp;
+        b.mp_strikerFigures = on.mp_figures;
+        b.mp_striker = on.mp_player;
+    }
     b.mb_shotStaged = 1;
-    b.mp_strikerMp = on.mp_mp;
-    b.mp_strikerFigures = on.mp_figures;
-    b.mp_striker = on.mp_player;
     const bool spinner = b.mb_onSpinner;
     // The field of the plan ball about to be bowled.
     b.mi_fieldSetup = -1;
@@ -817,11 +827,14 @@ void ChooseOneDayTactics(Match& m) {
 void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& first, int firstPos,
                                 MatchPlayer& second, int secondPos) {
     const float base = OneDayAggression(*this, in);
-    // Tail-enders swing the bat in a one-day finish.
+    // As std::clamp to 0..100, NaN included.
+    auto clamped = [](float a) { return std::min(std::max(a, 0.0f), 100.0f); };
+    // Tail-enders swing the bat in a one-day finish; the rest take the base.
     constexpr float TAIL = 8.0f;
+    constexpr int FIRST_TAIL_ENDER = 8;
+    const float rest = clamped(base);
     auto set = [&](MatchPlayer& batsman, int pos) {
-        // As std::clamp to 0..100, NaN included, without its branches.
-        batsman.mf_aggression[bowlerSlot] = std::min(std::max(base + (pos >= 8 ? TAIL : 0.0f), 0.0f), 100.0f);
+        batsman.mf_aggression[bowlerSlot] = pos >= FIRST_TAIL_ENDER ? clamped(base + TAIL) : rest;
     };
     set(first, firstPos);
     set(second, secondPos);
@@ -831,8 +844,18 @@ void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& 
 [[gnu::flatten]] void Match::PlayBall() {
     if (mi_playState != PLAY_IN_PLAY) return;
     if (IsFirstClass()) {
-        if (!TacticsStand()) ChooseTactics();
-        StageDelivery();
+        // In the first innings of each side the tactics change with the
+        // bowler, the pair and the users' sides only: the staging finds the
+        // first two changed, and TacticsStand is left for the later innings.
+        const bool early = mi_currentInnings < 2;
+        if (!early) {
+            if (!TacticsStand()) ChooseTactics();
+        } else if (const int32_t humanSides = mb_team1Human | mb_team2Human << 1;
+                   humanSides != m_ball.mi_onHumanSides) [[unlikely]] {
+            m_ball.mi_onHumanSides = humanSides;
+            ChooseTactics();
+        }
+        StageDelivery(early);
     } else {
         // One-day captains set the aggression every ball, from nothing the staging changes.
         StageDelivery();

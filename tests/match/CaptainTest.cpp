@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "MatchInvariantsWorld.h"
@@ -254,6 +255,58 @@ void TacticsStandTest::CheckTacticsFollowChanges(int competition) {
 // computer. One-day captains set them every ball.
 TEST_F(TacticsStandTest, AChangeOfBowlerOrBatsmanOrCaptainSetsTheirTacticsAgain) {
     CheckTacticsFollowChanges(COMPETITION_FOUR_DAY);
+}
+
+// Early in a match over days a ball played finds the tactics set for its
+// bowler and pair: after a change of bowler or batsman, and for a side
+// handed back to the computer; a user's own choice stands.
+TEST_F(TacticsStandTest, AnEarlyBallPlaysToTheTacticsOfItsBowlerAndPair) {
+    const uint64_t savedRand = g_randState;
+    SeedRand(3);
+    auto m = SetUpMatch(COMPETITION_FOUR_DAY);
+    m->Step();  // prepares the day
+    Innings& in = m->CurrentInnings();
+    ASSERT_LT(m->mi_currentInnings, 2);
+    MatchTeam& batting = m->SideOf(in.mi_battingTeam);
+    uint8_t& userBats = in.mi_battingTeam == m->mi_team1 ? m->mb_team1Human : m->mb_team2Human;
+    constexpr float USERS_OWN = 33.0f;
+    struct Case {
+        const char* name;
+        int bowler, batsman1, batsman2;
+        bool user;
+    };
+    const Case cases[] = {
+        {"the first ball", 9, 0, 1, false},
+        {"the next over's bowler", 10, 0, 1, false},
+        {"a new batsman", 10, 0, 2, false},
+        {"the other new batsman", 10, 3, 2, false},
+        {"the user's side", 10, 3, 2, true},
+        {"the user's side, a new bowler", 9, 3, 2, true},
+        {"handed back to the computer", 9, 3, 2, false},
+    };
+    float chosen = -1.0f;
+    for (const Case& c : cases) {
+        m->mi_playState = PLAY_IN_PLAY;
+        m->mi_bowler = c.bowler;
+        m->mi_batsman1 = c.batsman1;
+        m->mi_batsman2 = c.batsman2;
+        m->mi_striker = c.batsman1;
+        userBats = c.user ? 1 : 0;
+        auto aggression = [&](int position) -> float& {
+            return batting.m_players[in.mi_battingOrder[position]].mf_aggression[c.bowler];
+        };
+        const float before = c.user ? USERS_OWN : -1.0f;
+        aggression(c.batsman1) = before;
+        aggression(c.batsman2) = before;
+        m->PlayBall();
+        if (chosen < 0.0f) chosen = aggression(c.batsman1);
+        const float expected = c.user ? USERS_OWN : chosen;
+        EXPECT_GE(chosen, 0.0f) << c.name;
+        EXPECT_EQ(aggression(c.batsman1), expected) << c.name;
+        EXPECT_EQ(aggression(c.batsman2), expected) << c.name;
+    }
+    userBats = 0;
+    g_randState = savedRand;
 }
 
 TEST_F(TacticsStandTest, OneDayTacticsAreSetEveryBall) {
