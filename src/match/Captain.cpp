@@ -66,6 +66,18 @@ constexpr int32_t LONGEST_BAT_OUT = 150;
 // one-day rate.
 constexpr int32_t LAST_HOUR_OVERS = 20;
 constexpr float LAST_HOUR_REACH = 6.0f;
+// A side batting again with a lead sets a target, in tenths of a run an
+// over: a county captain playing for points one of nearly four an over, a
+// Test captain with a series at stake one of five. Either closes sooner,
+// with the time to bowl the other side out, once the lead is beyond reach:
+// for a Test captain 350 that needs more than 3.6 an over.
+constexpr int32_t TARGET_LEAST_OVERS = 40;
+constexpr int32_t DOMESTIC_TARGET_RATE = 38;
+constexpr int32_t TEST_TARGET_RATE = 50;
+constexpr int32_t DOMESTIC_BEYOND_REACH = 450;
+constexpr int32_t TEST_BEYOND_REACH = 350;
+constexpr int32_t TEST_BEYOND_REACH_RATE = 36;
+constexpr int32_t BOWL_OUT_OVERS = 60;
 
 float ChaseRate(int32_t runsNeeded, int32_t oversLeft) {
     return static_cast<float>(runsNeeded) / static_cast<float>(std::max(oversLeft, 1));
@@ -126,6 +138,15 @@ int32_t NextSecondInningsLine(int32_t lead, int32_t oversLeft, bool lastTwoDays,
 }
 
 }  // namespace
+
+bool SetsTarget(int32_t lead, int32_t oversLeft, bool testMatch) {
+    if (lead <= 0 || oversLeft < TARGET_LEAST_OVERS) return false;
+    const int32_t beyondReach = testMatch ? TEST_BEYOND_REACH : DOMESTIC_BEYOND_REACH;
+    const int32_t rateTimesTen = testMatch ? TEST_TARGET_RATE : DOMESTIC_TARGET_RATE;
+    if (lead * 10 >= oversLeft * rateTimesTen) return true;
+    return lead >= beyondReach && oversLeft >= BOWL_OUT_OVERS &&
+           (!testMatch || lead * 10 >= oversLeft * TEST_BEYOND_REACH_RATE);
+}
 
 LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t wicketsInHand, bool testMatch,
                                 bool saving) {

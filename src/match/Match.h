@@ -843,6 +843,10 @@ struct LastInningsPlan {
 LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t wicketsInHand, bool testMatch,
                                 bool saving);
 
+// Whether a computer captain batting again with a lead sets the other side
+// its target, with the overs left to bowl it out.
+bool SetsTarget(int32_t lead, int32_t oversLeft, bool testMatch);
+
 // A bowler's plans, as indices of his table (BowlPlanTable): the plan a
 // bowler of this type opens with against every batsman; whether a plan is
 // one he bowls (a pace plan for a pacer; for a spinner, spin whose turning

@@ -50,6 +50,30 @@ TEST(ChaseTest, TheSideBattingLastPlaysToWinWithinReachAndBatsOutTimeBeyondIt) {
     }
 }
 
+TEST(SetTargetTest, ASideBattingAgainDeclaresAtATargetBeyondReachWithTimeToBowlTheOtherOut) {
+    struct Case {
+        const char* name;
+        int lead, overs;
+        bool test, declares;
+    };
+    const Case cases[] = {
+        {"350 at 3.7 an over in a Test", 350, 95, true, true},
+        {"350 at 3.5 an over", 350, 100, true, false},
+        {"450 at 3.75 an over", 450, 120, true, true},
+        {"450 at 3.46 an over", 450, 130, true, false},
+        {"600 with two days left", 600, 180, true, false},
+        {"under 350 at under five an over", 340, 80, true, false},
+        {"five an over late on", 300, 60, true, true},
+        {"too little time to bowl them out", 500, 39, true, false},
+        {"behind", -10, 100, true, false},
+        {"a county target of 3.86 an over", 270, 70, false, true},
+        {"a county target of 3.71 an over", 260, 70, false, false},
+        {"a county lead of 450 at any rate", 450, 150, false, true},
+        {"a county side with 39 overs left", 200, 39, false, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SetsTarget(c.lead, c.overs, c.test), c.declares) << c.name;
+}
+
 // Plans of a small world: two pace plans, one with an attacking field, and
 // spin plans of off breaks, of leg breaks with the wrong'un, of both kinds
 // (the most attacking field) and of wrong'uns to the left-hander's turn.

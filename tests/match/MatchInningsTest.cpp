@@ -360,8 +360,8 @@ TEST_F(MatchInnings, ComputerDeclaresWithABigTotalOrAWinningLead) {
         {"no time to bowl them out", 2, 300, 300, 300, 3, 30, false, false},
         {"Test: lead of 300 with 70 overs left", 2, 300, 300, 300, 3, 70, true, false},
         {"Test: lead of 360 with 70 overs left", 2, 300, 300, 360, 3, 70, true, true},
-        {"Test: lead of 500 with a day and more left", 2, 400, 300, 400, 2, 30, true, false},
-        {"Test: lead of 560 with a day and more left", 2, 400, 300, 460, 2, 30, true, true},
+        {"Test: lead of 400 with a day and more left", 2, 400, 300, 300, 2, 30, true, false},
+        {"Test: lead of 500 with a day and more left", 2, 400, 300, 400, 2, 30, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
