@@ -670,7 +670,7 @@ bool Match::StageBowler(MatchTeam& fielding) {
     return StageBowlerOf(*this, fielding);
 }
 
-void Match::StageDelivery(bool earlyTactics) {
+void Match::StageDelivery() {
     BallState& b = m_ball;
     Innings& in = CurrentInnings();
     MatchTeam& fielding = SideOf(in.mi_bowlingTeam);
@@ -683,23 +683,18 @@ void Match::StageDelivery(bool earlyTactics) {
         b.mi_onBowler = INT32_MIN;
         b.mi_onBatsman1 = INT32_MIN;
     }
-    // Choosing again for the same bowler and pair chooses as before.
-    if (b.mi_onBowler != mi_bowler || mb_humanMatch) [[unlikely]] {
+    if (b.mi_onBowler != mi_bowler || mb_humanMatch) [[unlikely]]
         StageOnBowler(*this, fielding);
-        if (earlyTactics) ChooseTactics();
-    }
     bool firstOnStrike = mi_striker == mi_batsman1;
     if (!firstOnStrike && mi_striker != mi_batsman2) [[unlikely]] {
         // A striker outside the pair, with the first as the non-striker: for this ball alone.
         StageOnPair(*this, in, mi_striker, mi_batsman1);
         b.mi_onBatsman1 = INT32_MIN;
         firstOnStrike = true;
-        if (earlyTactics) ChooseTactics();
     } else if (b.mi_onBatsman1 != mi_batsman1 || b.mi_onBatsman2 != mi_batsman2 || mb_humanMatch)
         [[unlikely]] {
         // The user may send in another man for the one waiting at the crease.
         StageOnPair(*this, in, mi_batsman1, mi_batsman2);
-        if (earlyTactics) ChooseTactics();
     }
     const int onEnd = firstOnStrike ? 0 : 1;
     const BallState::OnStrike& on = b.m_onStrike[onEnd];
@@ -844,18 +839,8 @@ void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& 
 [[gnu::flatten]] void Match::PlayBall() {
     if (mi_playState != PLAY_IN_PLAY) return;
     if (IsFirstClass()) {
-        // In the first innings of each side the tactics change with the
-        // bowler, the pair and the users' sides only: the staging finds the
-        // first two changed, and TacticsStand is left for the later innings.
-        const bool early = mi_currentInnings < 2;
-        if (!early) {
-            if (!TacticsStand()) ChooseTactics();
-        } else if (const int32_t humanSides = mb_team1Human | mb_team2Human << 1;
-                   humanSides != m_ball.mi_onHumanSides) [[unlikely]] {
-            m_ball.mi_onHumanSides = humanSides;
-            ChooseTactics();
-        }
-        StageDelivery(early);
+        if (!TacticsStand()) ChooseTactics();
+        StageDelivery();
     } else {
         // One-day captains set the aggression every ball, from nothing the staging changes.
         StageDelivery();

@@ -273,7 +273,6 @@ struct BallState {
     int32_t mi_onBatsman2 = -1;
     std::array<OnStrike, 2> m_onStrike{};  // with the first of the pair on strike, and the second
     int32_t mi_onEnd = -1;                 // the one of them the striker's fields below hold, -1 neither
-    int32_t mi_onHumanSides = -1;          // the users' sides the early tactics were chosen for, a bit each
     // Shot.
     int32_t mi_intentValue = 0;
     int32_t mi_intentDraw = 0;  // the random number that chose the intent

@@ -536,10 +536,7 @@ public:
     // plan against every batsman, when it changes: the opening plan, or to
     // attack.
     void GiveBowlerPlans(bool attack);
-    // Who is on and the field for the ball; with earlyTactics (the first
-    // innings of a match over days) a captain whose bowler or pair it finds
-    // changed chooses his tactics again.
-    void StageDelivery(bool earlyTactics = false);
+    void StageDelivery();
     // Finds the bowler and the plan ball he bowls next to the striker for
     // this ball; true when the striker's plan index lies in the plan table.
     bool StageBowler(MatchTeam& fielding);
