@@ -123,13 +123,15 @@ int WrapStrokeBearing(int bearing) {
     return WRAPPED_BEARING[bearing + 359];
 }
 
-// The unit step from the bat along each whole bearing, as
-// PointAtWholeBearing gives it; the trigonometry tables are filled first.
-const std::array<GroundPoint, 360> UNIT_AT_BEARING = [] {
+// The unit step from the bat along each stroke bearing -359..719, as
+// PointAtWholeBearing gives it for the bearing brought round; read straight
+// from the stroke's bearing, so the search along the line need not wait for
+// the wrapped one. The trigonometry tables are filled first.
+const std::array<GroundPoint, WRAPPED_BEARING.size()> UNIT_AT_STROKE_BEARING = [] {
     FillTrigTables();
-    std::array<GroundPoint, 360> unit{};
-    for (int bearing = 0; bearing < 360; ++bearing)
-        unit[bearing] = PointAtWholeBearing({0.0f, 0.0f}, bearing, 1.0f);
+    std::array<GroundPoint, WRAPPED_BEARING.size()> unit{};
+    for (size_t k = 0; k < unit.size(); ++k)
+        unit[k] = PointAtWholeBearing({0.0f, 0.0f}, WRAPPED_BEARING[k], 1.0f);
     return unit;
 }();
 
@@ -646,7 +648,7 @@ void Match::UpdateFieldCandidates() {
         b.mf_power = power;
         b.mb_aerial = aerial;
         float distance = power * FULL_HIT;
-        const GroundPoint dir = UNIT_AT_BEARING[b.mi_bearing];
+        const GroundPoint dir = UNIT_AT_STROKE_BEARING[bearing + 359];
 
         // A chance to the catcher, held or dropped (a single taken one time
         // in runOneIn); the ball ends that far out.
