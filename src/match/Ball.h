@@ -117,16 +117,16 @@ struct FieldCandidate {
 };
 
 // Where the candidates stand, in lanes of four for the searches along a
-// ball's line (Fielding.cpp): each place less the striker's crease, the
-// reach his fielding adds to a stop, his catching reach before the ball's
-// hang time, and how far across the line of an edge flying past him he can
-// reach (the keeper with his gloves furthest). The last lane is empty and
-// stands far off.
+// ball's line (Fielding.cpp): each place less the striker's crease, four
+// times the reach his fielding adds to a stop (the search works in quarter
+// pixels across the line), his catching reach before the ball's hang time,
+// and how far across the line of an edge flying past him he can reach (the
+// keeper with his gloves furthest). The last lane is empty and stands far off.
 struct CandidateLanes {
     static constexpr int COUNT = FIELD_FIGURES + 3;
     alignas(16) std::array<float, COUNT> mf_x{};
     alignas(16) std::array<float, COUNT> mf_y{};
-    alignas(16) std::array<float, COUNT> mf_stopSkill{};
+    alignas(16) std::array<float, COUNT> mf_stopReach4{};
     alignas(16) std::array<float, COUNT> mf_catchReach{};
     alignas(16) std::array<float, COUNT> mf_edgeReach{};
 

@@ -40,6 +40,7 @@ constexpr float FULL_HIT = 370.0f;              // pixels a full-power ground st
 constexpr float FIELDER_REACH = 10.0f;          // pixels a fielder covers from where he stands
 constexpr float REACH_PER_PIXEL = 0.25f;        // and more the further the ball has to travel to him
 constexpr float SKILL_REACH = 0.05f;            // and more the better he fields, per point of skill
+static_assert(REACH_PER_PIXEL * 4.0f == 1.0f);  // the search along the line takes reaches four times over
 constexpr float OUTFIELD_RUN = 215.0f;          // a ball past the ring this far runs on to the rope
 constexpr float ONE_DAY_OUTFIELD_RUN = 250.0f;  // unless the deep is patrolled
 constexpr float CATCH_RADIUS = 8.0f;            // a skied ball landing this close to a fielder is a chance,
@@ -357,7 +358,7 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
     auto fill = [&b, &l](int i, int slot) -> const SlotFielder& {
         const SlotFielder& f = b.m_slotFielders[SquadSlot(slot)];
         b.m_candidates[i] = {f.mi_player, f.mi_fieldSkill};
-        l.mf_stopSkill[i] = f.mf_stopSkill;
+        l.mf_stopReach4[i] = f.mf_stopSkill * 4.0f;
         l.mf_edgeReach[i] = f.mf_edgeReach;
         return f;
     };
@@ -472,9 +473,12 @@ int StopOnLine(const CandidateLanes& l, GroundPoint dir, float furthest, float p
     for (int k = 0; k < CandidateLanes::COUNT; k += LANE_WIDTH) {
         const Lanes x = LoadLanes(l.mf_x, k), y = LoadLanes(l.mf_y, k);
         const Lanes a = x * dir.x + y * dir.y;
-        const Lanes across = AbsLanes(x * dir.y - y * dir.x);
-        const Lanes reach = (FIELDER_REACH + a * REACH_PER_PIXEL + LoadLanes(l.mf_stopSkill, k)) * pace;
-        covering |= Passed((a > 0.0f) & (a <= furthest) & (across <= reach)) << k;
+        // The reach, (FIELDER_REACH + a * REACH_PER_PIXEL + skill reach) * pace,
+        // and the distance across are both taken four times over: scaled by a
+        // power of two, every rounding is the same, and the reach is a step shorter.
+        const Lanes across4 = AbsLanes(x * dir.y - y * dir.x) * 4.0f;
+        const Lanes reach4 = (a + FIELDER_REACH * 4.0f + LoadLanes(l.mf_stopReach4, k)) * pace;
+        covering |= Passed((a > 0.0f) & (a <= furthest) & (across4 <= reach4)) << k;
         StoreLanes(alongs, k, a);
     }
     int best = -1;

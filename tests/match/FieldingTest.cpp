@@ -3,6 +3,7 @@
 // included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <random>
@@ -31,7 +32,7 @@ protected:
                 l.mf_x[i] = l.mf_x[j];
                 l.mf_y[i] = Below(2) ? l.mf_y[j] : std::nextafter(l.mf_y[j], 1e9f);
             }
-            l.mf_stopSkill[i] = static_cast<float>(Below(101)) * 0.05f;
+            l.mf_stopReach4[i] = static_cast<float>(Below(101)) * 0.05f * 4.0f;
             l.mf_catchReach[i] = 8.0f + 0.12f * std::hypot(l.mf_x[i], l.mf_y[i]);
         }
         l.mf_x[CANDIDATES] = l.mf_y[CANDIDATES] = 1e18f;
@@ -50,7 +51,7 @@ int StopOneAtATime(const CandidateLanes& l, GroundPoint dir, float furthest, flo
         const float a = rel.x * dir.x + rel.y * dir.y;
         if (a <= 0.0f || a > furthest || a >= along) continue;
         const float across = std::fabs(rel.x * dir.y - rel.y * dir.x);
-        if (across <= (10.0f + a * 0.25f + l.mf_stopSkill[i]) * pace) {
+        if (across <= (10.0f + a * 0.25f + l.mf_stopReach4[i] / 4.0f) * pace) {
             along = a;
             best = i;
         }
@@ -77,10 +78,18 @@ int NearestOf(const CandidateLanes& l, uint32_t mask, GroundPoint stop, float& g
 TEST_F(FieldingSearch, AStopPicksTheFirstFielderOneAtATimeWould) {
     int stopped = 0;
     for (int n = 0; n < 20000; ++n) {
-        const CandidateLanes l = RandomField();
+        CandidateLanes l = RandomField();
         const GroundPoint dir = Direction();
         const float furthest = Uniform(0.0f, 600.0f);
         const float pace = Uniform(0.3f, 1.1f);
+        // One stands at the edge of his reach across the line, a rounding
+        // either side, nearer the bat than most.
+        const int edge = Below(CANDIDATES);
+        const float at = Uniform(0.0f, std::min(furthest, 80.0f));
+        const float across = (10.0f + at * 0.25f + l.mf_stopReach4[edge] / 4.0f) * pace *
+                             Uniform(0.999999f, 1.000001f) * (Below(2) ? 1.0f : -1.0f);
+        l.mf_x[edge] = dir.x * at - dir.y * across;
+        l.mf_y[edge] = dir.y * at + dir.x * across;
         float along = 0.0f, expectedAlong = 0.0f;
         const int best = StopOnLine(l, dir, furthest, pace, along);
         ASSERT_EQ(best, StopOneAtATime(l, dir, furthest, pace, expectedAlong)) << n;
