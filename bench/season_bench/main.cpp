@@ -353,6 +353,49 @@ void PrintTestsPlayed(const char* prefix, const std::map<int, int>& played) {
             std::printf("%stests_played[%s]=%d\n", prefix, c->m_name, count);
 }
 
+// Each country's Tests won, drawn and lost, and lost by an innings; and of all
+// Tests, how the home side (team 1) fared, to set beside the strength of the
+// sides and the hosts the tours give.
+struct TestRecords {
+    struct Record {
+        int won = 0, drawn = 0, lost = 0, lostByInnings = 0;
+    };
+    std::map<int, Record> byCountry;
+    int homeWon = 0, drawn = 0, awayWon = 0;
+
+    void Add(const Match& m) {
+        homeWon += m.mi_winner == m.mi_team1;
+        awayWon += m.mi_winner == m.mi_team2;
+        drawn += m.mi_winner != m.mi_team1 && m.mi_winner != m.mi_team2;
+        for (const int side : {m.mi_team1, m.mi_team2}) {
+            Record& r = byCountry[side];
+            if (m.mi_winner == side) {
+                ++r.won;
+            } else if (m.mi_winner == m.mi_team1 || m.mi_winner == m.mi_team2) {
+                ++r.lost;
+                r.lostByInnings += m.mi_resultKind == RESULT_WON_BY_INNINGS;
+            } else {
+                ++r.drawn;
+            }
+        }
+    }
+
+    void Print(const char* prefix) const {
+        const int tests = homeWon + drawn + awayWon;
+        auto pct = [](int a, int b) { return b > 0 ? 100.0 * a / b : 0.0; };
+        std::printf("%stest_home_won_pct=%.1f drawn %.1f away_won %.1f (%d)\n", prefix, pct(homeWon, tests),
+                    pct(drawn, tests), pct(awayWon, tests), tests);
+        for (const auto& [id, r] : byCountry) {
+            const Country* c = CountryById(id);
+            if (!c) continue;
+            const int played = r.won + r.drawn + r.lost;
+            std::printf("%stest_record[%s]=won %.1f drawn %.1f lost %.1f lost_by_innings %d (%d)\n", prefix,
+                        c->m_name, pct(r.won, played), pct(r.drawn, played), pct(r.lost, played),
+                        r.lostByInnings, played);
+        }
+    }
+};
+
 void PrintDraws(const char* prefix, const std::map<int, std::pair<int, int>>& drawn) {
     for (const auto& [key, share] : drawn) {
         const double pct = share.second > 0 ? 100.0 * share.first / share.second : 0.0;
@@ -407,6 +450,7 @@ int main(int argc, char** argv) {
     std::map<int, int> allTestWins;
     FollowOnTally testFollowOn;
     LastInningsTally testLastInnings;
+    TestRecords testRecords;
     std::map<int, int> allTestsPlayed;
     std::map<int, std::pair<int, int>> allDrawn;
     RunsAndWickets allTestRuns;
@@ -463,6 +507,7 @@ int main(int argc, char** argv) {
                     testRuns.Add(m);
                     testFollowOn.Add(m);
                     testLastInnings.Add(m);
+                    testRecords.Add(m);
                     ++testsPlayed[m.mi_team1];
                     ++testsPlayed[m.mi_team2];
                 }
@@ -521,6 +566,7 @@ int main(int argc, char** argv) {
     PrintTestWins("all_seasons.", allTestWins);
     testFollowOn.Print("all_seasons.test_");
     testLastInnings.Print("all_seasons.test_");
+    testRecords.Print("all_seasons.");
     PrintDraws("all_seasons.", allDrawn);
     PrintTestsPlayed("all_seasons.", allTestsPlayed);
     std::printf("all_seasons.test_runs_per_wicket=%.2f\n", allTestRuns.PerWicket());

@@ -363,6 +363,38 @@ TEST_F(BuiltWorld, NoSideIsDueInTwoPlacesAtOnce) {
     }
 }
 
+// A country's tours of a season keep clear of each other on the days their
+// matches are played: a Test takes five days, a one-day match one, and a
+// triangular series holds its three countries for its whole span.
+TEST_F(BuiltWorld, NoCountryIsDueAtTwoToursAtOnce) {
+    std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> busy;  // (season, country) -> spans
+    for (const Tour& t : g_world.mv_tours) {
+        const TourSeries& s = g_world.mv_tourSeries[FindTourSeriesIndex(t.m_series)];
+        ASSERT_EQ(s.m_id, t.m_series);
+        std::vector<std::pair<int, int>> spans;
+        if (t.m_kind == TOUR_TRIANGULAR) {
+            spans.push_back({s.m_startDayOfSeason, s.m_startDayOfSeason + (s.m_matches - 1) * s.m_dayStep});
+        } else {
+            const int days = t.m_kind == TOUR_TESTS ? 5 : 1;
+            for (int i = 0; i < s.m_matches; ++i) {
+                const int first = s.m_startDayOfSeason + i * s.m_dayStep;
+                spans.push_back({first, first + days - 1});
+            }
+        }
+        for (const int country : {t.m_host, t.m_visitor, t.m_third}) {
+            if (country <= 0) continue;
+            std::vector<std::pair<int, int>>& all = busy[{t.m_season, country}];
+            all.insert(all.end(), spans.begin(), spans.end());
+        }
+    }
+    for (auto& [key, spans] : busy) {
+        std::sort(spans.begin(), spans.end());
+        for (size_t i = 1; i < spans.size(); ++i)
+            EXPECT_GT(spans[i].first, spans[i - 1].second)
+                << "country " << key.second << " in season " << key.first << " on day " << spans[i].first;
+    }
+}
+
 TEST_F(BuiltWorld, InternationalCricketIsPlayedEverySeason) {
     for (int id : {500, 501, 502, 503, 504, 505, 506, 507})
         EXPECT_EQ(g_world.mv_competitions[FindCompetitionIndex(id)].m_id, id);
