@@ -283,9 +283,8 @@ struct BallState {
     float mf_riskBounceKey =
         std::numeric_limits<float>::quiet_NaN();  // the bounce the factor was worked out for
     float mf_riskBounceFactor = 1.0f;
-    float mf_wearKey = std::numeric_limits<float>::quiet_NaN();  // the pitch wear the factors are for
-    float mf_strokeWear = 1.0f;                                  // its factor on the risks of a stroke
-    float mf_blockWear = 1.0f;                                   // and of a block or a leave
+    float mf_wearKey = std::numeric_limits<float>::quiet_NaN();   // the pitch wear the factors are for
+    std::array<float, 4> mf_wearFactors{1.0f, 1.0f, 1.0f, 1.0f};  // its factors on the risks, by WEAR_...
     // A striker's figures for each stroke, by its offset from STROKE_LEAVE (a
     // leave as a forward defence): its skill and the parts of the three risks
     // that hang on it alone. Kept for the pair at the crease, each worked out

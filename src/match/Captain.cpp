@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "match/Match.h"
+#include "match/Shot.h"
 #include "match/Tactics.h"
 #include "world/World.h"
 
@@ -56,6 +57,18 @@ constexpr float CHASE[CHASE_RATE_BANDS][CHASE_WICKET_BANDS] = {
     {54.0f, 46.0f, BAT_OUT_TIME, BAT_OUT_TIME},
     {BAT_OUT_TIME, BAT_OUT_TIME, BAT_OUT_TIME, BAT_OUT_TIME},
 };
+// A Test side chasing on a broken pitch reckons the runs it needs as more, by
+// a share of how far the pitch has broken up: in whole thousandths of the
+// runs, so that the lines its plans are drawn by stay at whole runs.
+constexpr float BROKEN_PITCH_RUNS = 0.5f;
+int32_t BrokenPitchPermille(const Match& m) {
+    if (m.mi_matchType != FORMAT_TEST) return 0;
+    return static_cast<int32_t>(
+        std::lround(BROKEN_PITCH_RUNS * shot::PitchBrokenUp(m.mf_pitchWear) * 1000.0f));
+}
+int32_t ReckonedRuns(int32_t runsNeeded, int32_t permille) {
+    return runsNeeded + std::max(runsNeeded, 0) * permille / 1000;
+}
 constexpr float STROLL_RATE = 2.0f;
 constexpr float WINNING_RATE = 3.0f;
 // A lead past which a side hurries towards a declaration in the last two days.
@@ -172,11 +185,12 @@ LastInningsPlan PlanLastInnings(int32_t runsNeeded, int32_t oversLeft, int32_t w
 namespace {
 
 // The lead at which PlanLastInnings may next plan otherwise as the lead
-// grows, the time and the wickets standing: where the runs needed cross the
-// next of its lines of rate or of the batting to come, INT32_MAX for none;
-// within the last hour's range of rates, the next run.
-int32_t NextLastInningsLine(int32_t lead, int32_t oversLeft, int32_t wicketsInHand, bool testMatch) {
-    const int32_t runsNeeded = 1 - lead;
+// grows, the time, the wickets and the pitch standing: where the runs needed,
+// as reckoned, cross the next of its lines of rate or of the batting to come,
+// INT32_MAX for none; within the last hour's range of rates, the next run.
+int32_t NextLastInningsLine(int32_t lead, int32_t oversLeft, int32_t wicketsInHand, bool testMatch,
+                            int32_t permille) {
+    const int32_t runsNeeded = ReckonedRuns(1 - lead, permille);
     const int32_t inHand = std::clamp(wicketsInHand, 0, WICKETS_ALL_OUT);
     const float rate = ChaseRate(runsNeeded, oversLeft);
     const bool lastHour = oversLeft <= LAST_HOUR_OVERS && inHand >= 3;
@@ -192,7 +206,13 @@ int32_t NextLastInningsLine(int32_t lead, int32_t oversLeft, int32_t wicketsInHa
     const float goodDay = BATTING_TO_COME[inHand] * GOOD_DAY;
     if (static_cast<float>(runsNeeded) > goodDay)
         below = std::max(below, static_cast<int32_t>(std::floor(goodDay)));
-    return below == INT32_MIN ? INT32_MAX : 1 - below;
+    if (below == INT32_MIN) return INT32_MAX;
+    // The most runs needed that are reckoned at most below.
+    int32_t runs =
+        below > 0 ? static_cast<int32_t>(static_cast<int64_t>(below) * 1000 / (1000 + permille)) : below;
+    while (ReckonedRuns(runs + 1, permille) <= below) ++runs;
+    while (ReckonedRuns(runs, permille) > below) --runs;
+    return 1 - runs;
 }
 
 // A computer captain choosing for the situation TacticsStand keeps lets his
@@ -225,10 +245,11 @@ float LateInningsAggression(Match& m, const Innings& in, bool team1Bats) {
         return SecondInningsAggression(lead, oversLeft, lastTwoDays, testMatch);
     }
     const int32_t wicketsInHand = WICKETS_ALL_OUT - in.Wickets();
+    const int32_t permille = BrokenPitchPermille(m);
     if (ChoosingForKeptSituation(m, in))
-        StandUntil(m, lead, NextLastInningsLine(lead, oversLeft, wicketsInHand, testMatch));
-    const LastInningsPlan plan =
-        PlanLastInnings(1 - lead, oversLeft, wicketsInHand, testMatch, m.mb_savingMatch);
+        StandUntil(m, lead, NextLastInningsLine(lead, oversLeft, wicketsInHand, testMatch, permille));
+    const LastInningsPlan plan = PlanLastInnings(ReckonedRuns(1 - lead, permille), oversLeft, wicketsInHand,
+                                                 testMatch, m.mb_savingMatch);
     m.mb_savingMatch = plan.mf_aggression == BAT_OUT_TIME;
     // The user's fielding side keeps its own plans.
     if (!(team1Bats ? m.mb_team2Human : m.mb_team1Human)) m.GiveBowlerPlans(plan.mb_fieldersAttack);

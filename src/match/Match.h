@@ -772,6 +772,7 @@ public:
         int32_t mi_wickets = 0;
         int32_t mi_dayIndex = 0;
         int32_t mi_saving = 0;
+        float mf_pitchWear = 0.0f;
     };
     TacticsSituation m_tactics{};
     bool TacticsStand() {
@@ -787,7 +788,8 @@ public:
         const int32_t total = InningsTotal(in);
         if (sameSides && was.mi_total <= total && total <= was.mi_totalUpTo &&
             was.mi_wickets == in.Wickets() && was.mi_oversLeft == RemainingOvers() &&
-            was.mi_dayIndex == mi_dayIndex && was.mi_saving == mb_savingMatch)
+            was.mi_dayIndex == mi_dayIndex && was.mi_saving == mb_savingMatch &&
+            was.mf_pitchWear == mf_pitchWear)
             return true;
         was = TacticsSituation{mi_currentInnings, mi_bowler, mi_batsman1, mi_batsman2, humanSides};
         if (late) {
@@ -797,6 +799,7 @@ public:
             was.mi_wickets = in.Wickets();
             was.mi_dayIndex = mi_dayIndex;
             was.mi_saving = mb_savingMatch;
+            was.mf_pitchWear = mf_pitchWear;
         }
         return false;
     }

@@ -249,22 +249,35 @@ inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Pla
     return NewStriker(b, striker, skills);
 }
 
-// The pitch's wear on the risks of a stroke and of a block or a leave. A
-// pitch over days is kind on the first day and breaks up ever faster, on
-// strokes more than on a dead bat; a one-day pitch wears little.
+// The pitch's wear on the risks of a ball. A pitch over days has life in it
+// for the seamers until a day's wear dries it out, then plays kind and breaks
+// up ever faster under the strokes; a batsman set on blocking or caution
+// plays late with soft hands and rides the uneven bounce and the rough. A
+// one-day pitch wears little.
 inline constexpr float FRESH_PITCH = 0.7f;
-inline constexpr float BREAKING_UP = 0.05f;  // by the square of the wear
-inline constexpr float MOST_BROKEN = 1.0f;
-inline constexpr float BLOCK_WEAR = 0.3f;
+inline constexpr float SEAM_LIFE = 0.3f;      // for the seamers on the first ball
+inline constexpr float DRIED_OUT = 1.0f;      // the wear that has taken the life out
+inline constexpr float BREAKING_UP = 0.028f;  // by the cube of the wear
+inline constexpr float MOST_BROKEN = 3.0f;
 inline constexpr float ONE_DAY_WEAR = 0.02f;
-inline void WearFactors(float wear, bool limited, float& stroke, float& block) {
+// How far a pitch over days has broken up: 0 until it wears, rising with
+// the cube of the wear.
+inline float PitchBrokenUp(float wear) {
+    return std::min(BREAKING_UP * wear * wear * wear, MOST_BROKEN);
+}
+// The index of a ball's wear factor: a spinner's adds WEAR_SPIN, a batsman
+// set on blocking or caution WEAR_CAREFUL.
+inline constexpr int WEAR_CAREFUL = 1;
+inline constexpr int WEAR_SPIN = 2;
+inline std::array<float, 4> WearFactors(float wear, bool limited) {
     if (limited) {
-        stroke = block = 1.0f + wear * ONE_DAY_WEAR;
-        return;
+        const float f = 1.0f + wear * ONE_DAY_WEAR;
+        return {f, f, f, f};
     }
-    const float broken = std::min(BREAKING_UP * wear * wear, MOST_BROKEN);
-    stroke = FRESH_PITCH * (1.0f + broken);
-    block = FRESH_PITCH * (1.0f + broken * BLOCK_WEAR);
+    const float seam = SEAM_LIFE * std::max(0.0f, 1.0f - wear / DRIED_OUT);
+    const float broken = PitchBrokenUp(wear);
+    return {FRESH_PITCH * (1.0f + seam + broken), FRESH_PITCH * (1.0f + seam), FRESH_PITCH * (1.0f + broken),
+            FRESH_PITCH};
 }
 
 // The pitch's bounce on the risks of a stroke.
@@ -464,12 +477,12 @@ inline void PlayShotOf(Match& m) {
     // A worn pitch gets harder to bat on, and helps spin most.
     if (!(m.mf_pitchWear == b.mf_wearKey)) [[unlikely]] {  // the wear moves once an over
         b.mf_wearKey = m.mf_pitchWear;
-        WearFactors(m.mf_pitchWear, limited, b.mf_strokeWear, b.mf_blockWear);
+        b.mf_wearFactors = WearFactors(m.mf_pitchWear, limited);
     }
-    const bool blocking =
-        stroke == STROKE_LEAVE || stroke == STROKE_FORWARD_DEFENCE || stroke == STROKE_BACK_DEFENCE;
-    float wearFactor = blocking ? b.mf_blockWear : b.mf_strokeWear;
-    if (IsSpin(b.mi_bowlType) && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
+    const bool spin = IsSpin(b.mi_bowlType);
+    const bool careful = intent == INTENT_BLOCK || intent == INTENT_CAUTIOUS;
+    float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + (careful ? WEAR_CAREFUL : 0)];
+    if (spin && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
     const float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
     // Going for the runs costs wickets, judged on the intent he chose.
     risk0 = risk0 * band * play.beatenChase;

@@ -398,9 +398,37 @@ TEST_F(MatchInnings, ComputerBattingChasesOrBatsOutTimeLateInTheMatch) {
         int dayIndex, oversLeft;
         float aggression;
         bool test = false;  // a Test rather than a county match
+        float wear = 0.0f;  // the pitch's
     };
     const std::vector<Case> cases = {
         {"201 to win in 90 overs: play to win", false, {300, 300, 200, 0}, 0, 3, 90, 48.0f},
+        {"the same on a pitch a day worn: a Test side plays to win",
+         false,
+         {300, 300, 200, 0},
+         0,
+         3,
+         90,
+         48.0f,
+         true,
+         1.0f},
+        {"the same on a broken pitch: a Test side bats it out",
+         false,
+         {300, 300, 200, 0},
+         0,
+         3,
+         90,
+         5.0f,
+         true,
+         4.5f},
+        {"the same on a broken pitch: a county side plays to win",
+         false,
+         {300, 300, 200, 0},
+         0,
+         3,
+         90,
+         48.0f,
+         false,
+         4.5f},
         {"331 to win in 90 overs: a county side goes for it", false, {300, 300, 330, 0}, 0, 3, 90, 54.0f},
         {"331 to win in 90 overs: a Test side bats it out", false, {300, 300, 330, 0}, 0, 3, 90, 5.0f, true},
         {"271 to win in 90 overs: go for it", false, {300, 300, 270, 0}, 0, 3, 90, 54.0f},
@@ -452,6 +480,7 @@ TEST_F(MatchInnings, ComputerBattingChasesOrBatsOutTimeLateInTheMatch) {
         match.mi_batsman2 = c.wickets + 1;
         match.mi_dayIndex = c.dayIndex;
         match.mi_oversLeftToday = c.oversLeft;
+        match.mf_pitchWear = c.wear;
         match.ChooseTactics();
         const MatchTeam& batting = match.BattingSide();
         EXPECT_FLOAT_EQ(batting.m_players[c.wickets].mf_aggression[match.mi_bowler], c.aggression);
@@ -460,7 +489,8 @@ TEST_F(MatchInnings, ComputerBattingChasesOrBatsOutTimeLateInTheMatch) {
 
 // In the last two innings the batting side's tactics stand while its lead
 // grows short of the next line the choice is drawn by: at every total, in a
-// Test and a county match, on each day and with more or less of it left,
+// Test and a county match, on each day (the pitch worn a day's worth more)
+// and with more or less of it left,
 // with wickets in hand or not, the standing choice (and whether the side
 // bats out time) is the one the captain would make afresh.
 TEST_F(MatchInnings, LateTacticsStandOnlyWhileAFreshChoiceAgrees) {
@@ -496,6 +526,7 @@ TEST_F(MatchInnings, LateTacticsStandOnlyWhileAFreshChoiceAgrees) {
                 for (int day = 0; day < match.mi_length; ++day) {
                     for (const int oversLeft : {5, 15, 20, 30, 60, 90}) {
                         match.mi_dayIndex = day;
+                        match.mf_pitchWear = static_cast<float>(day);
                         match.mi_oversLeftToday = oversLeft;
                         for (int runs = 0; runs <= 500; ++runs) {
                             in.m_batsmen[0].mi_scored[1] = runs;

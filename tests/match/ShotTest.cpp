@@ -8,6 +8,7 @@
 #include <set>
 
 #include "MatchInvariantsWorld.h"
+#include "match/Shot.h"
 
 namespace ravel {
 namespace {
@@ -371,6 +372,61 @@ TEST(StrokeRiskTest, EyeCutsTheRiskFromThreeOn) {
     EXPECT_FLOAT_EQ(fresh[0], 0.18f / 50.0f);
     EXPECT_NEAR(settled[0], fresh[0] * 0.95f, 1e-7f);
     EXPECT_NEAR(capped[1], fresh[1] * (1.0f - 10.0f / 110.0f), 1e-7f);
+}
+
+// The pitch's wear on a ball's risks across a stretch of wear: each of its
+// four factors, for a seamer's ball or a spinner's, to a stroke or to a
+// batsman set on blocking or caution, falls, stays or rises.
+TEST(PitchWearTest, AFreshPitchHelpsTheSeamersAndABrokenOneUndoesTheStrokes) {
+    enum Move { FALLS, STAYS, RISES };
+    struct Case {
+        const char* name;
+        bool limited;
+        float from, to;
+        Move seamStroke, seamCareful, spinStroke, spinCareful;
+    };
+    const Case cases[] = {
+        {"the first day dries the life out", false, 0.0f, 0.5f, FALLS, FALLS, RISES, STAYS},
+        {"and then the seamers get no more from it", false, 1.0f, 1.5f, RISES, STAYS, RISES, STAYS},
+        {"it breaks up under the strokes, not a dead bat", false, 2.0f, 4.0f, RISES, STAYS, RISES, STAYS},
+        {"until it has broken up all it can", false, 6.0f, 9.0f, STAYS, STAYS, STAYS, STAYS},
+        {"a one-day pitch wears a little, for all alike", true, 0.0f, 2.0f, RISES, RISES, RISES, RISES},
+    };
+    const int index[4] = {0, shot::WEAR_CAREFUL, shot::WEAR_SPIN, shot::WEAR_SPIN + shot::WEAR_CAREFUL};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::array<float, 4> from = shot::WearFactors(c.from, c.limited);
+        const std::array<float, 4> to = shot::WearFactors(c.to, c.limited);
+        const Move moves[4] = {c.seamStroke, c.seamCareful, c.spinStroke, c.spinCareful};
+        for (int k = 0; k < 4; ++k) {
+            const float was = from[index[k]], is = to[index[k]];
+            switch (moves[k]) {
+                case FALLS:
+                    EXPECT_LT(is, was) << k;
+                    break;
+                case STAYS:
+                    EXPECT_FLOAT_EQ(is, was) << k;
+                    break;
+                case RISES:
+                    EXPECT_GT(is, was) << k;
+                    break;
+            }
+            // Care never costs a batsman, nor a spinner's ball the seamers' life.
+            for (const std::array<float, 4>* f : {&from, &to}) {
+                EXPECT_LE((*f)[index[1]], (*f)[index[0]]) << k;
+                EXPECT_LE((*f)[index[3]], (*f)[index[2]]) << k;
+                EXPECT_LE((*f)[index[2]], (*f)[index[0]]) << k;
+                if (c.limited) {
+                    EXPECT_FLOAT_EQ((*f)[index[k]], (*f)[0]) << k;
+                }
+            }
+        }
+    }
+    // The breaking up quickens as the wear grows.
+    const float day3 = shot::WearFactors(2.0f, false)[0];
+    const float day4 = shot::WearFactors(3.0f, false)[0];
+    const float day5 = shot::WearFactors(4.0f, false)[0];
+    EXPECT_GT(day5 - day4, day4 - day3);
 }
 
 }  // namespace

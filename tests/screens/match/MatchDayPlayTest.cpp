@@ -348,6 +348,8 @@ TEST_F(MatchDayPlayTest, TheUserChoosesTheNextBatsman) {
     AnswerEverything();
     ClearInfoboxes();
     match.Dismiss(OUTCOME_BOWLED);
+    const int sentIn = innings.Wickets() + 1;  // whether or not the first ball took a wicket
+    ASSERT_LT(sentIn, 7);
     match.mi_decision = DECISION_INFOBOX;
     StepUserMatch();
     ASSERT_EQ(MatchView().mv_batsmanSelectPending, 1);
@@ -355,12 +357,12 @@ TEST_F(MatchDayPlayTest, TheUserChoosesTheNextBatsman) {
     ASSERT_TRUE(Visible(MatchView().m_ui.select.window));
     EXPECT_EQ(MatchView().m_kept.mv_selectMode, SELECT_NEXT_BATSMAN);
     EXPECT_TRUE(MatchView().m_ui.select.rows[0]->mb_disabled) << "he has batted";
-    EXPECT_FALSE(MatchView().m_ui.select.rows[2]->mb_disabled) << "sent in but not yet faced";
+    EXPECT_FALSE(MatchView().m_ui.select.rows[sentIn]->mb_disabled) << "sent in but not yet faced";
     const int32_t chosen = innings.m_batsmen[7].mi_player;
     Idle(2);
     ClickIn(MatchView().m_ui.select.window, MatchView().m_ui.select.rows[7]);
     EXPECT_FALSE(Visible(MatchView().m_ui.select.window));
-    EXPECT_EQ(innings.m_batsmen[2].mi_player, chosen);
+    EXPECT_EQ(innings.m_batsmen[sentIn].mi_player, chosen);
     EXPECT_EQ(innings.m_batsmen[7].mi_howOut, HOWOUT_DID_NOT_BAT);
 }
 
