@@ -405,12 +405,20 @@ void ReplaceInjuredInNationalSquads() {
     }
 }
 
+// A computer club that plays today can raise eleven who are fit and not away
+// with a national squad.
+void CoverClubSides(const Fixture& f) {
+    for (int side : {f.m_home, f.m_away})
+        if (Team* team = side >= FIRST_CLUB_ID ? TeamById(side) : nullptr) SignCoverForEleven(*team);
+}
+
 void StartOfDay() {
     ReplaceInjuredInNationalSquads();
     const GameDate today = g_cricket.m_date;
     g_todaysFixtures.clear();
     for (Fixture& f : g_world.mv_fixtures) {
         if (!f.m_date.SameDay(today)) continue;
+        CoverClubSides(f);
         g_todaysFixtures.push_back(f);
         f.m_state = FIXTURE_IN_PROGRESS;
         if (FlagSidesPlaying(f)) f.m_state = TODAY_HUMAN;

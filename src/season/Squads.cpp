@@ -332,16 +332,55 @@ void SignAtValue(int playerId, Team& team) {
     SeasonsIn(p, hemi) = NewContractSeasons(SeasonsIn(p, hemi), hemi);
 }
 
+// The players without a club in the hemisphere who may sign for one there,
+// best first; `mayPlay` narrows them.
+template <class Filter>
+std::vector<int32_t> FreeAgents(int hemi, Filter mayPlay) {
+    std::vector<int32_t> free;
+    for (const Player& p : g_world.mv_players)
+        if (p.m_id > 0 && !p.m_retired && !p.m_retiring && !p.m_transferArranged && ClubIn(p, hemi) <= 0 &&
+            mayPlay(p))
+            free.push_back(p.m_id);
+    RankByKey(free, [](int32_t id) { return g_world.mv_players[id].OverallRating(); });
+    return free;
+}
+
+bool CanTakeField(const Player& p) {
+    return !p.m_injured && !p.m_intlDuty;
+}
+
 }  // namespace
 
+int AvailableCount(const Team& team) {
+    return static_cast<int>(std::count_if(std::begin(team.m_squad), std::end(team.m_squad), [](int32_t id) {
+        const Player* p = id > 0 ? PlayerById(id) : nullptr;
+        return p && CanTakeField(*p);
+    }));
+}
+
+void SignCoverForEleven(Team& team) {
+    if (team.m_human) return;
+    int available = AvailableCount(team);
+    if (available >= XI_PLAYERS) return;
+    int room = SQUAD_SLOTS - SquadCount(team);
+    const std::vector<int32_t> free = FreeAgents(HemisphereOf(team), CanTakeField);
+    // Home players first, then abroad while overseas places are free.
+    for (bool home : {true, false}) {
+        for (int32_t id : free) {
+            if (available >= XI_PLAYERS || room <= 0 || (!home && !OverseasPlaceFree(team))) break;
+            if (g_world.mv_players[id].IsEligibleFor(team.m_country) != home) continue;
+            SignAtValue(id, team);
+            ++available;
+            --room;
+        }
+    }
+    for (; available < XI_PLAYERS && room > 0; ++available, --room)
+        SignAtValue(CreateYoungPlayer(team.m_country, available % 2 == 1, false), team);
+}
+
 void TopUpTeamSquads() {
-    // Free agents of each hemisphere, best first.
     for (int hemi : {HEMI_NORTH, HEMI_SOUTH}) {
-        std::vector<int32_t> free;
-        for (const Player& p : g_world.mv_players)
-            if (p.m_id > 0 && !p.m_retired && !p.m_retiring && !p.m_transferArranged && ClubIn(p, hemi) <= 0)
-                free.push_back(p.m_id);
-        RankByKey(free, [](int32_t id) { return g_world.mv_players[id].OverallRating(); });
+        std::vector<int32_t> free = FreeAgents(hemi, [](const Player&) { return true; });
         // Whether each free agent is a home player of a club's country, by
         // place in `free`, and the places of those who are: worked out once
         // for the clubs of one country, at the first that needs players.

@@ -1,4 +1,5 @@
 #include <memory>
+#include <tuple>
 
 #include "SeasonWorld.h"
 #include "match/Match.h"
@@ -7,6 +8,7 @@
 #include "season/DayMachine.h"
 #include "season/RecordsUpdate.h"
 #include "season/Selection.h"
+#include "season/Squads.h"
 #include "world/Services.h"
 
 namespace ravel {
@@ -292,6 +294,77 @@ TEST_F(DayMachine, ComputerSelectorsReplaceInjuredSquadPlayers) {
         EXPECT_EQ(PlayerById(id)->m_intlDuty, 0) << "player " << id << " is his club's again";
     }
     EXPECT_EQ(CountryById(5)->mv_testSquad, (std::vector<int32_t>{26, 27})) << "a human picks his own squad";
+}
+
+// National duty and injuries leave each club nine who can play. On the day
+// they meet, the computer's club signs free agents who can play, its own
+// country's first, then from abroad; a human coach's club is left to him.
+TEST_F(DayMachine, ComputerClubShortOfElevenSignsCoverOnItsMatchDay) {
+    AddCountry(4, "Hosts").m_nationalSide = 1;
+    AddCountry(5, "Visitors").m_nationalSide = 1;
+    CountryById(4)->m_overseasLimit = 2;
+    auto addPlayer = [](int country, int club, int skill) {
+        Player& p = AddPlayer();
+        p.m_country = country;
+        p.m_southClub = club;
+        p.m_southSeasons = club > 0 ? 2 : 0;
+        for (int& s : p.m_batSkill) s = skill;
+        for (int& s : p.m_bowlSkill) s = skill;
+        p.m_bowlType = p.m_id % 2 == 0 ? 2 : 5;
+        return p.m_id;
+    };
+    auto injure = [](int id) {
+        g_world.mv_players[static_cast<size_t>(id)].m_injured = 1;
+        g_world.mv_players[static_cast<size_t>(id)].m_daysOut = 30;
+    };
+    auto callUp = [](int id) {
+        CountryById(4)->mv_testSquad.push_back(id);
+        g_world.mv_players[static_cast<size_t>(id)].m_intlDuty = 1;
+    };
+    for (int club : {1001, 1002}) {
+        AddTeam(club).m_country = 4;
+        for (int i = 0; i < 22; ++i) {
+            const int id = addPlayer(4, club, 50);
+            AddToClubSquad(*TeamById(club), id);
+            if (i < 10) callUp(id);
+            if (i >= 10 && i < 13) injure(id);
+        }
+    }
+    TeamById(1002)->m_human = 1;
+    const int calledUp = addPlayer(4, 0, 90);
+    callUp(calledUp);
+    const int injured = addPlayer(4, 0, 85);
+    injure(injured);
+    const int home = addPlayer(4, 0, 60);
+    const int abroad = addPlayer(5, 0, 70);
+    const GameDate today = g_cricket.m_date;
+    // The clubs meet today; the Test in three days keeps the squad together.
+    for (auto [side1, side2, competition, day] :
+         {std::tuple{1001, 1002, 7, today.m_dayOfSeason}, std::tuple{4, 5, 500, today.m_dayOfSeason + 3}}) {
+        Fixture f;
+        f.m_home = side1;
+        f.m_away = side2;
+        f.m_competition = competition;
+        f.m_state = FIXTURE_SCHEDULED;
+        f.m_date = GameDate::FromCurrentSeasonDay(day);
+        g_world.mv_fixtures.push_back(f);
+    }
+    AdvanceDay();
+    ASSERT_TRUE(g_cricket.m_date.SameDay(today));
+    const Team& computer = *TeamById(1001);
+    const Selection pick = ChooseXI(computer.m_id, false, false, 0);
+    for (int i = 0; i < XI_PLAYERS; ++i) EXPECT_GT(pick[i], 0) << "slot " << i;
+    EXPECT_TRUE(IsInClubSquad(computer, home));
+    EXPECT_TRUE(IsInClubSquad(computer, abroad)) << "an overseas place was free";
+    EXPECT_FALSE(IsInClubSquad(computer, calledUp));
+    EXPECT_FALSE(IsInClubSquad(computer, injured));
+    for (int32_t id : computer.m_squad) {
+        const Player* p = id > 0 ? PlayerById(id) : nullptr;
+        if (!p) continue;
+        EXPECT_EQ(p->m_southClub, computer.m_id) << id;
+        EXPECT_GE(p->m_southSeasons, 1) << id;
+    }
+    EXPECT_EQ(SquadCount(*TeamById(1002)), 22) << "a human coach signs his own players";
 }
 
 TEST_F(DayMachine, RecordNewsCodes) {
