@@ -397,8 +397,9 @@ public:
     void NewBall();
     void AgeBall(int kind);
 
-    // Clock, sessions and rain (MatchStep.cpp).
-    void Step();
+    // Clock, sessions and rain (MatchStep.cpp). Step stays out of line under
+    // link-time optimisation: the benches count a ball's instructions by it.
+    [[gnu::noinline]] void Step();
     void NextSession();
     void RainModel();
     bool FieldRestrictionsMet() const;

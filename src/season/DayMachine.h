@@ -103,7 +103,9 @@ extern std::vector<Fixture> g_todaysFixtures;
 extern std::vector<int32_t> g_humanSidesToday;
 extern std::vector<RecordEvent> g_recordEvents;
 
-void AdvanceDay();
+// Out of line under link-time optimisation: season_bench counts a season's
+// instructions by it.
+[[gnu::noinline]] void AdvanceDay();
 
 // The world's clock moves on to a time of today; an earlier time leaves it,
 // so it never runs back within a day.

@@ -97,8 +97,9 @@ inline constexpr int DATABASE_LOAD_STEPS = 17;
 const DatabaseLoadStep& DatabaseLoadStepAt(int step);
 // Every step in order, then the tournament stages: the tables as the files
 // hold them, not yet completed for play (see season/Career.h). Then their
-// values are checked: the first fault, or nothing for a sound world.
-std::optional<DatabaseFault> LoadDatabase();
+// values are checked: the first fault, or nothing for a sound world. Out of
+// line under link-time optimisation: load_bench counts its instructions by it.
+[[gnu::noinline]] std::optional<DatabaseFault> LoadDatabase();
 
 // The squads of every side rebuilt from the players' club fields.
 void RebuildSquadsFromPlayers();

@@ -40,7 +40,7 @@ inline void WriteInput(const std::string& path, const uint8_t* data, size_t size
 }
 
 inline std::string BuiltDatabaseFolder() {
-    return std::string(RAVEL_RUNTIME_DIR) + "/db/std";
+    return RAVEL_RUNTIME_DIR "/db/std";
 }
 
 // What became of an input, said when a corpus is replayed (a fuzzing run

@@ -18,7 +18,7 @@
 namespace ravel {
 
 inline std::string BuiltDatabaseDir() {
-    return std::string(RAVEL_RUNTIME_DIR) + "/db/std";
+    return RAVEL_RUNTIME_DIR "/db/std";
 }
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {

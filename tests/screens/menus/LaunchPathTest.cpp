@@ -3,11 +3,11 @@
 // first match day; and a side out of season starting in the auto-simulation.
 // The benchmarks' start gives the same world.
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LaunchFixture.h"
@@ -198,7 +198,7 @@ protected:
         for (CControl* c : g_system->mp_controlList->mv_controls) {
             if (auto* b = dynamic_cast<CButton*>(c); b && b->mb_visible && b->m_y == 105) tabs.push_back(b);
             if (auto* b = dynamic_cast<CComboBox*>(c)) card = b;
-            if (std::strcmp(c->m_caption, "Output to HTML") == 0) html = dynamic_cast<CButton*>(c);
+            if (std::string_view(c->m_caption) == "Output to HTML") html = dynamic_cast<CButton*>(c);
         }
         ASSERT_GE(tabs.size(), 3u);
         ASSERT_NE(card, nullptr);
