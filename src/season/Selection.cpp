@@ -226,7 +226,7 @@ std::vector<Candidate> AvailablePlayers(int sideId, bool national, bool oneDay) 
     pool.reserve(std::size(team->m_squad));
     for (int32_t id : team->m_squad) {
         const Player* p = P(id);
-        if (id > 0 && p && !p->m_injured && !p->m_intlDuty && !p->m_unavailable) ids.Add(id, *p);
+        if (id > 0 && p && p->AvailableToClub()) ids.Add(id, *p);
     }
     return pool;
 }

@@ -345,25 +345,23 @@ std::vector<int32_t> FreeAgents(int hemi, Filter mayPlay) {
     return free;
 }
 
-bool CanTakeField(const Player& p) {
-    return !p.m_injured && !p.m_intlDuty;
-}
-
-}  // namespace
-
+// Squad players the club can pick today.
 int AvailableCount(const Team& team) {
     return static_cast<int>(std::count_if(std::begin(team.m_squad), std::end(team.m_squad), [](int32_t id) {
         const Player* p = id > 0 ? PlayerById(id) : nullptr;
-        return p && CanTakeField(*p);
+        return p && p->AvailableToClub();
     }));
 }
+
+}  // namespace
 
 void SignCoverForEleven(Team& team) {
     if (team.m_human) return;
     int available = AvailableCount(team);
     if (available >= XI_PLAYERS) return;
     int room = SQUAD_SLOTS - SquadCount(team);
-    const std::vector<int32_t> free = FreeAgents(HemisphereOf(team), CanTakeField);
+    const std::vector<int32_t> free =
+        FreeAgents(HemisphereOf(team), [](const Player& p) { return p.AvailableToClub(); });
     // Home players first, then abroad while overseas places are free.
     for (bool home : {true, false}) {
         for (int32_t id : free) {

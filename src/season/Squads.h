@@ -68,10 +68,7 @@ extern int32_t g_squadRebuilds;
 // players until it has MIN_CONTRACTED; computer clubs go on with free agents
 // of their country up to TARGET_SQUAD.
 void TopUpTeamSquads();
-// Squad players who can take the field: neither injured nor with a national
-// squad.
-int AvailableCount(const Team& team);
-// A computer club that cannot raise eleven available players signs free
+// A computer club that cannot raise eleven players it can pick signs free
 // agents who can play (of its country, then foreign ones while it has overseas
 // places), then newly made young players, until it can or its squad is full.
 void SignCoverForEleven(Team& team);

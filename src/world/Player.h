@@ -205,6 +205,9 @@ struct Player {
     std::string ShortName(int width) const;
     void ClearContract(int sideId);
     int OverallRating() const;
+    // Whether his club can pick him: fit, not with a national squad and not
+    // otherwise unavailable.
+    bool AvailableToClub() const { return !m_injured && !m_intlDuty && !m_unavailable; }
     // Mean of the four main batting skills; of the four bowling skills, or of
     // the two keeping skills for a keeper.
     int BattingRatingValue() const;

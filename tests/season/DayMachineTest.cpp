@@ -296,9 +296,10 @@ TEST_F(DayMachine, ComputerSelectorsReplaceInjuredSquadPlayers) {
     EXPECT_EQ(CountryById(5)->mv_testSquad, (std::vector<int32_t>{26, 27})) << "a human picks his own squad";
 }
 
-// National duty and injuries leave each club nine who can play. On the day
-// they meet, the computer's club signs free agents who can play, its own
-// country's first, then from abroad; a human coach's club is left to him.
+// National duty, injuries and one man kept out leave each club eight who can
+// play. On the day they meet, the computer's club signs free agents who can
+// play, its own country's first, then from abroad, then a young player; a
+// human coach's club is left to him.
 TEST_F(DayMachine, ComputerClubShortOfElevenSignsCoverOnItsMatchDay) {
     AddCountry(4, "Hosts").m_nationalSide = 1;
     AddCountry(5, "Visitors").m_nationalSide = 1;
@@ -328,6 +329,8 @@ TEST_F(DayMachine, ComputerClubShortOfElevenSignsCoverOnItsMatchDay) {
             AddToClubSquad(*TeamById(club), id);
             if (i < 10) callUp(id);
             if (i >= 10 && i < 13) injure(id);
+            // Kept out by his club for his own reasons: no more pickable than the injured.
+            if (i == 13) g_world.mv_players[static_cast<size_t>(id)].m_unavailable = 1;
         }
     }
     TeamById(1002)->m_human = 1;
@@ -358,6 +361,7 @@ TEST_F(DayMachine, ComputerClubShortOfElevenSignsCoverOnItsMatchDay) {
     EXPECT_TRUE(IsInClubSquad(computer, abroad)) << "an overseas place was free";
     EXPECT_FALSE(IsInClubSquad(computer, calledUp));
     EXPECT_FALSE(IsInClubSquad(computer, injured));
+    EXPECT_EQ(SquadCount(computer), 25) << "two free agents and a young player cover the eight who can play";
     for (int32_t id : computer.m_squad) {
         const Player* p = id > 0 ? PlayerById(id) : nullptr;
         if (!p) continue;
