@@ -239,9 +239,11 @@ bool LoadBars(const char* skin) {
          {std::pair{&game.m_sideBar, "sidebar.bmp"}, std::pair{&game.m_sideBarBottom, "sidebarbot.bmp"},
           std::pair{&game.m_bottomBar, "botbar.bmp"}, std::pair{&game.m_topBarMatch, "topbarmatch.bmp"}}) {
         char path[256];
-        std::snprintf(path, sizeof path, "gfx/gui/%s/%s", skin, file);
+        const int length = std::snprintf(path, sizeof path, "gfx/gui/%s/%s", skin, file);
         sprite->Release();
-        if (!sprite->LoadFromFile(path)) loaded = false;
+        // A name too long for the path would load some other file.
+        if (length < 0 || length >= static_cast<int>(sizeof path) || !sprite->LoadFromFile(path))
+            loaded = false;
     }
     return loaded;
 }
