@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DRAVEL_TESTS=OFF
-cmake --build build/release -j"$(nproc)"
+scripts/build.sh
 exec build/release/bin/ravelstone window "$@"
