@@ -650,17 +650,20 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     BallState& b = m.m_ball;
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
-    b.mi_onEnd = -1;
     MatchTeam& batting = m.SideOf(in.mi_battingTeam);
     const int pair[2] = {first, second};
     for (int end = 0; end < 2; ++end) {
-        BallState::OnStrike& on = b.m_onStrike[end];
-        on.mi_pos = SquadSlot(pair[end]);
-        on.mp_figures = &in.m_batsmen[on.mi_pos];
-        on.mi_player = on.mp_figures->mi_player;
-        on.mp_player = PlayerById(on.mi_player);
-        on.mb_leftHander = on.mp_player && on.mp_player->m_batHand == 1;
-        on.mp_mp = &batting.m_players[SquadSlot(in.mi_battingOrder[on.mi_pos])];
+        AtCrease& on = b.m_onStrike[end];
+        on.mi_strikerPos = SquadSlot(pair[end]);
+        on.mp_strikerFigures = &in.m_batsmen[on.mi_strikerPos];
+        on.mi_strikerPlayer = on.mp_strikerFigures->mi_player;
+        on.mp_striker = PlayerById(on.mi_strikerPlayer);
+        on.mb_leftHander = on.mp_striker && on.mp_striker->m_batHand == 1;
+        on.mp_strikerMp = &batting.m_players[SquadSlot(in.mi_battingOrder[on.mi_strikerPos])];
+    }
+    for (int end = 0; end < 2; ++end) {
+        b.m_onStrike[end].mi_nonStrikerPos = b.m_onStrike[end ^ 1].mi_strikerPos;
+        b.m_onStrike[end].mi_nonStrikerPlayer = b.m_onStrike[end ^ 1].mi_strikerPlayer;
     }
 }
 
@@ -685,37 +688,28 @@ void Match::StageDelivery() {
     }
     if (b.mi_onBowler != mi_bowler || mb_humanMatch) [[unlikely]]
         StageOnBowler(*this, fielding);
-    bool firstOnStrike = mi_striker == mi_batsman1;
-    if (!firstOnStrike && mi_striker != mi_batsman2) [[unlikely]] {
+    // Which of the pair is on strike turns on the runs of the last ball: one
+    // branch for the rare striker outside the pair, none on which of them.
+    const int32_t pair[2] = {mi_batsman1, mi_batsman2};
+    int onEnd = mi_striker == pair[0] ? 0 : 1;
+    if (pair[onEnd] != mi_striker) [[unlikely]] {
         // A striker outside the pair, with the first as the non-striker: for this ball alone.
         StageOnPair(*this, in, mi_striker, mi_batsman1);
         b.mi_onBatsman1 = INT32_MIN;
-        firstOnStrike = true;
+        onEnd = 0;
     } else if (b.mi_onBatsman1 != mi_batsman1 || b.mi_onBatsman2 != mi_batsman2 || mb_humanMatch)
         [[unlikely]] {
         // The user may send in another man for the one waiting at the crease.
         StageOnPair(*this, in, mi_batsman1, mi_batsman2);
     }
-    const int onEnd = firstOnStrike ? 0 : 1;
-    const BallState::OnStrike& on = b.m_onStrike[onEnd];
+    const AtCrease& on = b.m_onStrike[onEnd];
 
     b.mb_staged = 1;
     b.mp_innings = &in;
-    const bool planInTable = StagePlanBall(b, *b.mp_bowlerMp, on.mi_pos);
+    const bool planInTable = StagePlanBall(b, *b.mp_bowlerMp, on.mi_strikerPos);
     const int bowlerSlot = b.mi_bowlerSlot;
     b.mi_keeperSlot = SquadSlot(fielding.KeeperSlot(mi_currentInnings));
-    if (onEnd != b.mi_onEnd) {  // the striker's fields stand until the other of the pair takes strike
-        const BallState::OnStrike& off = b.m_onStrike[onEnd ^ 1];
-        b.mi_onEnd = onEnd;
-        b.mi_strikerPos = on.mi_pos;
-        b.mi_nonStrikerPos = off.mi_pos;
-        b.mi_strikerPlayer = on.mi_player;
-        b.mi_nonStrikerPlayer = off.mi_player;
-        b.mb_leftHander = on.mb_leftHander;
-        b.mp_strikerMp = on.mp_mp;
-        b.mp_strikerFigures = on.mp_figures;
-        b.mp_striker = on.mp_player;
-    }
+    static_cast<AtCrease&>(b) = on;  // copied whole every ball: no branch on a change of strike
     b.mb_shotStaged = 1;
     const bool spinner = b.mb_onSpinner;
     // The field of the plan ball about to be bowled.
@@ -812,9 +806,10 @@ void ChooseOneDayTactics(Match& m) {
         m.ChooseTactics();
         return;
     }
-    const BallState::OnStrike& first = b.m_onStrike[0];
-    const BallState::OnStrike& second = b.m_onStrike[1];
-    m.SetOneDayAggression(in, b.mi_bowlerSlot, *first.mp_mp, first.mi_pos, *second.mp_mp, second.mi_pos);
+    const AtCrease& first = b.m_onStrike[0];
+    const AtCrease& second = b.m_onStrike[1];
+    m.SetOneDayAggression(in, b.mi_bowlerSlot, *first.mp_strikerMp, first.mi_strikerPos, *second.mp_strikerMp,
+                          second.mi_strikerPos);
 }
 
 }  // namespace

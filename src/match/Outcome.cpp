@@ -113,12 +113,15 @@ static inline const Match::BookStage& StagedBooks(Match& m) {
     return s;
 }
 
-// The striker's figures: one of the pair's, or for a striker set apart from
-// them, his own.
+// The striker's figures: one of the pair's, picked without a branch on
+// which, or for a striker set apart from them, his own.
 static inline BatsmanFigures& StrikerFigures(Match& m, const Match::BookStage& s) {
-    if (m.mi_striker == s.mi_batsman1) return *s.mp_first;
-    if (m.mi_striker == s.mi_batsman2) return *s.mp_second;
-    return s.mp_innings->m_batsmen[SquadSlot(m.mi_striker)];
+    const int32_t pair[2] = {s.mi_batsman1, s.mi_batsman2};
+    const int at = m.mi_striker == pair[0] ? 0 : 1;
+    if (pair[at] != m.mi_striker) [[unlikely]]
+        return s.mp_innings->m_batsmen[SquadSlot(m.mi_striker)];
+    BatsmanFigures* const figures[2] = {s.mp_first, s.mp_second};
+    return *figures[at];
 }
 
 // The ball's time: at the crease for both batsmen, in the partnership and

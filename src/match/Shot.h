@@ -237,16 +237,16 @@ inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Pla
     const int32_t* skills = striker ? striker->m_batSkill : NO_SKILLS;
     uint64_t key[2];
     std::memcpy(key, skills, sizeof key);
-    for (uint8_t i = 0; i < 2; ++i) {
-        const BallState::StrikerStrokes& kept = b.m_strikerStrokes[i];
-        uint64_t was[2];
-        std::memcpy(was, kept.mi_skills.data(), sizeof was);
-        if (kept.mp_player == striker && ((was[0] ^ key[0]) | (was[1] ^ key[1])) == 0) {
-            b.mi_strokesReplaced = i ^ 1;
-            return kept;
-        }
-    }
-    return NewStriker(b, striker, skills);
+    // Either of the pair may be on strike: the one kept for him is picked by
+    // his player alone, and one branch taken on a new striker.
+    const uint8_t i = b.m_strikerStrokes[0].mp_player == striker ? 0 : 1;
+    const BallState::StrikerStrokes& kept = b.m_strikerStrokes[i];
+    uint64_t was[2];
+    std::memcpy(was, kept.mi_skills.data(), sizeof was);
+    if (kept.mp_player != striker || ((was[0] ^ key[0]) | (was[1] ^ key[1])) != 0) [[unlikely]]
+        return NewStriker(b, striker, skills);
+    b.mi_strokesReplaced = i ^ 1;
+    return kept;
 }
 
 // The pitch's wear on the risks of a ball. A pitch over days has life in it
