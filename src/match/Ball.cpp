@@ -372,6 +372,66 @@ void RecordDelivery(Match& m, const BowlerFigures& figures, const Player* bowler
     g_ballState.mi_spread = b.mi_spread;
 }
 
+// Whether a delivery moves enough to be left alone: by its movement, always
+// or on a draw of ten; failing that by its length, always or on a draw of
+// twenty. Each kind as the draw's bound, 1 for none, and the draws below it
+// that move the ball.
+struct MoveOdds {
+    int below;
+    uint32_t moves;
+};
+constexpr uint32_t DrawsFrom(int from, int below) {
+    uint32_t bits = 0;
+    for (int v = from; v < below; ++v) bits |= 1u << v;
+    return bits;
+}
+constexpr MoveOdds NO_MOVE{1, 0u};
+constexpr MoveOdds ALWAYS_MOVES{1, 1u};
+constexpr MoveOdds ONE_IN_FIVE{10, DrawsFrom(8, 10)};
+
+// The row of a code from first on, and row 0 for a code out of range.
+inline int MoveRow(int code, int first, int rows) {
+    const auto k = static_cast<unsigned>(code - first) + 1u;
+    return k < static_cast<unsigned>(rows) ? static_cast<int>(k) : 0;
+}
+constexpr int MOVEMENT_ROWS = MOVE_SPECIALITY - MOVE_STRAIGHT + 2;
+constexpr MoveOdds MOVEMENT_MOVES[MOVEMENT_ROWS] = {
+    NO_MOVE,       // out of range
+    NO_MOVE,       // straight
+    NO_MOVE,       // in swing
+    ALWAYS_MOVES,  // out swing
+    ALWAYS_MOVES,  // off cutter
+    NO_MOVE,       // leg cutter
+    ONE_IN_FIVE,   // slower
+    ONE_IN_FIVE,   // leg break
+    ONE_IN_FIVE,   // off break
+    NO_MOVE,       // straight one
+    NO_MOVE,       // wrong'un
+    NO_MOVE,       // speciality
+};
+static_assert(MOVE_OUT_SWING - MOVE_STRAIGHT + 1 == 3 && MOVE_OFF_BREAK - MOVE_STRAIGHT + 1 == 8);
+constexpr int LENGTH_ROWS = LENGTH_BOUNCER - LENGTH_GOOD + 2;
+// The rows from MOVED_ROWS on are for a ball that moved already: whatever
+// its length, it moves without a draw.
+constexpr int MOVED_ROWS = 4;
+constexpr MoveOdds LENGTH_MOVES[2 * MOVED_ROWS] = {
+    NO_MOVE,                  // out of range
+    NO_MOVE,                  // good
+    {20, DrawsFrom(14, 20)},  // short
+    {20, DrawsFrom(0, 17)},   // yorker
+    ALWAYS_MOVES,             // bouncer
+    ALWAYS_MOVES,
+    ALWAYS_MOVES,
+    ALWAYS_MOVES,
+};
+static_assert(LENGTH_SHORT_OFF - LENGTH_GOOD + 1 == 2 && LENGTH_BOUNCER - LENGTH_GOOD + 1 == MOVED_ROWS);
+static_assert(LENGTH_ROWS <= 2 * MOVED_ROWS && MOVED_ROWS == 1 << 2);
+
+// A bound of 1 draws 0 and leaves the bits as they were.
+inline bool MovesOn(SharedDraw& draw, const MoveOdds& odds) {
+    return odds.moves >> draw.Below(odds.below) & 1u;
+}
+
 }  // namespace
 
 void Match::CheckExtras() {
@@ -443,27 +503,13 @@ void Match::CheckExtras() {
     if (b.mb_recording) [[unlikely]]
         RecordDelivery(*this, figures, bowler);
 
-    switch (b.mi_movement) {
-        case 9003:
-        case 9004:
-            b.mb_movementFlag = 1;
-            break;
-        case 9006:
-        case 9007:
-        case 9008:
-            b.mb_movementFlag = draw.Below(10) >= 8;
-            break;
-        default:
-            break;
-    }
-    if (!b.mb_movementFlag) {
-        if (b.mi_length == LENGTH_SHORT_OFF)
-            b.mb_movementFlag = draw.Below(20) > 13;
-        else if (b.mi_length == LENGTH_YORKER)
-            b.mb_movementFlag = draw.Below(20) < 17;
-        else if (b.mi_length == LENGTH_BOUNCER)
-            b.mb_movementFlag = 1;
-    }
+    // The movement and the length are random outcomes of the bowler's plan:
+    // looked up and drawn, not branched on. A ball that moved already is
+    // looked up in the rows that move it without a draw: set by a shift, as
+    // the compiler turned a choice of row into a branch.
+    const bool moved = MovesOn(draw, MOVEMENT_MOVES[MoveRow(b.mi_movement, MOVE_STRAIGHT, MOVEMENT_ROWS)]);
+    const int lengthRow = MoveRow(b.mi_length, LENGTH_GOOD, LENGTH_ROWS) | static_cast<int>(moved) << 2;
+    b.mb_movementFlag = MovesOn(draw, LENGTH_MOVES[lengthRow]);
     b.m_deliveryDraw = draw;
     b.mb_deliveryDrawn = 1;
 }
