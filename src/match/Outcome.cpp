@@ -28,17 +28,22 @@ int BallSeconds(int bowlType) {
 // eye in two of them comes out the same from both.
 void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
     float& own = eyes[bowlerSlot];
-    const float ownAfter = std::min(own + (own >= 5.0f ? 0.11f : 0.13f), 10.0f);
+    // Looked up and taken to 10 by minss, not branched on: the striker, and
+    // so the eye, changes with the runs.
+    static constexpr float RISE[2] = {0.13f, 0.11f};
+    const float raised = own + RISE[own >= 5.0f ? 1 : 0];
 #if defined(__SSE__)
     static_assert(SQUAD_SIZE > 8 && SQUAD_SIZE <= 12);
     constexpr int LAST = SQUAD_SIZE - 4;
     const __m128 step = _mm_set1_ps(0.1f), ten = _mm_set1_ps(10.0f);
+    const float ownAfter = _mm_cvtss_f32(_mm_min_ss(ten, _mm_set_ss(raised)));
     const __m128 first = _mm_loadu_ps(&eyes[0]), second = _mm_loadu_ps(&eyes[4]),
                  last = _mm_loadu_ps(&eyes[LAST]);
     _mm_storeu_ps(&eyes[LAST], _mm_min_ps(ten, _mm_add_ps(last, step)));
     _mm_storeu_ps(&eyes[4], _mm_min_ps(ten, _mm_add_ps(second, step)));
     _mm_storeu_ps(&eyes[0], _mm_min_ps(ten, _mm_add_ps(first, step)));
 #else
+    const float ownAfter = std::min(raised, 10.0f);
     for (float& eye : eyes) eye = std::min(eye + 0.1f, 10.0f);
 #endif
     own = ownAfter;

@@ -28,6 +28,11 @@ constexpr float OneDayChase(int intent) {
     return intent == INTENT_SLOG ? 2.0f : intent == INTENT_ATTACK ? 1.4f : 1.0f;
 }
 
+// The index of a ball's wear factor: a spinner's adds WEAR_SPIN, a batsman
+// set on blocking or caution WEAR_CAREFUL.
+inline constexpr int WEAR_CAREFUL = 1;
+inline constexpr int WEAR_SPIN = 2;
+
 // What the intent does to the shot in a kind of match: the chance in a
 // hundred that he plays at a ball that moves (NEVER_LEAVES: he plays at
 // them all), his care, and the factors of his chase for runs on the risks
@@ -36,6 +41,7 @@ constexpr float OneDayChase(int intent) {
 inline constexpr int NEVER_LEAVES = -1;
 struct IntentPlay {
     int play = NEVER_LEAVES;
+    int wear = 0;  // WEAR_CAREFUL for blocking or caution: the intent is random, so looked up
     float care = 1.0f;
     float beatenChase = 1.0f;
     float outsideChase = 1.0f;
@@ -61,6 +67,7 @@ constexpr IntentPlay MakeIntentPlay(int intent, bool limited) {
     }
     // A batsman set on blocking gives less away.
     p.care = intent == INTENT_BLOCK ? 0.55f : intent == INTENT_CAUTIOUS ? 0.8f : 1.0f;
+    p.wear = intent == INTENT_BLOCK || intent == INTENT_CAUTIOUS ? WEAR_CAREFUL : 0;
     if (limited) {
         // Going for the runs costs wickets; one-day bowlers bowl to contain,
         // so fewer balls beat the bat. Slogging skies more mishits.
@@ -265,10 +272,6 @@ inline constexpr float ONE_DAY_WEAR = 0.02f;
 inline float PitchBrokenUp(float wear) {
     return std::min(BREAKING_UP * wear * wear * wear, MOST_BROKEN);
 }
-// The index of a ball's wear factor: a spinner's adds WEAR_SPIN, a batsman
-// set on blocking or caution WEAR_CAREFUL.
-inline constexpr int WEAR_CAREFUL = 1;
-inline constexpr int WEAR_SPIN = 2;
 inline std::array<float, 4> WearFactors(float wear, bool limited) {
     if (limited) {
         const float f = 1.0f + wear * ONE_DAY_WEAR;
@@ -291,10 +294,13 @@ inline float BounceRiskFactor(float bounce) {
 // The factor of the delivery, the pitch (its bounce factor bf) and the
 // batsman's eye on the two risks that a stroke misses or edges.
 inline float DeliveryRiskFactor(float quality, float bf, float eye) {
-    // Quality: continuous at 60, harder to play as it rises.
-    float qf = quality > 60.0f ? quality / 60.0f : quality * 0.01f + 0.4f;
+    // Quality: continuous at 60, harder to play as it rises. It changes ball
+    // by ball in no pattern a branch would learn; its two lines cross at 60,
+    // each above the other on its side, so the larger is the one that holds:
+    // the same float as the two-sided rule for every quality.
+    const float qf = std::max(quality / 60.0f, quality * 0.01f + 0.4f);
     float ef = 1.0f;
-    float e = std::min(eye, 10.0f);
+    const float e = std::min(eye, 10.0f);
     if (e >= 3.0f) ef = 1.0f - e / 110.0f;
     return std::max(qf * bf * ef, 0.0f);
 }
@@ -480,8 +486,7 @@ inline void PlayShotOf(Match& m) {
         b.mf_wearFactors = WearFactors(m.mf_pitchWear, limited);
     }
     const bool spin = IsSpin(b.mi_bowlType);
-    const bool careful = intent == INTENT_BLOCK || intent == INTENT_CAUTIOUS;
-    float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + (careful ? WEAR_CAREFUL : 0)];
+    float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + play.wear];
     if (spin && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
     const float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
     // Going for the runs costs wickets, judged on the intent he chose.
