@@ -41,7 +41,8 @@ inline constexpr int WEAR_SPIN = 2;
 inline constexpr int NEVER_LEAVES = -1;
 struct IntentPlay {
     int play = NEVER_LEAVES;
-    int wear = 0;  // WEAR_CAREFUL for blocking or caution: the intent is random, so looked up
+    int wear = 0;          // WEAR_CAREFUL for blocking or caution: the intent is random, so looked up
+    uint8_t mayLeave = 0;  // play is not NEVER_LEAVES: one test with whether the ball moved
     float care = 1.0f;
     float beatenChase = 1.0f;
     float outsideChase = 1.0f;
@@ -68,6 +69,7 @@ constexpr IntentPlay MakeIntentPlay(int intent, bool limited) {
     // A batsman set on blocking gives less away.
     p.care = intent == INTENT_BLOCK ? 0.55f : intent == INTENT_CAUTIOUS ? 0.8f : 1.0f;
     p.wear = intent == INTENT_BLOCK || intent == INTENT_CAUTIOUS ? WEAR_CAREFUL : 0;
+    p.mayLeave = p.play != NEVER_LEAVES ? 1 : 0;
     if (limited) {
         // Going for the runs costs wickets; one-day bowlers bowl to contain,
         // so fewer balls beat the bat. Slogging skies more mishits.
@@ -330,17 +332,15 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
 inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
     BallState& b = match.m_ball;
-    if (b.mb_movementFlag) {
-        int p = play.play;
-        if (p != NEVER_LEAVES) {
-            // His seventh skill, read only for a ball he may leave.
-            const int k = striker ? striker->m_batSkill[6] : 0;
-            if (k > 70) p += k / 8;
-            if (k > 90) p += k / 16;
-            p = std::clamp(p, 4, 94);
-            const int r = delivery ? delivery->Below(100) : Rand() % 100;
-            if (r >= p) return STROKE_LEAVE;
-        }
+    int p = play.play;
+    if (b.mb_movementFlag & play.mayLeave) {
+        // His seventh skill, read only for a ball he may leave.
+        const int k = striker ? striker->m_batSkill[6] : 0;
+        if (k > 70) p += k / 8;
+        if (k > 90) p += k / 16;
+        p = std::clamp(p, 4, 94);
+        const int r = delivery ? delivery->Below(100) : Rand() % 100;
+        if (r >= p) return STROKE_LEAVE;
     }
     int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
                                match.mi_matchType, limited);
@@ -355,6 +355,23 @@ inline constexpr float OUTSIDE_SCALE = 22.0f;
 inline constexpr float EDGED_SHARE = 0.48f;  // the rest pass the edge
 inline constexpr float MISHIT_SCALE = 14.0f;
 inline constexpr float LEAVE_DANGER = 0.5f;  // a left ball that comes back in
+// The factors of a stroke on the three risks: a defensive one is safer.
+struct StrokeCare {
+    float beaten;
+    float outside;
+    float mishit;
+};
+// An attacking stroke's, and a defensive one's.
+inline constexpr StrokeCare STROKE_CARES[2] = {{1.0f, 1.0f, 1.0f}, {0.6f, 0.7f, 0.3f}};
+inline constexpr uint32_t DEFENSIVE_STROKES =
+    1u << (STROKE_FORWARD_DEFENCE - STROKE_LEAVE) | 1u << (STROKE_BACK_DEFENCE - STROKE_LEAVE);
+// A forward or back defensive stroke plays with soft hands and a straight
+// bat. The stroke is drawn: its factors are picked, not branched on.
+inline const StrokeCare& StrokeCareOf(int stroke) {
+    const auto k = static_cast<uint32_t>(stroke - STROKE_LEAVE);
+    const bool defence = (k < 32u) & (DEFENSIVE_STROKES >> (k & 31u) & 1u);
+    return STROKE_CARES[defence ? 1 : 0];
+}
 
 // A ball that beats the bat: bowled, lbw, off the pads or through to the keeper.
 void Beaten(Match& match);
@@ -375,25 +392,24 @@ inline void DecideContactFor(Match& match, const SharedDraw& shared, const Inten
         Left(match, u, pace);
         return;
     }
-    // A forward or back defensive stroke plays with soft hands and a straight bat.
-    const bool defence = b.mi_stroke == STROKE_FORWARD_DEFENCE || b.mi_stroke == STROKE_BACK_DEFENCE;
+    const StrokeCare& soft = StrokeCareOf(b.mi_stroke);
     // A side batting out time is careful through the blocks and cautious
     // strokes it chooses, not safer on each of them.
     const float care = play.care;
-    const float beaten = b.mf_risk[0] * pace * BEATEN_SCALE * care * (defence ? 0.6f : 1.0f);
+    const float beaten = b.mf_risk[0] * pace * BEATEN_SCALE * care * soft.beaten;
     if (u < beaten) {
         Beaten(match);
         return;
     }
     // Of the balls that find the outside of the bat's line, some take the
     // edge; the rest pass it and go through to the keeper.
-    const float outside = b.mf_risk[1] * pace * OUTSIDE_SCALE * care * (defence ? 0.7f : 1.0f);
+    const float outside = b.mf_risk[1] * pace * OUTSIDE_SCALE * care * soft.outside;
     if (u < beaten + outside) {
         b.mi_contact = u < beaten + outside * EDGED_SHARE ? CONTACT_EDGE : CONTACT_NONE;
         return;
     }
     const float mistime = (slow ? SLOW_BOWLING_RISK : 1.0f) * play.mistime;
-    const float mishit = b.mf_risk[2] * mistime * MISHIT_SCALE * care * (defence ? 0.3f : 1.0f);
+    const float mishit = b.mf_risk[2] * mistime * MISHIT_SCALE * care * soft.mishit;
     b.mi_contact = u < beaten + outside + mishit ? CONTACT_MISHIT : CONTACT_CLEAN;
 }
 

@@ -411,6 +411,15 @@ TEST(StrokeRiskTest, DeliveryFactorIsTheTwoSidedRuleToTheBit) {
     }
 }
 
+// A stroke's care, picked by a mask of the defensive strokes, is the plain
+// rule's for every code, in range or not.
+TEST(StrokeRiskTest, AStrokesCareFollowsThePlainRule) {
+    for (int stroke = STROKE_LEAVE - 40; stroke <= STROKE_LEAVE + 40; ++stroke) {
+        const bool defence = stroke == STROKE_FORWARD_DEFENCE || stroke == STROKE_BACK_DEFENCE;
+        EXPECT_EQ(&shot::StrokeCareOf(stroke), &shot::STROKE_CARES[defence ? 1 : 0]) << stroke;
+    }
+}
+
 // The pitch's wear on a ball's risks across a stretch of wear: each of its
 // four factors, for a seamer's ball or a spinner's, to a stroke or to a
 // batsman set on blocking or caution, falls, stays or rises.
