@@ -104,15 +104,10 @@ void Match::SwapStrike() {
     s.mp_session = &m.CurrentSession();
 }
 
-// A pair of batsmen as one figure: the two side by side compare at once.
-static inline uint64_t PairKey(int32_t first, int32_t second) {
-    return static_cast<uint32_t>(first) | static_cast<uint64_t>(static_cast<uint32_t>(second)) << 32;
-}
-
 static inline const Match::BookStage& StagedBooks(Match& m) {
     const Match::BookStage& s = m.m_books;
     if (s.mi_innings != m.mi_currentInnings ||
-        PairKey(s.mi_batsman1, s.mi_batsman2) != PairKey(m.mi_batsman1, m.mi_batsman2) ||
+        PackedPair(s.mi_batsman1, s.mi_batsman2) != PackedPair(m.mi_batsman1, m.mi_batsman2) ||
         s.mi_wickets != s.mp_innings->mi_wickets || s.mi_session != m.mi_sessionNumber) [[unlikely]]
         RestageBooks(m);
     return s;
