@@ -434,6 +434,16 @@ inline bool MovesOn(SharedDraw& draw, const MoveOdds& odds) {
 
 }  // namespace
 
+// The movement and the length are random outcomes of the bowler's plan:
+// looked up and drawn, not branched on. A ball that moved already is looked
+// up in the rows that move it without a draw: set by a shift, as the
+// compiler turned a choice of row into a branch.
+bool DeliveryMoves(SharedDraw& draw, int movement, int length) {
+    const bool moved = MovesOn(draw, MOVEMENT_MOVES[MoveRow(movement, MOVE_STRAIGHT, MOVEMENT_ROWS)]);
+    const int lengthRow = MoveRow(length, LENGTH_GOOD, LENGTH_ROWS) | static_cast<int>(moved) << 2;
+    return MovesOn(draw, LENGTH_MOVES[lengthRow]);
+}
+
 void Match::CheckExtras() {
     BallState& b = m_ball;  // the extras, illegal and quality are set below in every case
     b.mb_movementFlag = 0;
@@ -503,13 +513,7 @@ void Match::CheckExtras() {
     if (b.mb_recording) [[unlikely]]
         RecordDelivery(*this, figures, bowler);
 
-    // The movement and the length are random outcomes of the bowler's plan:
-    // looked up and drawn, not branched on. A ball that moved already is
-    // looked up in the rows that move it without a draw: set by a shift, as
-    // the compiler turned a choice of row into a branch.
-    const bool moved = MovesOn(draw, MOVEMENT_MOVES[MoveRow(b.mi_movement, MOVE_STRAIGHT, MOVEMENT_ROWS)]);
-    const int lengthRow = MoveRow(b.mi_length, LENGTH_GOOD, LENGTH_ROWS) | static_cast<int>(moved) << 2;
-    b.mb_movementFlag = MovesOn(draw, LENGTH_MOVES[lengthRow]);
+    b.mb_movementFlag = DeliveryMoves(draw, b.mi_movement, b.mi_length);
     b.m_deliveryDraw = draw;
     b.mb_deliveryDrawn = 1;
 }

@@ -86,6 +86,10 @@ private:
     uint32_t m_bits = 0;
 };
 
+// Whether a delivery of a movement and a length moves enough to be left
+// alone: always, or on a draw from what is left of the delivery's draw.
+bool DeliveryMoves(SharedDraw& draw, int movement, int length);
+
 inline constexpr int INTENTS = 5;
 inline constexpr int FIELD_FIGURES = 9;  // fielders besides the bowler and the keeper
 
