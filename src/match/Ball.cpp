@@ -372,7 +372,77 @@ void RecordDelivery(Match& m, const BowlerFigures& figures, const Player* bowler
     g_ballState.mi_spread = b.mi_spread;
 }
 
+// Whether a delivery moves enough to be left alone: by its movement, always
+// or on a draw of ten; failing that by its length, always or on a draw of
+// twenty. Each kind as the draw's bound, 1 for none, and the draws below it
+// that move the ball.
+struct MoveOdds {
+    int below;
+    uint32_t moves;
+};
+constexpr uint32_t DrawsFrom(int from, int below) {
+    uint32_t bits = 0;
+    for (int v = from; v < below; ++v) bits |= 1u << v;
+    return bits;
+}
+constexpr MoveOdds NO_MOVE{1, 0u};
+constexpr MoveOdds ALWAYS_MOVES{1, 1u};
+constexpr MoveOdds ONE_IN_FIVE{10, DrawsFrom(8, 10)};
+
+// The row of a code from first on, and row 0 for a code out of range.
+inline int MoveRow(int code, int first, int rows) {
+    const auto k = static_cast<unsigned>(code - first) + 1u;
+    return k < static_cast<unsigned>(rows) ? static_cast<int>(k) : 0;
+}
+constexpr int MOVEMENT_ROWS = MOVE_SPECIALITY - MOVE_STRAIGHT + 2;
+constexpr MoveOdds MOVEMENT_MOVES[MOVEMENT_ROWS] = {
+    NO_MOVE,       // out of range
+    NO_MOVE,       // straight
+    NO_MOVE,       // in swing
+    ALWAYS_MOVES,  // out swing
+    ALWAYS_MOVES,  // off cutter
+    NO_MOVE,       // leg cutter
+    ONE_IN_FIVE,   // slower
+    ONE_IN_FIVE,   // leg break
+    ONE_IN_FIVE,   // off break
+    NO_MOVE,       // straight one
+    NO_MOVE,       // wrong'un
+    NO_MOVE,       // speciality
+};
+static_assert(MOVE_OUT_SWING - MOVE_STRAIGHT + 1 == 3 && MOVE_OFF_BREAK - MOVE_STRAIGHT + 1 == 8);
+constexpr int LENGTH_ROWS = LENGTH_BOUNCER - LENGTH_GOOD + 2;
+// The rows from MOVED_ROWS on are for a ball that moved already: whatever
+// its length, it moves without a draw.
+constexpr int MOVED_ROWS = 4;
+constexpr MoveOdds LENGTH_MOVES[2 * MOVED_ROWS] = {
+    NO_MOVE,                  // out of range
+    NO_MOVE,                  // good
+    {20, DrawsFrom(14, 20)},  // short
+    {20, DrawsFrom(0, 17)},   // yorker
+    ALWAYS_MOVES,             // bouncer
+    ALWAYS_MOVES,
+    ALWAYS_MOVES,
+    ALWAYS_MOVES,
+};
+static_assert(LENGTH_SHORT_OFF - LENGTH_GOOD + 1 == 2 && LENGTH_BOUNCER - LENGTH_GOOD + 1 == MOVED_ROWS);
+static_assert(LENGTH_ROWS <= 2 * MOVED_ROWS && MOVED_ROWS == 1 << 2);
+
+// A bound of 1 draws 0 and leaves the bits as they were.
+inline bool MovesOn(SharedDraw& draw, const MoveOdds& odds) {
+    return odds.moves >> draw.Below(odds.below) & 1u;
+}
+
 }  // namespace
+
+// The movement and the length are random outcomes of the bowler's plan:
+// looked up and drawn, not branched on. A ball that moved already is looked
+// up in the rows that move it without a draw: set by a shift, as the
+// compiler turned a choice of row into a branch.
+bool DeliveryMoves(SharedDraw& draw, int movement, int length) {
+    const bool moved = MovesOn(draw, MOVEMENT_MOVES[MoveRow(movement, MOVE_STRAIGHT, MOVEMENT_ROWS)]);
+    const int lengthRow = MoveRow(length, LENGTH_GOOD, LENGTH_ROWS) | static_cast<int>(moved) << 2;
+    return MovesOn(draw, LENGTH_MOVES[lengthRow]);
+}
 
 void Match::CheckExtras() {
     BallState& b = m_ball;  // the extras, illegal and quality are set below in every case
@@ -443,27 +513,7 @@ void Match::CheckExtras() {
     if (b.mb_recording) [[unlikely]]
         RecordDelivery(*this, figures, bowler);
 
-    switch (b.mi_movement) {
-        case 9003:
-        case 9004:
-            b.mb_movementFlag = 1;
-            break;
-        case 9006:
-        case 9007:
-        case 9008:
-            b.mb_movementFlag = draw.Below(10) >= 8;
-            break;
-        default:
-            break;
-    }
-    if (!b.mb_movementFlag) {
-        if (b.mi_length == LENGTH_SHORT_OFF)
-            b.mb_movementFlag = draw.Below(20) > 13;
-        else if (b.mi_length == LENGTH_YORKER)
-            b.mb_movementFlag = draw.Below(20) < 17;
-        else if (b.mi_length == LENGTH_BOUNCER)
-            b.mb_movementFlag = 1;
-    }
+    b.mb_movementFlag = DeliveryMoves(draw, b.mi_movement, b.mi_length);
     b.m_deliveryDraw = draw;
     b.mb_deliveryDrawn = 1;
 }
@@ -650,17 +700,20 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
     BallState& b = m.m_ball;
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
-    b.mi_onEnd = -1;
     MatchTeam& batting = m.SideOf(in.mi_battingTeam);
     const int pair[2] = {first, second};
     for (int end = 0; end < 2; ++end) {
-        BallState::OnStrike& on = b.m_onStrike[end];
-        on.mi_pos = SquadSlot(pair[end]);
-        on.mp_figures = &in.m_batsmen[on.mi_pos];
-        on.mi_player = on.mp_figures->mi_player;
-        on.mp_player = PlayerById(on.mi_player);
-        on.mb_leftHander = on.mp_player && on.mp_player->m_batHand == 1;
-        on.mp_mp = &batting.m_players[SquadSlot(in.mi_battingOrder[on.mi_pos])];
+        AtCrease& on = b.m_onStrike[end];
+        on.mi_strikerPos = SquadSlot(pair[end]);
+        on.mp_strikerFigures = &in.m_batsmen[on.mi_strikerPos];
+        on.mi_strikerPlayer = on.mp_strikerFigures->mi_player;
+        on.mp_striker = PlayerById(on.mi_strikerPlayer);
+        on.mb_leftHander = on.mp_striker && on.mp_striker->m_batHand == 1;
+        on.mp_strikerMp = &batting.m_players[SquadSlot(in.mi_battingOrder[on.mi_strikerPos])];
+    }
+    for (int end = 0; end < 2; ++end) {
+        b.m_onStrike[end].mi_nonStrikerPos = b.m_onStrike[end ^ 1].mi_strikerPos;
+        b.m_onStrike[end].mi_nonStrikerPlayer = b.m_onStrike[end ^ 1].mi_strikerPlayer;
     }
 }
 
@@ -685,37 +738,28 @@ void Match::StageDelivery() {
     }
     if (b.mi_onBowler != mi_bowler || mb_humanMatch) [[unlikely]]
         StageOnBowler(*this, fielding);
-    bool firstOnStrike = mi_striker == mi_batsman1;
-    if (!firstOnStrike && mi_striker != mi_batsman2) [[unlikely]] {
+    // Which of the pair is on strike turns on the runs of the last ball: one
+    // branch for the rare striker outside the pair, none on which of them.
+    const int32_t pair[2] = {mi_batsman1, mi_batsman2};
+    int onEnd = mi_striker == pair[0] ? 0 : 1;
+    if (pair[onEnd] != mi_striker) [[unlikely]] {
         // A striker outside the pair, with the first as the non-striker: for this ball alone.
         StageOnPair(*this, in, mi_striker, mi_batsman1);
         b.mi_onBatsman1 = INT32_MIN;
-        firstOnStrike = true;
+        onEnd = 0;
     } else if (b.mi_onBatsman1 != mi_batsman1 || b.mi_onBatsman2 != mi_batsman2 || mb_humanMatch)
         [[unlikely]] {
         // The user may send in another man for the one waiting at the crease.
         StageOnPair(*this, in, mi_batsman1, mi_batsman2);
     }
-    const int onEnd = firstOnStrike ? 0 : 1;
-    const BallState::OnStrike& on = b.m_onStrike[onEnd];
+    const AtCrease& on = b.m_onStrike[onEnd];
 
     b.mb_staged = 1;
     b.mp_innings = &in;
-    const bool planInTable = StagePlanBall(b, *b.mp_bowlerMp, on.mi_pos);
+    const bool planInTable = StagePlanBall(b, *b.mp_bowlerMp, on.mi_strikerPos);
     const int bowlerSlot = b.mi_bowlerSlot;
     b.mi_keeperSlot = SquadSlot(fielding.KeeperSlot(mi_currentInnings));
-    if (onEnd != b.mi_onEnd) {  // the striker's fields stand until the other of the pair takes strike
-        const BallState::OnStrike& off = b.m_onStrike[onEnd ^ 1];
-        b.mi_onEnd = onEnd;
-        b.mi_strikerPos = on.mi_pos;
-        b.mi_nonStrikerPos = off.mi_pos;
-        b.mi_strikerPlayer = on.mi_player;
-        b.mi_nonStrikerPlayer = off.mi_player;
-        b.mb_leftHander = on.mb_leftHander;
-        b.mp_strikerMp = on.mp_mp;
-        b.mp_strikerFigures = on.mp_figures;
-        b.mp_striker = on.mp_player;
-    }
+    static_cast<AtCrease&>(b) = on;  // copied whole every ball: no branch on a change of strike
     b.mb_shotStaged = 1;
     const bool spinner = b.mb_onSpinner;
     // The field of the plan ball about to be bowled.
@@ -812,9 +856,10 @@ void ChooseOneDayTactics(Match& m) {
         m.ChooseTactics();
         return;
     }
-    const BallState::OnStrike& first = b.m_onStrike[0];
-    const BallState::OnStrike& second = b.m_onStrike[1];
-    m.SetOneDayAggression(in, b.mi_bowlerSlot, *first.mp_mp, first.mi_pos, *second.mp_mp, second.mi_pos);
+    const AtCrease& first = b.m_onStrike[0];
+    const AtCrease& second = b.m_onStrike[1];
+    m.SetOneDayAggression(in, b.mi_bowlerSlot, *first.mp_strikerMp, first.mi_strikerPos, *second.mp_strikerMp,
+                          second.mi_strikerPos);
 }
 
 }  // namespace

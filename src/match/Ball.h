@@ -86,6 +86,10 @@ private:
     uint32_t m_bits = 0;
 };
 
+// Whether a delivery of a movement and a length moves enough to be left
+// alone: always, or on a draw from what is left of the delivery's draw.
+bool DeliveryMoves(SharedDraw& draw, int movement, int length);
+
 inline constexpr int INTENTS = 5;
 inline constexpr int FIELD_FIGURES = 9;  // fielders besides the bowler and the keeper
 
@@ -196,7 +200,23 @@ struct ExtrasOdds {
     std::array<ExtrasLines, EFFORTS> m_lines{};
 };
 
-struct BallState {
+// The pair at the crease as a ball is bowled, seen from the striker: his
+// side's record (whose eye EndOfBall raises), his figures and player, and
+// the batting positions and players of both.
+struct AtCrease {
+    const Player* mp_striker = nullptr;
+    MatchPlayer* mp_strikerMp = nullptr;
+    const BatsmanFigures* mp_strikerFigures = nullptr;
+    int32_t mi_strikerPos = 0;
+    int32_t mi_nonStrikerPos = 1;
+    int32_t mi_strikerPlayer = -1;
+    int32_t mi_nonStrikerPlayer = -1;
+    uint8_t mb_leftHander = 0;
+};
+
+// The striker's fields, as StageDelivery found them for PlayShot, are good
+// for the one ball only.
+struct BallState : AtCrease {
     // Delivery.
     int32_t mi_length = 8001;
     int32_t mi_movement = 9001;
@@ -241,13 +261,7 @@ struct BallState {
     int32_t* mp_planStep = nullptr;  // where the bowler keeps his step against the striker
     Innings* mp_innings = nullptr;
     std::array<ExtrasOdds, BOWLER_SLOTS> m_extrasOdds{};  // by the bowler's side slot
-    // The striker as StageDelivery found him for PlayShot: his side's record
-    // (whose eye EndOfBall raises), his figures and player. Good for the one
-    // ball only.
     uint8_t mb_shotStaged = 0;
-    MatchPlayer* mp_strikerMp = nullptr;
-    const BatsmanFigures* mp_strikerFigures = nullptr;
-    const Player* mp_striker = nullptr;
     int32_t mi_guardSetup = INT32_MIN;    // the field the guards below were found for
     uint8_t mi_guards = 0;                // bits: the field guards a leg glance, a hook square, a hook fine
     std::vector<uint8_t> mv_fieldGuards;  // the same for every field met, by FieldSetup table position + 1
@@ -257,22 +271,13 @@ struct BallState {
     // the bowler or the pair change (StageDelivery), and every ball of the
     // user's match; but for the bowler's type and the batsmen's hands, what
     // the players are like is read ball by ball.
-    struct OnStrike {
-        int32_t mi_pos = 0;
-        int32_t mi_player = -1;
-        const Player* mp_player = nullptr;
-        MatchPlayer* mp_mp = nullptr;
-        const BatsmanFigures* mp_figures = nullptr;
-        uint8_t mb_leftHander = 0;
-    };
     const void* mp_onMatch = nullptr;
     const Player* mp_onPlayers = nullptr;
     int32_t mi_onInnings = -1;
     int32_t mi_onBowler = -1;
     int32_t mi_onBatsman1 = -1;
     int32_t mi_onBatsman2 = -1;
-    std::array<OnStrike, 2> m_onStrike{};  // with the first of the pair on strike, and the second
-    int32_t mi_onEnd = -1;                 // the one of them the striker's fields below hold, -1 neither
+    std::array<AtCrease, 2> m_onStrike{};  // with the first of the pair on strike, and the second
     // Shot.
     int32_t mi_intentValue = 0;
     int32_t mi_intentDraw = 0;  // the random number that chose the intent
@@ -361,11 +366,6 @@ struct BallState {
         mi_setupPos = -1;
         for (KeptCandidates& kept : m_keptCandidates) kept.mi_key = -1;
     }
-    int32_t mi_strikerPos = 0;  // batting positions and players at the crease as the ball is bowled
-    int32_t mi_nonStrikerPos = 1;
-    int32_t mi_strikerPlayer = -1;
-    int32_t mi_nonStrikerPlayer = -1;
-    uint8_t mb_leftHander = 0;
     int32_t mi_fielder = -1;        // player id of the fielder involved
     int32_t mi_fielderFigure = -1;  // ground figure of that fielder
     uint8_t mb_dropped = 0;

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -114,6 +116,13 @@ inline int WrapDegrees(int degrees) {
 }
 inline constexpr int SESSION_SLOTS = 15;
 inline constexpr int PARTNERSHIP_STEPS = 15;  // 50, 100, ... 750
+
+// Two figures side by side as one, as two neighbours lie in memory: a pair
+// compares at once.
+inline uint64_t PackedPair(int32_t first, int32_t second) {
+    static_assert(std::endian::native == std::endian::little);
+    return static_cast<uint32_t>(first) | static_cast<uint64_t>(static_cast<uint32_t>(second)) << 32;
+}
 
 // Matches over days are types 1, 3 and 5; limited-overs matches 2, 4 and 6.
 inline bool IsFirstClassType(int32_t matchType) {
@@ -762,6 +771,7 @@ public:
     // captains set them every ball. True while they stand; else the new
     // situation is kept for the choice about to be made.
     struct TacticsSituation {
+        // These four first, in this order: TacticsStand compares them as two pairs.
         int32_t mi_innings = -1;
         int32_t mi_bowler = -1;
         int32_t mi_batsman1 = -1;
@@ -780,9 +790,13 @@ public:
         if (!IsFirstClass()) return false;
         TacticsSituation& was = m_tactics;
         const int32_t humanSides = mb_team1Human | mb_team2Human << 1;
-        const bool sameSides = was.mi_bowler == mi_bowler && was.mi_batsman1 == mi_batsman1 &&
-                               was.mi_batsman2 == mi_batsman2 && was.mi_innings == mi_currentInnings &&
-                               was.mi_humanSides == humanSides;
+        // The innings, the bowler and the pair as two pairs, compared at once.
+        uint64_t kept[2];
+        std::memcpy(kept, &was.mi_innings, sizeof kept);
+        const uint64_t now[2] = {PackedPair(mi_currentInnings, mi_bowler),
+                                 PackedPair(mi_batsman1, mi_batsman2)};
+        const bool sameSides = ((kept[0] ^ now[0]) | (kept[1] ^ now[1]) |
+                                static_cast<uint32_t>(was.mi_humanSides ^ humanSides)) == 0;
         const bool late = mi_currentInnings >= 2;
         if (sameSides && !late) return true;
         const Innings& in = CurrentInnings();

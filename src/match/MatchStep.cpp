@@ -39,9 +39,10 @@ namespace {
 // The usual ball moves a clock that reads true on by at most a minute within
 // the hour: no day, hour or division to work out. False, the clock as it
 // was, for any other.
-inline bool AddSecondsWithinHour(GameDate& clock, int seconds) {
+[[gnu::always_inline]] inline bool AddSecondsWithinHour(GameDate& clock, int seconds) {
     const int total = clock.m_second + seconds;
-    const int minute = total >= 60 ? 1 : 0;
+    // Whether the ball turns the minute is worked out, not branched on.
+    const int minute = static_cast<int>(static_cast<uint32_t>(total) / 60u);  // 0 or 1 below 120
     if ((seconds | clock.m_second) < 0 || total >= 120 || static_cast<uint32_t>(clock.m_hour) >= 24u ||
         static_cast<uint32_t>(clock.m_minute) >= static_cast<uint32_t>(60 - minute))
         return false;
@@ -51,7 +52,7 @@ inline bool AddSecondsWithinHour(GameDate& clock, int seconds) {
 }
 
 // The match clock moves on by a ball's seconds, the usual case in line.
-inline void MoveClock(GameDate& clock, int seconds) {
+[[gnu::always_inline]] inline void MoveClock(GameDate& clock, int seconds) {
     if (!AddSecondsWithinHour(clock, seconds)) AddClockSeconds(clock, seconds);
 }
 

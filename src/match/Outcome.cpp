@@ -28,17 +28,22 @@ int BallSeconds(int bowlType) {
 // eye in two of them comes out the same from both.
 void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
     float& own = eyes[bowlerSlot];
-    const float ownAfter = std::min(own + (own >= 5.0f ? 0.11f : 0.13f), 10.0f);
+    // Looked up and taken to 10 by minss, not branched on: the striker, and
+    // so the eye, changes with the runs.
+    static constexpr float RISE[2] = {0.13f, 0.11f};
+    const float raised = own + RISE[own >= 5.0f ? 1 : 0];
 #if defined(__SSE__)
     static_assert(SQUAD_SIZE > 8 && SQUAD_SIZE <= 12);
     constexpr int LAST = SQUAD_SIZE - 4;
     const __m128 step = _mm_set1_ps(0.1f), ten = _mm_set1_ps(10.0f);
+    const float ownAfter = _mm_cvtss_f32(_mm_min_ss(ten, _mm_set_ss(raised)));
     const __m128 first = _mm_loadu_ps(&eyes[0]), second = _mm_loadu_ps(&eyes[4]),
                  last = _mm_loadu_ps(&eyes[LAST]);
     _mm_storeu_ps(&eyes[LAST], _mm_min_ps(ten, _mm_add_ps(last, step)));
     _mm_storeu_ps(&eyes[4], _mm_min_ps(ten, _mm_add_ps(second, step)));
     _mm_storeu_ps(&eyes[0], _mm_min_ps(ten, _mm_add_ps(first, step)));
 #else
+    const float ownAfter = std::min(raised, 10.0f);
     for (float& eye : eyes) eye = std::min(eye + 0.1f, 10.0f);
 #endif
     own = ownAfter;
@@ -99,26 +104,24 @@ void Match::SwapStrike() {
     s.mp_session = &m.CurrentSession();
 }
 
-// A pair of batsmen as one figure: the two side by side compare at once.
-static inline uint64_t PairKey(int32_t first, int32_t second) {
-    return static_cast<uint32_t>(first) | static_cast<uint64_t>(static_cast<uint32_t>(second)) << 32;
-}
-
 static inline const Match::BookStage& StagedBooks(Match& m) {
     const Match::BookStage& s = m.m_books;
     if (s.mi_innings != m.mi_currentInnings ||
-        PairKey(s.mi_batsman1, s.mi_batsman2) != PairKey(m.mi_batsman1, m.mi_batsman2) ||
+        PackedPair(s.mi_batsman1, s.mi_batsman2) != PackedPair(m.mi_batsman1, m.mi_batsman2) ||
         s.mi_wickets != s.mp_innings->mi_wickets || s.mi_session != m.mi_sessionNumber) [[unlikely]]
         RestageBooks(m);
     return s;
 }
 
-// The striker's figures: one of the pair's, or for a striker set apart from
-// them, his own.
+// The striker's figures: one of the pair's, picked without a branch on
+// which, or for a striker set apart from them, his own.
 static inline BatsmanFigures& StrikerFigures(Match& m, const Match::BookStage& s) {
-    if (m.mi_striker == s.mi_batsman1) return *s.mp_first;
-    if (m.mi_striker == s.mi_batsman2) return *s.mp_second;
-    return s.mp_innings->m_batsmen[SquadSlot(m.mi_striker)];
+    const int32_t pair[2] = {s.mi_batsman1, s.mi_batsman2};
+    const int at = m.mi_striker == pair[0] ? 0 : 1;
+    if (pair[at] != m.mi_striker) [[unlikely]]
+        return s.mp_innings->m_batsmen[SquadSlot(m.mi_striker)];
+    BatsmanFigures* const figures[2] = {s.mp_first, s.mp_second};
+    return *figures[at];
 }
 
 // The ball's time: at the crease for both batsmen, in the partnership and

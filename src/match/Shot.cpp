@@ -184,7 +184,7 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
     int slot = b.mi_strokesReplaced;
     for (int i = 0; i < 2; ++i) {
         const Player* was = b.m_strikerStrokes[i].mp_player;
-        if (was != b.m_onStrike[0].mp_player && was != b.m_onStrike[1].mp_player) slot = i;
+        if (was != b.m_onStrike[0].mp_striker && was != b.m_onStrike[1].mp_striker) slot = i;
     }
     BallState::StrikerStrokes& kept = b.m_strikerStrokes[slot];
     b.mi_strokesReplaced = static_cast<uint8_t>(slot ^ 1);

@@ -28,6 +28,11 @@ constexpr float OneDayChase(int intent) {
     return intent == INTENT_SLOG ? 2.0f : intent == INTENT_ATTACK ? 1.4f : 1.0f;
 }
 
+// The index of a ball's wear factor: a spinner's adds WEAR_SPIN, a batsman
+// set on blocking or caution WEAR_CAREFUL.
+inline constexpr int WEAR_CAREFUL = 1;
+inline constexpr int WEAR_SPIN = 2;
+
 // What the intent does to the shot in a kind of match: the chance in a
 // hundred that he plays at a ball that moves (NEVER_LEAVES: he plays at
 // them all), his care, and the factors of his chase for runs on the risks
@@ -36,6 +41,8 @@ constexpr float OneDayChase(int intent) {
 inline constexpr int NEVER_LEAVES = -1;
 struct IntentPlay {
     int play = NEVER_LEAVES;
+    int wear = 0;          // WEAR_CAREFUL for blocking or caution: the intent is random, so looked up
+    uint8_t mayLeave = 0;  // play is not NEVER_LEAVES: one test with whether the ball moved
     float care = 1.0f;
     float beatenChase = 1.0f;
     float outsideChase = 1.0f;
@@ -61,6 +68,8 @@ constexpr IntentPlay MakeIntentPlay(int intent, bool limited) {
     }
     // A batsman set on blocking gives less away.
     p.care = intent == INTENT_BLOCK ? 0.55f : intent == INTENT_CAUTIOUS ? 0.8f : 1.0f;
+    p.wear = intent == INTENT_BLOCK || intent == INTENT_CAUTIOUS ? WEAR_CAREFUL : 0;
+    p.mayLeave = p.play != NEVER_LEAVES ? 1 : 0;
     if (limited) {
         // Going for the runs costs wickets; one-day bowlers bowl to contain,
         // so fewer balls beat the bat. Slogging skies more mishits.
@@ -237,16 +246,16 @@ inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Pla
     const int32_t* skills = striker ? striker->m_batSkill : NO_SKILLS;
     uint64_t key[2];
     std::memcpy(key, skills, sizeof key);
-    for (uint8_t i = 0; i < 2; ++i) {
-        const BallState::StrikerStrokes& kept = b.m_strikerStrokes[i];
-        uint64_t was[2];
-        std::memcpy(was, kept.mi_skills.data(), sizeof was);
-        if (kept.mp_player == striker && ((was[0] ^ key[0]) | (was[1] ^ key[1])) == 0) {
-            b.mi_strokesReplaced = i ^ 1;
-            return kept;
-        }
-    }
-    return NewStriker(b, striker, skills);
+    // Either of the pair may be on strike: the one kept for him is picked by
+    // his player alone, and one branch taken on a new striker.
+    const uint8_t i = b.m_strikerStrokes[0].mp_player == striker ? 0 : 1;
+    const BallState::StrikerStrokes& kept = b.m_strikerStrokes[i];
+    uint64_t was[2];
+    std::memcpy(was, kept.mi_skills.data(), sizeof was);
+    if (kept.mp_player != striker || ((was[0] ^ key[0]) | (was[1] ^ key[1])) != 0) [[unlikely]]
+        return NewStriker(b, striker, skills);
+    b.mi_strokesReplaced = i ^ 1;
+    return kept;
 }
 
 // The pitch's wear on the risks of a ball. A pitch over days has life in it
@@ -265,10 +274,6 @@ inline constexpr float ONE_DAY_WEAR = 0.02f;
 inline float PitchBrokenUp(float wear) {
     return std::min(BREAKING_UP * wear * wear * wear, MOST_BROKEN);
 }
-// The index of a ball's wear factor: a spinner's adds WEAR_SPIN, a batsman
-// set on blocking or caution WEAR_CAREFUL.
-inline constexpr int WEAR_CAREFUL = 1;
-inline constexpr int WEAR_SPIN = 2;
 inline std::array<float, 4> WearFactors(float wear, bool limited) {
     if (limited) {
         const float f = 1.0f + wear * ONE_DAY_WEAR;
@@ -291,10 +296,13 @@ inline float BounceRiskFactor(float bounce) {
 // The factor of the delivery, the pitch (its bounce factor bf) and the
 // batsman's eye on the two risks that a stroke misses or edges.
 inline float DeliveryRiskFactor(float quality, float bf, float eye) {
-    // Quality: continuous at 60, harder to play as it rises.
-    float qf = quality > 60.0f ? quality / 60.0f : quality * 0.01f + 0.4f;
+    // Quality: continuous at 60, harder to play as it rises. It changes ball
+    // by ball in no pattern a branch would learn; its two lines cross at 60,
+    // each above the other on its side, so the larger is the one that holds:
+    // the same float as the two-sided rule for every quality.
+    const float qf = std::max(quality / 60.0f, quality * 0.01f + 0.4f);
     float ef = 1.0f;
-    float e = std::min(eye, 10.0f);
+    const float e = std::min(eye, 10.0f);
     if (e >= 3.0f) ef = 1.0f - e / 110.0f;
     return std::max(qf * bf * ef, 0.0f);
 }
@@ -324,17 +332,15 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
 inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
     BallState& b = match.m_ball;
-    if (b.mb_movementFlag) {
-        int p = play.play;
-        if (p != NEVER_LEAVES) {
-            // His seventh skill, read only for a ball he may leave.
-            const int k = striker ? striker->m_batSkill[6] : 0;
-            if (k > 70) p += k / 8;
-            if (k > 90) p += k / 16;
-            p = std::clamp(p, 4, 94);
-            const int r = delivery ? delivery->Below(100) : Rand() % 100;
-            if (r >= p) return STROKE_LEAVE;
-        }
+    int p = play.play;
+    if (b.mb_movementFlag & play.mayLeave) {
+        // His seventh skill, read only for a ball he may leave.
+        const int k = striker ? striker->m_batSkill[6] : 0;
+        if (k > 70) p += k / 8;
+        if (k > 90) p += k / 16;
+        p = std::clamp(p, 4, 94);
+        const int r = delivery ? delivery->Below(100) : Rand() % 100;
+        if (r >= p) return STROKE_LEAVE;
     }
     int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
                                match.mi_matchType, limited);
@@ -349,6 +355,23 @@ inline constexpr float OUTSIDE_SCALE = 22.0f;
 inline constexpr float EDGED_SHARE = 0.48f;  // the rest pass the edge
 inline constexpr float MISHIT_SCALE = 14.0f;
 inline constexpr float LEAVE_DANGER = 0.5f;  // a left ball that comes back in
+// The factors of a stroke on the three risks: a defensive one is safer.
+struct StrokeCare {
+    float beaten;
+    float outside;
+    float mishit;
+};
+// An attacking stroke's, and a defensive one's.
+inline constexpr StrokeCare STROKE_CARES[2] = {{1.0f, 1.0f, 1.0f}, {0.6f, 0.7f, 0.3f}};
+inline constexpr uint32_t DEFENSIVE_STROKES =
+    1u << (STROKE_FORWARD_DEFENCE - STROKE_LEAVE) | 1u << (STROKE_BACK_DEFENCE - STROKE_LEAVE);
+// A forward or back defensive stroke plays with soft hands and a straight
+// bat. The stroke is drawn: its factors are picked, not branched on.
+inline const StrokeCare& StrokeCareOf(int stroke) {
+    const auto k = static_cast<uint32_t>(stroke - STROKE_LEAVE);
+    const bool defence = (k < 32u) & (DEFENSIVE_STROKES >> (k & 31u) & 1u);
+    return STROKE_CARES[defence ? 1 : 0];
+}
 
 // A ball that beats the bat: bowled, lbw, off the pads or through to the keeper.
 void Beaten(Match& match);
@@ -369,25 +392,24 @@ inline void DecideContactFor(Match& match, const SharedDraw& shared, const Inten
         Left(match, u, pace);
         return;
     }
-    // A forward or back defensive stroke plays with soft hands and a straight bat.
-    const bool defence = b.mi_stroke == STROKE_FORWARD_DEFENCE || b.mi_stroke == STROKE_BACK_DEFENCE;
+    const StrokeCare& soft = StrokeCareOf(b.mi_stroke);
     // A side batting out time is careful through the blocks and cautious
     // strokes it chooses, not safer on each of them.
     const float care = play.care;
-    const float beaten = b.mf_risk[0] * pace * BEATEN_SCALE * care * (defence ? 0.6f : 1.0f);
+    const float beaten = b.mf_risk[0] * pace * BEATEN_SCALE * care * soft.beaten;
     if (u < beaten) {
         Beaten(match);
         return;
     }
     // Of the balls that find the outside of the bat's line, some take the
     // edge; the rest pass it and go through to the keeper.
-    const float outside = b.mf_risk[1] * pace * OUTSIDE_SCALE * care * (defence ? 0.7f : 1.0f);
+    const float outside = b.mf_risk[1] * pace * OUTSIDE_SCALE * care * soft.outside;
     if (u < beaten + outside) {
         b.mi_contact = u < beaten + outside * EDGED_SHARE ? CONTACT_EDGE : CONTACT_NONE;
         return;
     }
     const float mistime = (slow ? SLOW_BOWLING_RISK : 1.0f) * play.mistime;
-    const float mishit = b.mf_risk[2] * mistime * MISHIT_SCALE * care * (defence ? 0.3f : 1.0f);
+    const float mishit = b.mf_risk[2] * mistime * MISHIT_SCALE * care * soft.mishit;
     b.mi_contact = u < beaten + outside + mishit ? CONTACT_MISHIT : CONTACT_CLEAN;
 }
 
@@ -480,8 +502,7 @@ inline void PlayShotOf(Match& m) {
         b.mf_wearFactors = WearFactors(m.mf_pitchWear, limited);
     }
     const bool spin = IsSpin(b.mi_bowlType);
-    const bool careful = intent == INTENT_BLOCK || intent == INTENT_CAUTIOUS;
-    float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + (careful ? WEAR_CAREFUL : 0)];
+    float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + play.wear];
     if (spin && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
     const float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
     // Going for the runs costs wickets, judged on the intent he chose.
