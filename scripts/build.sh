@@ -48,7 +48,11 @@ elif ! train_profile "$clang"; then
   release+=(-DRAVEL_PROFILE=)
 else
   use_compiler build/release "$clang"
-  release+=(-DCMAKE_CXX_COMPILER="$clang" -DRAVEL_PROFILE="$profile")
+  # Named by its content: a new profile changes every file's flags, so all are
+  # built again with it (thin LTO will not link objects of two profiles).
+  used=$train/season-$(md5sum <"$profile" | cut -c1-12).profdata
+  [ -f "$used" ] || { rm -f "$train"/season-*.profdata && cp "$profile" "$used"; }
+  release+=(-DCMAKE_CXX_COMPILER="$clang" -DRAVEL_PROFILE="$used")
 fi
 targets=()
 [ $# -eq 0 ] || targets=(--target "$@")
