@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -785,6 +786,9 @@ public:
         int32_t mi_saving = 0;
         float mf_pitchWear = 0.0f;
     };
+    static_assert(offsetof(TacticsSituation, mi_bowler) == offsetof(TacticsSituation, mi_innings) + 4 &&
+                  offsetof(TacticsSituation, mi_batsman1) == offsetof(TacticsSituation, mi_innings) + 8 &&
+                  offsetof(TacticsSituation, mi_batsman2) == offsetof(TacticsSituation, mi_innings) + 12);
     TacticsSituation m_tactics{};
     bool TacticsStand() {
         if (!IsFirstClass()) return false;
