@@ -94,7 +94,7 @@ constexpr std::array<DeliveryTicks, 7> DELIVERY_TIMES = [] {
 
 int Match::BallTravelTicks() const {
     static const int KEEPER_UP[7] = {14, 15, 15, 16, 18, 19, 20};
-    int type = std::clamp(m_ball.mi_bowlType, 0, 6);
+    int type = std::clamp(m_ball->mi_bowlType, 0, 6);
     return CurrentFieldKeeperUp() ? KEEPER_UP[type] : DELIVERY_TICKS[type];
 }
 
@@ -226,7 +226,7 @@ ExtrasLines LinesOf(float n, float w, const BowlerFigures& figures) {
 }
 
 void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, SharedDraw& draw) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     const int t = b.mi_bowlType;
     const float s = b.mf_skill;
     const int e = b.mi_effort;
@@ -280,9 +280,9 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, S
 void Match::DecideExtras() {
     const int bowlerSlot = SquadSlot(mi_bowler);
     SharedDraw draw(NextRandom());
-    DecideExtrasFor(*this, ExtrasOddsFor(m_ball, bowlerSlot, m_ball.mi_bowlType, IsFirstClass()),
+    DecideExtrasFor(*this, ExtrasOddsFor(*m_ball, bowlerSlot, m_ball->mi_bowlType, IsFirstClass()),
                     CurrentInnings().m_bowlers[bowlerSlot], draw);
-    m_ball.mi_onBowler = INT32_MIN;  // the odds the staged bowler holds may be for another type now
+    m_ball->mi_onBowler = INT32_MIN;  // the odds the staged bowler holds may be for another type now
 }
 
 namespace {
@@ -290,7 +290,7 @@ namespace {
 // The ball's animation and commentary of the delivery, for a recorded ball:
 // the run-up, the flight, the fielders walking in and the no ball or wide.
 void RecordDelivery(Match& m, const BowlerFigures& figures, const Player* bowler) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     BallAnimScript& s = b.m_script;
     s.AddMarker(SND_BALL_START, 0);
 
@@ -445,7 +445,7 @@ bool DeliveryMoves(SharedDraw& draw, int movement, int length) {
 }
 
 void Match::CheckExtras() {
-    BallState& b = m_ball;  // the extras, illegal and quality are set below in every case
+    BallState& b = *m_ball;  // the extras, illegal and quality are set below in every case
     b.mb_movementFlag = 0;
     b.mi_length = LENGTH_GOOD;
     b.mi_movement = MOVE_STRAIGHT;
@@ -519,7 +519,7 @@ void Match::CheckExtras() {
 }
 
 void Match::AnimNoBall() {
-    BallState& b = m_ball;
+    BallState& b = *m_ball;
     int o;
     switch (b.mi_movement) {
         case 9002:
@@ -554,7 +554,7 @@ void Match::AnimNoBall() {
 }
 
 void Match::AnimWide(int side) {
-    BallState& b = m_ball;
+    BallState& b = *m_ball;
     float offset =
         static_cast<float>(static_cast<int>(std::abs(b.m_arrivePoint.x - b.m_pitchPoint.x)) + Rand() % 2 + 2);
     if (side == 1) offset = -offset;
@@ -668,7 +668,7 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
 
 // The bowler as the balls of his spell find him.
 [[gnu::noinline]] void StageOnBowler(Match& m, MatchTeam& fielding) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     b.mi_onBowler = m.mi_bowler;
     b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
     b.mp_bowlerMp = &fielding.m_players[b.mi_bowlerSlot];
@@ -686,7 +686,7 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
 // Match::StageBowler: the bowler and his plan ball, staged apart from the
 // balls of his spell.
 bool StageBowlerOf(Match& m, MatchTeam& fielding) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     StageOnBowler(m, fielding);
     b.mi_onBowler = INT32_MIN;
     b.mb_staged = 1;
@@ -697,7 +697,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
 // Each of the pair at the crease as the striker: the batting positions of
 // the first and the second.
 [[gnu::noinline]] void StageOnPair(Match& m, const Innings& in, int first, int second) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
     MatchTeam& batting = m.SideOf(in.mi_battingTeam);
@@ -724,7 +724,7 @@ bool Match::StageBowler(MatchTeam& fielding) {
 }
 
 void Match::StageDelivery() {
-    BallState& b = m_ball;
+    BallState& b = *m_ball;
     Innings& in = CurrentInnings();
     MatchTeam& fielding = SideOf(in.mi_bowlingTeam);
     const Player* players = g_world.mv_players.data();  // new players may move the table
@@ -848,7 +848,7 @@ float OneDayAggression(const Match& m, const Innings& in) {
 // The one-day captain's tactics for the ball just staged: the staged pair
 // are the batsmen in, but for a striker from outside the pair.
 void ChooseOneDayTactics(Match& m) {
-    const BallState& b = m.m_ball;
+    const BallState& b = *m.m_ball;
     const Innings& in = *b.mp_innings;
     if ((m.mb_team1Human | m.mb_team2Human) && m.SideIsHuman(in.mi_battingTeam)) [[unlikely]]
         return;

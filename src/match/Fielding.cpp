@@ -183,7 +183,7 @@ const char* Surname(int player) {
 // The ball's flight and the fielding on the ground view, with the lines of
 // commentary that go with them.
 [[gnu::noinline]] void AnimateFielding(Match& m) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     BallAnimScript& s = b.m_script;
     const char* batsman = Surname(m.StrikerPlayer());
     int t = b.mi_arriveTick;
@@ -381,7 +381,7 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
 
 // Candidates worked out afresh, kept in place of the oldest kept.
 [[gnu::noinline]] void FreshCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner, bool newPlaces) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     if (newPlaces) PlaceCandidates(b);
     // A spinner has the keeper up, and so does a field that says so.
     const bool keeperUp = spinner || m.CurrentFieldKeeperUp();
@@ -402,7 +402,7 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
 // him in this field, or new ones. New places clear the key. Out of line: it
 // runs once an over or so.
 [[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     const bool newPlaces = b.mi_candidatesKey == -1;
     b.mi_candidatesKey = key;
     const Innings& innings = m.CurrentInnings();
@@ -536,20 +536,20 @@ int EdgeCatcher(const CandidateLanes& l, GroundPoint dir, float carry, float& al
 }
 
 bool Match::CurrentFieldKeeperUp() const {
-    int pos = m_ball.mi_fieldSetup;
+    int pos = m_ball->mi_fieldSetup;
     return static_cast<size_t>(pos) < g_world.mv_fieldSetups.size() &&  // -1 (built in) fails too
            g_world.mv_fieldSetups[static_cast<size_t>(pos)].m_keeperUp == 1;
 }
 
 bool Match::KeeperStandsUp() const {
-    return IsSpin(m_ball.mi_bowlType) || CurrentFieldKeeperUp();
+    return IsSpin(m_ball->mi_bowlType) || CurrentFieldKeeperUp();
 }
 
 // Whether the keeper stands up goes with the kind of bowling and the field,
 // and a new field clears the key. The innings, bowler and keeper are those
 // the delivery staged, in the keys it keeps for them.
 void Match::UpdateFieldCandidates() {
-    const BallState& b = m_ball;
+    const BallState& b = *m_ball;
     static_assert(SQUAD_SIZE * SQUAD_SIZE <= 128);
     const bool spinner = IsSpin(b.mi_bowlType);
     const int32_t key = (b.mi_onInnings * 128 + b.mi_slotsKey) * 2 + (spinner ? 1 : 0);
@@ -558,7 +558,7 @@ void Match::UpdateFieldCandidates() {
 
 // Flattened: the searches and the candidates' check run inline, once a ball.
 [[gnu::flatten]] void Match::Field() {
-    BallState& b = m_ball;
+    BallState& b = *m_ball;
     UpdateFieldCandidates();
     const int keepSkill = b.mi_keepSkill;
     bool spinner = IsSpin(b.mi_bowlType);

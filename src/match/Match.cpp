@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "match/AnimScript.h"
@@ -210,6 +211,44 @@ void MatchTeam::SetOrderSlotA(int innings, int32_t slot) {
 
 void MatchTeam::SetKeeperSlot(int innings, int32_t slot) {
     if (innings >= 0 && innings < 4) mi_keeperSlot[innings] = slot;
+}
+
+namespace {
+
+// The states of play given back, as many as were ever in play at once. Never
+// destroyed: matches in the global lists give theirs back at exit.
+std::vector<std::unique_ptr<BallState>>& FreeBallStates() {
+    static auto* free = new std::vector<std::unique_ptr<BallState>>();
+    return *free;
+}
+
+}  // namespace
+
+void BallStateReturn::operator()(BallState* state) const {
+    FreeBallStates().push_back(std::unique_ptr<BallState>(state));
+}
+
+LiveBallState TakeBallState() {
+    std::vector<std::unique_ptr<BallState>>& free = FreeBallStates();
+    if (free.empty()) return LiveBallState(new BallState());
+    BallState* state = free.back().release();
+    free.pop_back();
+    std::vector<uint8_t> guards = std::move(state->mv_fieldGuards);
+    std::vector<PlacedField> placed = std::move(state->mv_placedFields);
+    std::vector<AnimEvent> events = std::move(state->m_script.mv_events);
+    std::destroy_at(state);
+    std::construct_at(state);
+    guards.clear();
+    placed.clear();
+    events.clear();
+    state->mv_fieldGuards = std::move(guards);
+    state->mv_placedFields = std::move(placed);
+    state->m_script.mv_events = std::move(events);
+    return LiveBallState(state);
+}
+
+void DropFreeBallStates() {
+    std::vector<std::unique_ptr<BallState>>().swap(FreeBallStates());
 }
 
 Match::Match() = default;
@@ -574,6 +613,7 @@ void Match::ReleaseBalls() {
     for (Innings& innings : m_innings) std::vector<BallRecord>().swap(innings.mv_balls);
     std::vector<BallAnimScript>().swap(mv_animScripts);
     mi_dayFirstScript = 0;
+    m_ball.reset();
 }
 
 BallAnimScript& Match::AnimScript(int index) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,18 @@ struct BallEvent {
     std::array<int32_t, 10> mi_values{};
 };
 
+// The state of play lives apart from the match: a finished match does not
+// keep it, and the next match to start takes it up again, its vectors' room
+// kept, so that a season touches fewer fresh pages. A state taken up starts
+// as a new one does.
+struct BallStateReturn {
+    void operator()(BallState* state) const;
+};
+using LiveBallState = std::unique_ptr<BallState, BallStateReturn>;
+LiveBallState TakeBallState();
+// Frees the states given back (the season's turn, a new game).
+void DropFreeBallStates();
+
 class Match;
 // Replaces the real ball in tests: called where Step would play a ball.
 using BallHook = void (*)(Match& match);
@@ -381,7 +394,8 @@ public:
     Match& operator=(const Match&) = delete;
 
     // A finished match lets go of what only its play needed: the ball
-    // records and the balls' animations. Its scorecard, events and result stay.
+    // records, the balls' animations and the state of play (m_ball is null
+    // afterwards). Its scorecard, events and result stay.
     void ReleaseBalls();
 
     // Set-up (Match.cpp).
@@ -758,7 +772,7 @@ public:
     BallHook m_ballHook = nullptr;  // tests only
 
     // The ball being played (Ball.cpp, Shot.cpp, Fielding.cpp, Outcome.cpp, Captain.cpp).
-    BallState m_ball{};
+    LiveBallState m_ball = TakeBallState();
     uint8_t mb_reordered = 0;    // the batting order was changed late in a day
     uint8_t mb_savingMatch = 0;  // the side batting last is batting out time
     // In a match over days the batting side's tactics hang on the situation

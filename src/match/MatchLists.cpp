@@ -63,11 +63,13 @@ void RetireMatch(int position) {
 
 void ClearCompletedMatches() {
     g_completedMatches.clear();
+    DropFreeBallStates();
 }
 
 void ResetMatchLists() {
     g_currentMatches.clear();
     g_completedMatches.clear();
+    DropFreeBallStates();
     g_lastMatchId = 0;
     g_userMatch = -1;
 }

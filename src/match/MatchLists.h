@@ -26,7 +26,8 @@ int32_t NextMatchId();
 // Moves the match at a position of the current list to the completed list;
 // it keeps its scorecard but no longer its balls (Match::ReleaseBalls).
 void RetireMatch(int position);
-// Season turn: destroys the completed matches; ids keep counting.
+// Season turn: destroys the completed matches and the states of play kept
+// for the next matches; ids keep counting.
 void ClearCompletedMatches();
 // New game: both lists emptied and the ids start again.
 void ResetMatchLists();

@@ -142,7 +142,7 @@ static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int 
     ++striker.mi_scored[runs];
     s.mp_innings->mi_total += runs;
     if (runs > 0) {
-        const BallState& b = m.m_ball;
+        const BallState& b = *m.m_ball;
         striker.mi_directionRuns[DirectionOf(PictureBearing(b))] += runs;
         BowlerFigures& bowler = s.mp_innings->m_bowlers[SquadSlot(m.mi_bowler)];
         bowler.mi_runs += runs;
@@ -203,7 +203,7 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
 // returns the batsman who scored off the bat, if any. Out of line: one ball
 // in ten or so comes here.
 [[gnu::noinline]] static BatsmanFigures* BookOddBall(Match& m, Innings& in) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     if (b.mb_recording &&
         (m.mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER || m.mi_ballOutcome == OUTCOME_RUN_OUT_NON_STRIKER)) {
         bool striker = m.mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER;
@@ -260,7 +260,7 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
 }
 
 void Match::EndOfBall() {
-    BallState& b = m_ball;
+    BallState& b = *m_ball;
     mi_ballSeconds = BallSeconds(b.mi_bowlType);
     mi_secondsUsed += mi_ballSeconds;
 
@@ -337,8 +337,8 @@ void Match::Dismiss(int32_t outcome) {
     MatchTeam& fielding = FieldingSide();
     if (outcome == OUTCOME_CAUGHT || outcome == OUTCOME_STUMPED || outcome == OUTCOME_RUN_OUT_STRIKER ||
         outcome == OUTCOME_RUN_OUT_NON_STRIKER) {
-        int fielderPlayer = outcome == OUTCOME_STUMPED ? fielding.m_players[m_ball.mi_keeperSlot].mi_player
-                                                       : m_ball.mi_fielder;
+        int fielderPlayer = outcome == OUTCOME_STUMPED ? fielding.m_players[m_ball->mi_keeperSlot].mi_player
+                                                       : m_ball->mi_fielder;
         out.mi_fielder = fielderPlayer;
         for (MatchPlayer& mp : fielding.m_players) {
             if (mp.mi_player != fielderPlayer || fielderPlayer < 0) continue;
@@ -381,7 +381,7 @@ void Match::Dismiss(int32_t outcome) {
 }
 
 void Match::CompleteBallScript() {
-    BallState& b = m_ball;
+    BallState& b = *m_ball;
     Innings& in = CurrentInnings();
     BallRecord record;
     record.mi_bowler = BowlerPlayer();

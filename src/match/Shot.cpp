@@ -263,7 +263,7 @@ uint8_t FieldGuards(BallState& b) {
 // A sweep to pace is a pull, a hook to wrist spin a sweep; a leg glance or a
 // hook into a field set for it is kept on skill or changed for a drive.
 int RedrawnStroke(Match& match, int stroke, const BallState::StrikerStrokes& strokes) {
-    BallState& b = match.m_ball;
+    BallState& b = *match.m_ball;
     if (stroke == STROKE_SWEEP && !IsSpin(b.mi_bowlType)) stroke = STROKE_PULL;
     if (stroke == STROKE_HOOK && b.mi_bowlType > 5) stroke = STROKE_SWEEP;
     if (stroke == STROKE_LEG_GLANCE || stroke == STROKE_HOOK) {
@@ -302,7 +302,7 @@ float Uniform() {
 
 // A ball that beats the bat: bowled, lbw, off the pads or through to the keeper.
 void Beaten(Match& match) {
-    BallState& b = match.m_ball;
+    BallState& b = *match.m_ball;
     b.mi_contact = CONTACT_NONE;
     if (Uniform() < OnTheStumps(b.mi_length, b.mi_movement)) {
         // Through the gate or plumb in front.
@@ -322,7 +322,7 @@ void Beaten(Match& match) {
 
 // Leaving a ball that comes back in can cost his wicket.
 void Left(Match& match, float u, float pace) {
-    BallState& b = match.m_ball;
+    BallState& b = *match.m_ball;
     bool comesIn = b.mi_movement == MOVE_IN_SWING || b.mi_movement == MOVE_OFF_BREAK ||
                    b.mi_movement == MOVE_WRONGUN || b.mi_movement == MOVE_OFF_CUTTER;
     if (comesIn && u < b.mf_risk[0] * pace * LEAVE_DANGER * BEATEN_SCALE) {
@@ -358,19 +358,19 @@ int Match::ChooseStroke() {
     const bool limited = !IsFirstClass();
     SharedDraw shared(NextRandom());
     const Player* striker = PlayerById(StrikerPlayer());
-    return shot::ChooseStrokeFor(*this, shared, nullptr, striker, shot::StrikerStrokesOf(m_ball, striker),
-                                 shot::IntentPlayOf(m_ball.mi_intent, limited), limited);
+    return shot::ChooseStrokeFor(*this, shared, nullptr, striker, shot::StrikerStrokesOf(*m_ball, striker),
+                                 shot::IntentPlayOf(m_ball->mi_intent, limited), limited);
 }
 
 int Match::PickStroke(int length, int movement, int intent, int value) {
     SharedDraw shared(NextRandom());
-    return shot::PickStrokeFor(*this, shared, shot::StrikerStrokesOf(m_ball, PlayerById(StrikerPlayer())),
+    return shot::PickStrokeFor(*this, shared, shot::StrikerStrokesOf(*m_ball, PlayerById(StrikerPlayer())),
                                length, movement, intent, value, !IsFirstClass());
 }
 
 void Match::DecideContact() {
     shot::DecideContactFor(*this, SharedDraw(NextRandom()),
-                           shot::IntentPlayOf(m_ball.mi_intent, !IsFirstClass()));
+                           shot::IntentPlayOf(m_ball->mi_intent, !IsFirstClass()));
 }
 
 }  // namespace ravel

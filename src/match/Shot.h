@@ -324,14 +324,14 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
     int stroke = STROKE_LEAVE + at;
     if (REDRAWN_STROKES >> at & 1u) stroke = RedrawnStroke(match, stroke, strokes);
     // In the shortest game one stroke in three is hit in the air.
-    if (value >= 6 && Rand() % 3 == 1) match.m_ball.mi_strokeFlag = 1;
+    if (value >= 6 && Rand() % 3 == 1) match.m_ball->mi_strokeFlag = 1;
     return stroke;
 }
 
 // The leave draws from what is left of the delivery's draw, or afresh without one.
 inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
-    BallState& b = match.m_ball;
+    BallState& b = *match.m_ball;
     int p = play.play;
     if (b.mb_movementFlag & play.mayLeave) {
         // His seventh skill, read only for a ball he may leave.
@@ -379,7 +379,7 @@ void Beaten(Match& match);
 void Left(Match& match, float u, float pace);
 
 inline void DecideContactFor(Match& match, const SharedDraw& shared, const IntentPlay& play) {
-    BallState& b = match.m_ball;
+    BallState& b = *match.m_ball;
     if (match.mb_wide) {
         match.mi_ballOutcome = OUTCOME_WIDE;
         b.mi_contact = CONTACT_NONE;
@@ -415,7 +415,7 @@ inline void DecideContactFor(Match& match, const SharedDraw& shared, const Inten
 
 // Match::PlayShot: the shot at the delivery that CheckExtras made ready.
 inline void PlayShotOf(Match& m) {
-    BallState& b = m.m_ball;
+    BallState& b = *m.m_ball;
     m.mi_ballOutcome = OUTCOME_RUNS;
     b.mi_contact = CONTACT_NONE;
     b.mb_aerial = 0;

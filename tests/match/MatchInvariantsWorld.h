@@ -87,12 +87,16 @@ protected:
         g_world.mv_teams.push_back(t);
     }
 
-    static std::unique_ptr<Match> SetUpMatch(int competition) {
+    // The match plays with the state of play given, if any, or with one
+    // taken up as every match takes it.
+    static std::unique_ptr<Match> SetUpMatch(int competition, LiveBallState state = nullptr,
+                                             int home = HOME_SIDE, int away = AWAY_SIDE) {
         auto m = std::make_unique<Match>();
-        m->Setup(1, competition, TEST_GROUND, HOME_SIDE, AWAY_SIDE, g_cricket.m_date.m_day,
-                 g_cricket.m_date.m_month, g_cricket.m_date.m_year, 0);
+        if (state) m->m_ball = std::move(state);
+        m->Setup(1, competition, TEST_GROUND, home, away, g_cricket.m_date.m_day, g_cricket.m_date.m_month,
+                 g_cricket.m_date.m_year, 0);
         for (int side = 1; side <= 2; ++side) {
-            const Team* t = TeamById(side == 1 ? HOME_SIDE : AWAY_SIDE);
+            const Team* t = TeamById(side == 1 ? home : away);
             std::array<int32_t, SQUAD_SIZE> xi{};
             std::copy(t->m_xi, t->m_xi + SQUAD_SIZE, xi.begin());
             m->RegisterSquads(side, xi, 0, 5, 9, 10);

@@ -171,7 +171,7 @@ void ServeFieldEditor() {
     if (TakeClick(f.done)) {
         f.positions->Close();
         if (editor.FieldDone(f.name->m_caption)) {
-            if (Match* match = UserMatch()) match->m_ball.ForgetField();
+            if (Match* match = UserMatch()) match->m_ball->ForgetField();
             ShowModal(f.window, false);
             ShowModal(Ui().planEditor.window, true);
         }
