@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <tuple>
@@ -234,6 +235,29 @@ void AwardPlayerPoints(Match& match, const EveryonesFigures& everyone) {
     if (match.mi_playState == PLAY_MATCH_OVER) match.mb_playerOfMatchSet = 1;
 }
 
+// Asks for the cache lines of a stats block, to be written soon: a side's
+// blocks lie far apart and are seldom in the cache, and their misses would
+// otherwise come one after another.
+void PrefetchBlock(const PlayerStats& stats) {
+    constexpr uintptr_t LINE = 64;
+    const auto start = reinterpret_cast<uintptr_t>(&stats);
+    for (uintptr_t line = start & ~(LINE - 1); line < start + sizeof stats; line += LINE)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// The blocks of a player's stats that a match of this kind counts in.
+CFewEntries<int, 4> StatsBlocksOf(const Match& match) {
+    switch (match.mi_matchType) {
+        case FORMAT_TEST:
+            return {STATS_CAREER_TEST, STATS_SEASON_TEST, STATS_CAREER_FC, STATS_SEASON_FC};
+        case FORMAT_ODI:
+            return {STATS_CAREER_ODI, STATS_SEASON_ODI, STATS_CAREER_LA, STATS_SEASON_LA};
+        default:
+            return match.IsFirstClass() ? CFewEntries<int, 4>{STATS_CAREER_FC, STATS_SEASON_FC}
+                                        : CFewEntries<int, 4>{STATS_CAREER_LA, STATS_SEASON_LA};
+    }
+}
+
 }  // namespace
 
 void Match::SetResult(int32_t winner, int32_t loser, int32_t kind, int32_t margin) {
@@ -370,23 +394,18 @@ void Match::UpdatePlayerPoints() {
 void Match::UpdatePlayerRecords() {
     if (mb_recordsDone) return;
     mb_recordsDone = 1;
+    const CFewEntries<int, 4> blocks = StatsBlocksOf(*this);
+    // Asked for while the figures are gathered.
+    for (const MatchTeam* team : {&m_team1, &m_team2}) {
+        for (const MatchPlayer& entry : team->m_players) {
+            if (const Player* player = PlayerById(entry.mi_player))
+                for (int block : blocks) PrefetchBlock(player->m_stats[block]);
+        }
+    }
     const EveryonesFigures everyone = GatherEveryonesFigures(*this);
     AwardPlayerPoints(*this, everyone);
     ComputeBonusPoints();
-    bool limitedOvers = !IsFirstClass();
-    CFewEntries<int, 4> blocks;
-    switch (mi_matchType) {
-        case FORMAT_TEST:
-            blocks = {STATS_CAREER_TEST, STATS_SEASON_TEST, STATS_CAREER_FC, STATS_SEASON_FC};
-            break;
-        case FORMAT_ODI:
-            blocks = {STATS_CAREER_ODI, STATS_SEASON_ODI, STATS_CAREER_LA, STATS_SEASON_LA};
-            break;
-        default:
-            blocks = limitedOvers ? CFewEntries<int, 4>{STATS_CAREER_LA, STATS_SEASON_LA}
-                                  : CFewEntries<int, 4>{STATS_CAREER_FC, STATS_SEASON_FC};
-            break;
-    }
+    const bool limitedOvers = !IsFirstClass();
     CFewEntries<int32_t, 2 * SQUAD_SIZE> counted;
     for (int side = 1; side <= 2; ++side) {
         const MatchTeam& team = side == 1 ? m_team1 : m_team2;
