@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <tuple>
@@ -102,34 +104,53 @@ struct MatchFigures {
     int32_t mi_stumpings = 0;
 };
 
-// Into figures as they are made, none gathered yet.
-void GatherFigures(const Match& match, int32_t sideId, int32_t playerId, MatchFigures& figures) {
-    for (const Innings& innings : match.m_innings) {
-        if (!innings.mb_started) continue;
-        if (innings.mi_battingTeam == sideId) {
-            for (const BatsmanFigures& batsman : innings.m_batsmen) {
-                if (batsman.mi_player == playerId && batsman.mi_howOut != 0) {
-                    figures.mv_innings.Add({BatsmanRuns(batsman), batsman.mi_howOut < 0});
-                    break;
-                }
-            }
-        } else if (innings.mi_bowlingTeam == sideId) {
-            for (const BowlerFigures& bowler : innings.m_bowlers) {
-                if (bowler.mi_player == playerId && bowler.mi_balls > 0) {
-                    figures.mv_bowling.Add({bowler.mi_wickets, bowler.mi_runs});
-                    figures.mi_balls += bowler.mi_balls;
-                    figures.mi_maidens += bowler.mi_maidens;
-                    figures.mi_runsConceded += bowler.mi_runs;
-                    figures.mi_wickets += bowler.mi_wickets;
-                    break;
-                }
-            }
-            for (const BatsmanFigures& batsman : innings.m_batsmen) {
-                if (batsman.mi_fielder != playerId) continue;
-                if (batsman.mi_howOut == 2) ++figures.mi_catches;
-                if (batsman.mi_howOut == 4) ++figures.mi_stumpings;
-            }
+// A side's player ids by slot.
+using SideIds = std::array<int32_t, SQUAD_SIZE>;
+constexpr uint32_t EVERY_SLOT = (1u << SQUAD_SIZE) - 1;
+
+// The slots holding `id`, a bit each: seldom none or more than one, so that
+// walking the bits mispredicts less than a search of the side for each.
+uint32_t SlotsOf(const SideIds& ids, int32_t id) {
+    uint32_t slots = 0;
+    for (int slot = 0; slot < SQUAD_SIZE; ++slot) slots |= static_cast<uint32_t>(ids[slot] == id) << slot;
+    return slots;
+}
+
+// Adds what a side did in one started innings to the figures of its slots:
+// to each slot the first batting or bowling record under his id that holds
+// anything, and every catch and stumping by his id.
+void GatherInnings(const Innings& innings, bool batting, const SideIds& ids, MatchFigures* figures) {
+    uint32_t open = EVERY_SLOT;
+    if (batting) {
+        for (const BatsmanFigures& batsman : innings.m_batsmen) {
+            if (batsman.mi_howOut == HOWOUT_DID_NOT_BAT) continue;
+            uint32_t slots = SlotsOf(ids, batsman.mi_player) & open;
+            open &= ~slots;
+            for (; slots != 0; slots &= slots - 1)
+                figures[std::countr_zero(slots)].mv_innings.Add(
+                    {BatsmanRuns(batsman), batsman.mi_howOut < 0});
         }
+        return;
+    }
+    for (const BowlerFigures& bowler : innings.m_bowlers) {
+        if (bowler.mi_balls <= 0) continue;
+        uint32_t slots = SlotsOf(ids, bowler.mi_player) & open;
+        open &= ~slots;
+        for (; slots != 0; slots &= slots - 1) {
+            MatchFigures& f = figures[std::countr_zero(slots)];
+            f.mv_bowling.Add({bowler.mi_wickets, bowler.mi_runs});
+            f.mi_balls += bowler.mi_balls;
+            f.mi_maidens += bowler.mi_maidens;
+            f.mi_runsConceded += bowler.mi_runs;
+            f.mi_wickets += bowler.mi_wickets;
+        }
+    }
+    for (const BatsmanFigures& batsman : innings.m_batsmen) {
+        const bool caught = batsman.mi_howOut == HOWOUT_CAUGHT;
+        if (!caught && batsman.mi_howOut != HOWOUT_STUMPED) continue;
+        for (uint32_t slots = SlotsOf(ids, batsman.mi_fielder); slots != 0; slots &= slots - 1)
+            ++(caught ? figures[std::countr_zero(slots)].mi_catches
+                      : figures[std::countr_zero(slots)].mi_stumpings);
     }
 }
 
@@ -169,12 +190,22 @@ using EveryonesFigures = std::array<MatchFigures, 2 * SQUAD_SIZE>;
 
 EveryonesFigures GatherEveryonesFigures(const Match& match) {
     EveryonesFigures everyone;
-    for (int side = 1; side <= 2; ++side) {
-        const MatchTeam& team = side == 1 ? match.m_team1 : match.m_team2;
-        const int32_t sideId = side == 1 ? match.mi_team1 : match.mi_team2;
-        for (int slot = 0; slot < SQUAD_SIZE; ++slot)
-            GatherFigures(match, sideId, team.m_players[static_cast<size_t>(slot)].mi_player,
-                          everyone[static_cast<size_t>((side - 1) * SQUAD_SIZE + slot)]);
+    std::array<SideIds, 2> ids;
+    for (int side = 0; side < 2; ++side) {
+        const MatchTeam& team = side == 0 ? match.m_team1 : match.m_team2;
+        for (int slot = 0; slot < SQUAD_SIZE; ++slot) ids[side][slot] = team.m_players[slot].mi_player;
+    }
+    for (const Innings& innings : match.m_innings) {
+        if (!innings.mb_started) continue;
+        for (int side = 0; side < 2; ++side) {
+            const int32_t sideId = side == 0 ? match.mi_team1 : match.mi_team2;
+            MatchFigures* figures = &everyone[static_cast<size_t>(side * SQUAD_SIZE)];
+            if (innings.mi_battingTeam == sideId) {
+                GatherInnings(innings, true, ids[side], figures);
+            } else if (innings.mi_bowlingTeam == sideId) {
+                GatherInnings(innings, false, ids[side], figures);
+            }
+        }
     }
     return everyone;
 }
@@ -202,6 +233,29 @@ void AwardPlayerPoints(Match& match, const EveryonesFigures& everyone) {
         }
     }
     if (match.mi_playState == PLAY_MATCH_OVER) match.mb_playerOfMatchSet = 1;
+}
+
+// Asks for the cache lines of a stats block, to be written soon: a side's
+// blocks lie far apart and are seldom in the cache, and their misses would
+// otherwise come one after another.
+void PrefetchBlock(const PlayerStats& stats) {
+    constexpr uintptr_t LINE = 64;
+    const auto start = reinterpret_cast<uintptr_t>(&stats);
+    for (uintptr_t line = start & ~(LINE - 1); line < start + sizeof stats; line += LINE)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// The blocks of a player's stats that a match of this kind counts in.
+CFewEntries<int, 4> StatsBlocksOf(const Match& match) {
+    switch (match.mi_matchType) {
+        case FORMAT_TEST:
+            return {STATS_CAREER_TEST, STATS_SEASON_TEST, STATS_CAREER_FC, STATS_SEASON_FC};
+        case FORMAT_ODI:
+            return {STATS_CAREER_ODI, STATS_SEASON_ODI, STATS_CAREER_LA, STATS_SEASON_LA};
+        default:
+            return match.IsFirstClass() ? CFewEntries<int, 4>{STATS_CAREER_FC, STATS_SEASON_FC}
+                                        : CFewEntries<int, 4>{STATS_CAREER_LA, STATS_SEASON_LA};
+    }
 }
 
 }  // namespace
@@ -340,23 +394,18 @@ void Match::UpdatePlayerPoints() {
 void Match::UpdatePlayerRecords() {
     if (mb_recordsDone) return;
     mb_recordsDone = 1;
+    const CFewEntries<int, 4> blocks = StatsBlocksOf(*this);
+    // Asked for while the figures are gathered.
+    for (const MatchTeam* team : {&m_team1, &m_team2}) {
+        for (const MatchPlayer& entry : team->m_players) {
+            if (const Player* player = PlayerById(entry.mi_player))
+                for (int block : blocks) PrefetchBlock(player->m_stats[block]);
+        }
+    }
     const EveryonesFigures everyone = GatherEveryonesFigures(*this);
     AwardPlayerPoints(*this, everyone);
     ComputeBonusPoints();
-    bool limitedOvers = !IsFirstClass();
-    CFewEntries<int, 4> blocks;
-    switch (mi_matchType) {
-        case FORMAT_TEST:
-            blocks = {STATS_CAREER_TEST, STATS_SEASON_TEST, STATS_CAREER_FC, STATS_SEASON_FC};
-            break;
-        case FORMAT_ODI:
-            blocks = {STATS_CAREER_ODI, STATS_SEASON_ODI, STATS_CAREER_LA, STATS_SEASON_LA};
-            break;
-        default:
-            blocks = limitedOvers ? CFewEntries<int, 4>{STATS_CAREER_LA, STATS_SEASON_LA}
-                                  : CFewEntries<int, 4>{STATS_CAREER_FC, STATS_SEASON_FC};
-            break;
-    }
+    const bool limitedOvers = !IsFirstClass();
     CFewEntries<int32_t, 2 * SQUAD_SIZE> counted;
     for (int side = 1; side <= 2; ++side) {
         const MatchTeam& team = side == 1 ? m_team1 : m_team2;

@@ -152,8 +152,13 @@ void UpdatePlayerFitnessAndInjuries() {
     // Without injury types the count starts below the one that draws.
     int untilDraw = injuries ? PlayerDaysToInjuryDraw() : 0;
     std::vector<Player>& players = g_world.mv_players;
-    for (Player& p : players) {
-        if (p.m_id <= 0 || p.m_retired) continue;
+    // A player's id is his place in the table (the database checks hold it,
+    // PlayerById counts on it): the first record alone can have none, and the
+    // others' ids, on a line of their own, are not read.
+    const size_t first = players.empty() || players[0].m_id > 0 ? 0 : 1;
+    for (size_t i = first; i < players.size(); ++i) {
+        Player& p = players[i];
+        if (p.m_retired) continue;
         if (p.m_injured) {
             if (--p.m_daysOut <= 0) {
                 p.m_injured = 0;
@@ -172,7 +177,7 @@ void UpdatePlayerFitnessAndInjuries() {
     const int firstToSettle = (date.m_dayOfSeason % SETTLE_DAYS + SETTLE_DAYS) % SETTLE_DAYS;
     for (auto i = static_cast<size_t>(firstToSettle); i < players.size(); i += SETTLE_DAYS) {
         Player& p = players[i];
-        if (p.m_id <= 0 || p.m_retired) continue;
+        if (i < first || p.m_retired) continue;
         const auto bits = static_cast<uint32_t>(Rand());
         p.m_batForm = SettleWeek(p.m_batForm, bits);
         p.m_bowlForm = SettleWeek(p.m_bowlForm, bits >> NOISE_BITS);

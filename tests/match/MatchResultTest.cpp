@@ -426,6 +426,43 @@ TEST_F(MatchResult, PlayerFiguresFollowHisIdWhereverTheInningsListHim) {
     }
 }
 
+// A player's innings is the first record under his id that holds one, a
+// later one when he is listed again; each slot under a fielder's id has his
+// catches and stumpings, which his record counts once.
+TEST_F(MatchResult, FiguresOfAPlayerListedTwiceComeFromHisFirstRecordThatHoldsAny) {
+    Match& match = StartComputerMatch(COMP_FC);
+    match.m_team2.m_players[8].mi_player = 26;  // the away slot 10's player in slot 8 too
+    SetInnings(match, 0, 0, 10, 600);
+    Innings& first = match.m_innings[0];
+    first.m_batsmen[6].mi_howOut = HOWOUT_DID_NOT_BAT;  // player 7's own record
+    first.m_batsmen[9].mi_player = 7;                   // 30 under his id at ten
+    first.m_batsmen[9].mi_scored[2] = 15;
+    first.m_batsmen[2].mi_howOut = HOWOUT_STUMPED;
+    first.m_batsmen[2].mi_fielder = 26;
+    first.m_batsmen[5].mi_howOut = HOWOUT_CAUGHT;
+    first.m_batsmen[5].mi_fielder = 26;
+    first.Recount();
+    SetInnings(match, 1, 100, 10, 300);
+    match.SetResult(HOME, AWAY, RESULT_WON_BOWLING_LAST, 20);
+    match.UpdatePlayerRecords();
+
+    const PlayerStats& seventh = g_world.mv_players[7].m_stats[STATS_CAREER_FC];
+    EXPECT_EQ(seventh.m_innings, 1);
+    EXPECT_EQ(seventh.m_runs, 30);
+    EXPECT_EQ(g_world.mv_players[10].m_stats[STATS_CAREER_FC].m_innings, 0);
+    for (int slot : {8, 10}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(match.m_team2.m_players[slot].mi_catches, 1);
+        EXPECT_EQ(match.m_team2.m_players[slot].mi_stumpings, 1);
+        EXPECT_FLOAT_EQ(match.m_team2.m_players[slot].mf_points, 20.0f);
+    }
+    const PlayerStats& keeper = g_world.mv_players[26].m_stats[STATS_CAREER_FC];
+    EXPECT_EQ(keeper.m_matches, 1);
+    EXPECT_EQ(keeper.m_catches, 1);
+    EXPECT_EQ(keeper.m_stumpings, 1);
+    EXPECT_EQ(g_world.mv_players[24].m_stats[STATS_CAREER_FC].m_matches, 0);
+}
+
 TEST_F(MatchResult, FinishedMatchWritesItsResultIntoItsFixture) {
     Fixture fixture;
     fixture.m_home = HOME;

@@ -14,6 +14,8 @@ namespace ravel {
 
 namespace {
 
+constexpr int SETTLE_WEEK = 7;  // each player's form and morale settle once in it
+
 class FitnessTest : public CareersWorld {
 protected:
     void SetUp() override {
@@ -233,6 +235,30 @@ TEST_F(FitnessTest, ConditionRecoversAndFormStaysInItsRange) {
     }
     EXPECT_LT(q.m_batForm, 10.0f) << "form settles";
     EXPECT_GT(q.m_morale, 40);
+}
+
+// The first record stands for nobody: his days are left alone, while the
+// player after him recovers and settles.
+TEST_F(FitnessTest, TheFirstRecordIsNobodyAndIsLeftAsHeIs) {
+    g_world.mv_injuryTypes.clear();
+    Player& nobody = g_world.mv_players[0];
+    nobody.m_condition = 50.0f;
+    nobody.m_batForm = 3.0f;
+    nobody.m_morale = 40;
+    Player& p = AddCricketer(NORTH, 0, 0);
+    p.m_condition = 50.0f;
+    p.m_morale = 40;
+    const int id = p.m_id;
+    for (int day = 0; day < SETTLE_WEEK; ++day) {
+        g_cricket.m_date.m_dayOfSeason = day;
+        UpdatePlayerFitnessAndInjuries();
+    }
+    const Player& first = g_world.mv_players[0];
+    EXPECT_FLOAT_EQ(first.m_condition, 50.0f);
+    EXPECT_FLOAT_EQ(first.m_batForm, 3.0f);
+    EXPECT_EQ(first.m_morale, 40);
+    EXPECT_FLOAT_EQ(g_world.mv_players[id].m_condition, 50.0f + 5.0f * SETTLE_WEEK);
+    EXPECT_EQ(g_world.mv_players[id].m_morale, 41);
 }
 
 }  // namespace ravel
