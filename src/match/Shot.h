@@ -328,19 +328,28 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
     return stroke;
 }
 
-// The leave draws from what is left of the delivery's draw, or afresh without one.
+// The chance in a hundred that the striker plays at a ball he may leave:
+// the intent's, and more with his seventh skill.
+inline int PlayChance(int play, const Player* striker) {
+    const int k = striker ? striker->m_batSkill[6] : 0;
+    if (k > 70) play += k / 8;
+    if (k > 90) play += k / 16;
+    return std::clamp(play, 4, 94);
+}
+
+// The leave draws from what is left of the delivery's draw, or afresh without
+// one. What is left of the delivery's draw serves the leave alone, so it is
+// drawn for every ball: whether the ball moved and whether he leaves it, both
+// random, decide in one branch.
 inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
     BallState& b = match.m_ball;
-    int p = play.play;
-    if (b.mb_movementFlag & play.mayLeave) {
-        // His seventh skill, read only for a ball he may leave.
-        const int k = striker ? striker->m_batSkill[6] : 0;
-        if (k > 70) p += k / 8;
-        if (k > 90) p += k / 16;
-        p = std::clamp(p, 4, 94);
-        const int r = delivery ? delivery->Below(100) : Rand() % 100;
-        if (r >= p) return STROKE_LEAVE;
+    const unsigned mayLeave = b.mb_movementFlag & play.mayLeave;
+    if (delivery) [[likely]] {
+        const unsigned leaves = static_cast<unsigned>(delivery->Below(100) >= PlayChance(play.play, striker));
+        if ((mayLeave & leaves) != 0) return STROKE_LEAVE;
+    } else if (mayLeave != 0 && Rand() % 100 >= PlayChance(play.play, striker)) {
+        return STROKE_LEAVE;
     }
     int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
                                match.mi_matchType, limited);
