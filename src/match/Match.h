@@ -201,11 +201,13 @@ struct Partnership {
 
     void Begin(int32_t player1, int32_t player2);
     // A ball faced by player (runs to him) or, with -1, runs as extras.
+    // Which of the pair faced it is random: his place in the pair is picked,
+    // and one test tells whether he is in it (here and in AddDot).
     void AddRuns(int32_t player, int32_t runs) {
+        const int k = player == mi_player[1] ? 1 : 0;
         if (player < 0) {
             mi_extras += runs;
-        } else if (player == mi_player[0] || player == mi_player[1]) {
-            const int k = player == mi_player[1] ? 1 : 0;
+        } else if (player == mi_player[k]) {
             mi_runs[k] += runs;
             mi_balls[k] += 1;
         } else {
@@ -218,8 +220,10 @@ struct Partnership {
     // A ball faced for no runs by one of the pair: the runs, and so the
     // steps, stay as they were. False for anyone else, whom AddRuns names.
     bool AddDot(int32_t player) {
-        if (player != mi_player[0] && player != mi_player[1]) return false;
-        ++mi_balls[player == mi_player[1] ? 1 : 0];
+        const int k = player == mi_player[1] ? 1 : 0;
+        if (player != mi_player[k]) [[unlikely]]
+            return false;
+        ++mi_balls[k];
         return true;
     }
     void NameBatsman(int32_t player, int32_t runs);
@@ -575,7 +579,7 @@ public:
     void AnimNoBall();
     void AnimWide(int side);
     void PlayShot();
-    // The keeper, bowler and fielders who may get to the ball (m_ball.m_candidates).
+    // The keeper, bowler and fielders who may get to the ball (m_ball->m_candidates).
     void UpdateFieldCandidates();
     void Field();
     void EndOfBall();

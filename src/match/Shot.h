@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "match/Match.h"
 #include "world/Random.h"
@@ -301,9 +304,17 @@ inline float DeliveryRiskFactor(float quality, float bf, float eye) {
     // each above the other on its side, so the larger is the one that holds:
     // the same float as the two-sided rule for every quality.
     const float qf = std::max(quality / 60.0f, quality * 0.01f + 0.4f);
-    float ef = 1.0f;
+    // The eye is the striker's, and which of the pair faces is random: below
+    // three it counts as none, by a mask rather than a branch. None takes
+    // nothing off 1, so ef is the two-sided rule's float either way.
     const float e = std::min(eye, 10.0f);
-    if (e >= 3.0f) ef = 1.0f - e / 110.0f;
+#if defined(__SSE__)
+    const __m128 lane = _mm_set_ss(e);
+    const float counted = _mm_cvtss_f32(_mm_and_ps(_mm_cmpge_ss(lane, _mm_set_ss(3.0f)), lane));
+#else
+    const float counted = e >= 3.0f ? e : 0.0f;
+#endif
+    const float ef = 1.0f - counted / 110.0f;
     return std::max(qf * bf * ef, 0.0f);
 }
 
@@ -328,19 +339,30 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
     return stroke;
 }
 
-// The leave draws from what is left of the delivery's draw, or afresh without one.
+// The chance in a hundred that the striker plays at a ball he may leave:
+// the intent's, and more with his seventh skill, picked rather than branched
+// on, as the striker is random.
+inline int PlayChance(int play, const Player* striker) {
+    const int k = striker ? striker->m_batSkill[6] : 0;
+    // The steps over 70 and over 90, for a k past them and so positive.
+    const auto u = static_cast<unsigned>(k);
+    const int raised[3] = {0, static_cast<int>(u / 8), static_cast<int>(u / 8 + u / 16)};
+    return std::clamp(play + raised[(k > 70 ? 1 : 0) + (k > 90 ? 1 : 0)], 4, 94);
+}
+
+// The leave draws from what is left of the delivery's draw, or afresh without
+// one. What is left of the delivery's draw serves the leave alone, so it is
+// drawn for every ball: whether the ball moved and whether he leaves it, both
+// random, decide in one branch.
 inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
     BallState& b = *match.m_ball;
-    int p = play.play;
-    if (b.mb_movementFlag & play.mayLeave) {
-        // His seventh skill, read only for a ball he may leave.
-        const int k = striker ? striker->m_batSkill[6] : 0;
-        if (k > 70) p += k / 8;
-        if (k > 90) p += k / 16;
-        p = std::clamp(p, 4, 94);
-        const int r = delivery ? delivery->Below(100) : Rand() % 100;
-        if (r >= p) return STROKE_LEAVE;
+    const unsigned mayLeave = b.mb_movementFlag & play.mayLeave;
+    if (delivery) [[likely]] {
+        const unsigned leaves = static_cast<unsigned>(delivery->Below(100) >= PlayChance(play.play, striker));
+        if ((mayLeave & leaves) != 0) return STROKE_LEAVE;
+    } else if (mayLeave != 0 && Rand() % 100 >= PlayChance(play.play, striker)) {
+        return STROKE_LEAVE;
     }
     int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
                                match.mi_matchType, limited);

@@ -114,6 +114,37 @@ TEST_F(ShotTest, TheSeventhSkillRaisesThePlayChanceWithinItsBounds) {
     }
 }
 
+// The leave from what is left of the delivery's draw, drawn for every ball:
+// a ball that did not move is never left, whatever the draw; one that moved
+// is left as often as the play chance leaves it (blocking over days plays
+// at 30 in 100).
+TEST_F(ShotTest, TheDeliverysDrawLeavesOnlyABallThatMoved) {
+    Prepare(COMPETITION_FOUR_DAY);
+    m->mb_wide = 0;
+    Player* striker = PlayerById(m->StrikerPlayer());
+    ASSERT_NE(striker, nullptr);
+    striker->m_batSkill[6] = 50;
+    const shot::IntentPlay& play = shot::IntentPlayOf(INTENT_BLOCK, false);
+    constexpr int BALLS = 20000;
+    for (const bool moved : {false, true}) {
+        int left = 0;
+        for (int i = 0; i < BALLS; ++i) {
+            m->m_ball->mi_intent = INTENT_BLOCK;
+            m->m_ball->mb_movementFlag = moved ? 1 : 0;
+            SharedDraw shared(NextRandom());
+            SharedDraw delivery(NextRandom());
+            const auto& strokes = shot::StrikerStrokesOf(*m->m_ball, striker);
+            left +=
+                shot::ChooseStrokeFor(*m, shared, &delivery, striker, strokes, play, false) == STROKE_LEAVE;
+        }
+        if (moved) {
+            EXPECT_NEAR(left / static_cast<double>(BALLS), 0.70, 0.015);
+        } else {
+            EXPECT_EQ(left, 0);
+        }
+    }
+}
+
 TEST_F(ShotTest, NoSweepAgainstPaceAndNoHookAgainstWristSpin) {
     Prepare(COMPETITION_ONE_DAY);
     for (int type : {1, 4, 6}) {
