@@ -594,6 +594,7 @@ void Match::ReadHumanSides() {
 }
 
 void Match::LoadDayRules(int dayIndex) {
+    mi_quietUntil = 0;
     int32_t source = mi_competition;
     if (mi_matchType == FORMAT_TEST || IsTestOrTourFirstClass(mi_competition)) {
         source = COMP_TEST_CHAMPIONSHIP;

@@ -623,6 +623,11 @@ public:
     GameDate m_clock{};
     int32_t mi_dayIndex = 0;
     int32_t mi_session = 0;  // 0 before lunch, 1 after lunch, 2 after tea
+    // Before this minute of the day no break or close is due, for the session
+    // and the day's times as they stood when it was worked out; 0 to look.
+    // A new day's times, the close, the next session and tea put back set it
+    // to 0 (MatchStep.cpp).
+    int32_t mi_quietUntil = 0;
     int32_t mi_id = 0;
     int32_t mi_matchType = 0;
     int32_t mi_team1 = 0;  // the home side

@@ -89,6 +89,19 @@ inline void SessionEnds(Match& m) {
     }
 }
 
+// The first minute of the day at which SessionEnds can act, as the session
+// and the day's times stand: lunch in the first session, tea before it is
+// taken, and the close, after a break, or half an hour past it in a day that
+// never broke. The clock only moves on between, so no look is needed before.
+int QuietUntil(const Match& m) {
+    const int lunch = MinuteOfDay(m.m_rules.m_times[TIME_LUNCH]);
+    const int tea = MinuteOfDay(m.m_rules.m_times[TIME_TEA]);
+    const int close = MinuteOfDay(m.m_rules.m_times[TIME_CLOSE]);
+    int until = m.mi_session == 0 ? std::min(lunch, close + CLOSE_GRACE_MINUTES) : close;
+    if (m.mi_session != 2) until = std::min(until, tea);
+    return until;
+}
+
 // Balls, this one counted, until the next shower starts: the first success
 // of a ball's chance that the month's rain comes (chance in 10,000) and comes
 // now (one in six), drawn at once rather than ball by ball.
@@ -222,6 +235,7 @@ template <bool FIRST_CLASS, bool HUMAN>
             m.mb_teaPutBack = 1;
             AddClockMinutes(m.m_rules.m_times[TIME_TEA], 30);
             AddClockMinutes(m.m_rules.m_times[TIME_TEA_END], 30);
+            m.mi_quietUntil = 0;
         }
         if (m.CheckTimeReached()) {
             if (m.mi_condition == CONDITION_RAIN) {
@@ -294,8 +308,10 @@ template <bool FIRST_CLASS, bool HUMAN>
         // A slice used up, a stoppage or a break checks the sessions without
         // asking whether the over has ended.
         if ((overTestPassed || interrupted || atOverStart || m.mi_playState != PLAY_IN_PLAY) &&
-            m.mi_playState != PLAY_MATCH_OVER)
+            m.mi_playState != PLAY_MATCH_OVER && MinuteOfDay(m.m_clock) >= m.mi_quietUntil) {
             SessionEnds(m);
+            m.mi_quietUntil = QuietUntil(m);
+        }
         if (m.mi_playState == PLAY_CLOSE) {
             if (m.mi_dayIndex + 1 >= m.mi_length) {
                 m.DecideLastDay();
@@ -344,7 +360,8 @@ void Match::Step() {
         DecideToss();
     }
 
-    if (IsBowlerDecision(mi_decision) && BowlerMustChange() == 0) mi_decision = DECISION_NONE;
+    if (mi_decision != DECISION_NONE && IsBowlerDecision(mi_decision) && BowlerMustChange() == 0)
+        mi_decision = DECISION_NONE;
     if (mb_wait && FieldRestrictionsMet()) mb_wait = 0;
     if (mi_decision == DECISION_NONE && !mb_wait) {
         Innings& innings = CurrentInnings();
@@ -395,6 +412,7 @@ void Match::CheckSessionEnds() {
 
 void Match::CloseOfPlay() {
     mi_session = 0;
+    mi_quietUntil = 0;
     mb_breakPending = 0;
     if (HasHumanSide()) mb_closeMessage = 1;
     LogBreak(BREAK_CLOSE);
@@ -412,6 +430,7 @@ void Match::LogBreak(int32_t kind) {
 
 void Match::NextSession() {
     if (mi_playState == PLAY_MATCH_OVER) return;
+    mi_quietUntil = 0;
     if (mi_session == 1 || mi_session == 2) {
         bool lunch = mi_session == 1;
         const GameDate& end = m_rules.m_times[lunch ? TIME_LUNCH_END : TIME_TEA_END];

@@ -196,6 +196,48 @@ TEST_F(Step, DayClockSessionsAndOversOfAFullDay) {
     EXPECT_EQ(match.mi_oversLeftToday, 96);
 }
 
+TEST_F(Step, EachDaysBreaksComeAtThatDaysTimes) {
+    for (auto& month : g_world.mv_climates[0].m_monthly) month[1] = 0;  // a dry summer: no time lost
+    // The second day runs to an earlier clock, its lunch before the first
+    // day's and its tea before the first day's lunch.
+    PlayingConditions& second = CompetitionById(COMP_FC)->mv_conditions[1];
+    second.m_times[TIME_START] = ClockAt(9, 0);
+    second.m_times[TIME_LUNCH] = ClockAt(10, 30);
+    second.m_times[TIME_LUNCH_END] = ClockAt(11, 10);
+    second.m_times[TIME_TEA] = ClockAt(12, 40);
+    second.m_times[TIME_TEA_END] = ClockAt(13, 0);
+    second.m_times[TIME_CLOSE] = ClockAt(16, 30);
+    Match& match = StartComputerMatch(COMP_FC);
+    UseStandIn(match, {0});  // nobody gets out
+    for (int day = 0; day < 2; ++day) {
+        match.mi_playState = PLAY_IN_PLAY;
+        match.Step();  // prepares the day
+        while (match.mi_playState != PLAY_CLOSE) match.Step();
+        g_cricket.m_date.NextDay();
+    }
+    const PlayingConditions& first = CompetitionById(COMP_FC)->mv_conditions[0];
+    int breaks[2][2] = {};
+    for (const BallEvent& event : match.mv_events) {
+        if (event.mi_kind != MATCH_EVENT_BREAK || event.mi_values[9] == BREAK_CLOSE) continue;
+        SCOPED_TRACE(event.mi_day * 10 + event.mi_values[9]);
+        ASSERT_GE(event.mi_day, 0);
+        ASSERT_LT(event.mi_day, 2);
+        const bool lunch = event.mi_values[9] == BREAK_LUNCH;
+        const PlayingConditions& rules = event.mi_day == 0 ? first : second;
+        const GameDate& due = rules.m_times[lunch ? TIME_LUNCH : TIME_TEA];
+        // The sessions are looked at as overs end (four minutes each here),
+        // and a break is taken at the second look that finds it due.
+        const int late = (event.mi_hours - due.m_hour) * 60 + event.mi_minutes - due.m_minute;
+        EXPECT_GE(late, 0);
+        EXPECT_LE(late, 10);
+        ++breaks[event.mi_day][lunch ? 0 : 1];
+    }
+    for (const auto& day : breaks) {
+        EXPECT_EQ(day[0], 1);
+        EXPECT_EQ(day[1], 1);
+    }
+}
+
 TEST_F(Step, BreakIsTakenAtTheSecondLookThatFindsItDue) {
     Match& match = StartComputerMatch(COMP_FC);
     match.m_clock = ClockAt(13, 2);
