@@ -27,9 +27,11 @@ int MinuteOfDay(const GameDate& time) {
     return time.m_hour * 60 + time.m_minute;
 }
 
+// Most balls find no decision open: that is looked at first.
 bool IsBowlerDecision(int32_t decision) {
-    return decision == DECISION_BOWLER1_LIMIT || decision == DECISION_BOWLER2_LIMIT ||
-           decision == DECISION_BOWLER1_TIRED || decision == DECISION_BOWLER2_TIRED;
+    return decision != DECISION_NONE &&
+           (decision == DECISION_BOWLER1_LIMIT || decision == DECISION_BOWLER2_LIMIT ||
+            decision == DECISION_BOWLER1_TIRED || decision == DECISION_BOWLER2_TIRED);
 }
 
 }  // namespace
@@ -56,13 +58,22 @@ namespace {
     if (!AddSecondsWithinHour(clock, seconds)) AddClockSeconds(clock, seconds);
 }
 
-// Lunch, tea or the close when their time has come; checked after most
-// balls, so inline in the play loop.
-inline void SessionEnds(Match& m) {
+// The day's lunch, tea and close, in minutes of the day.
+struct SessionMinutes {
+    int lunch;
+    int tea;
+    int close;
+};
+SessionMinutes SessionMinutesOf(const Match& m) {
+    return {MinuteOfDay(m.m_rules.m_times[TIME_LUNCH]), MinuteOfDay(m.m_rules.m_times[TIME_TEA]),
+            MinuteOfDay(m.m_rules.m_times[TIME_CLOSE])};
+}
+
+// Lunch, tea or the close when their time has come; the play loop looks once
+// the clock reaches the minute QuietUntil gives.
+void SessionEnds(Match& m) {
     const int now = MinuteOfDay(m.m_clock);
-    const int lunch = MinuteOfDay(m.m_rules.m_times[TIME_LUNCH]);
-    const int tea = MinuteOfDay(m.m_rules.m_times[TIME_TEA]);
-    const int close = MinuteOfDay(m.m_rules.m_times[TIME_CLOSE]);
+    const auto [lunch, tea, close] = SessionMinutesOf(m);
 
     // A break is due from its time until the next one's, so a clock that
     // jumps over the exact hour still finds it.
@@ -94,9 +105,7 @@ inline void SessionEnds(Match& m) {
 // taken, and the close, after a break, or half an hour past it in a day that
 // never broke. The clock only moves on between, so no look is needed before.
 int QuietUntil(const Match& m) {
-    const int lunch = MinuteOfDay(m.m_rules.m_times[TIME_LUNCH]);
-    const int tea = MinuteOfDay(m.m_rules.m_times[TIME_TEA]);
-    const int close = MinuteOfDay(m.m_rules.m_times[TIME_CLOSE]);
+    const auto [lunch, tea, close] = SessionMinutesOf(m);
     int until = m.mi_session == 0 ? std::min(lunch, close + CLOSE_GRACE_MINUTES) : close;
     if (m.mi_session != 2) until = std::min(until, tea);
     return until;
@@ -360,8 +369,7 @@ void Match::Step() {
         DecideToss();
     }
 
-    if (mi_decision != DECISION_NONE && IsBowlerDecision(mi_decision) && BowlerMustChange() == 0)
-        mi_decision = DECISION_NONE;
+    if (IsBowlerDecision(mi_decision) && BowlerMustChange() == 0) mi_decision = DECISION_NONE;
     if (mb_wait && FieldRestrictionsMet()) mb_wait = 0;
     if (mi_decision == DECISION_NONE && !mb_wait) {
         Innings& innings = CurrentInnings();
