@@ -88,9 +88,14 @@ public:
     // screen's controls get the side bar as overlay and the skin.
     void RegisterScreen(const ScreenRecord& record);
     const ScreenRecord* FindScreen(int32_t id) const;
+    // Changes to the screen on the subject it keeps.
     void ChangeScreen(int32_t newId);
     // Hands the screen its subject, then changes to it.
     void OpenScreen(int32_t id, const ScreenSubject& subject);
+    // The page shown now, and the page a screen would show on its kept
+    // subject (a screen of no record: no subject).
+    VisitedPage CurrentPage() const;
+    VisitedPage PageOf(int32_t id) const;
     void NavigateHistory(int direction);
     // Back and Forward buttons enabled as their histories allow.
     void UpdateHistoryButtons();
@@ -100,8 +105,8 @@ public:
     bool m_paused = false;
     bool m_skipHistory = false;
     bool m_busy = false;
-    std::vector<int32_t> mv_backHistory;
-    std::vector<int32_t> mv_forwardHistory;
+    PageHistory mv_backHistory;
+    PageHistory mv_forwardHistory;
     bool m_recordOnLeave = false;
     // Where the intro leads: the start menu, or the match player when the
     // command line asks for it.
@@ -181,6 +186,9 @@ public:
 
 private:
     int m_graphicsCount = 0;  // CreateGraphics minus ReleaseGraphics
+
+    // ChangeScreen and OpenScreen: a null subject keeps the screen's own.
+    void ChangeTo(int32_t newId, const ScreenSubject* subject);
 };
 
 extern CGame* g_game;

@@ -15,6 +15,7 @@ struct ScreenSubject {
     int32_t m_id = 0;
     int32_t m_kind = 0;
     int32_t m_section = 0;
+    bool operator==(const ScreenSubject&) const = default;
 };
 
 class CScreen {
@@ -32,8 +33,9 @@ public:
     // Around a renderer reset: the screen's own pictures go and come back.
     virtual void UnloadTextures() {}
     virtual void LoadTextures() {}
-    // The subject of the next visit; a screen keeps it until the next one,
-    // so that Back and Forward find the page as it was.
+    // The subject of the next visit, handed over before it opens; Subject
+    // is what the page shows, which the Back and Forward histories keep
+    // with its screen and hand back to return to it.
     virtual void SetSubject(const ScreenSubject& /*subject*/) {}
     virtual ScreenSubject Subject() const { return {}; }
     // What the screen keeps between visits goes back to a fresh run's: a new

@@ -23,9 +23,13 @@ bool RecordedInHistory(int screenId) {
     return screenId != SCREEN_CONTRACT && screenId != SCREEN_PRE_MATCH && screenId != SCREEN_SCORECARD;
 }
 
-void PushHistory(std::vector<int32_t>& history, int screenId) {
-    history.push_back(screenId);
+void PushHistory(PageHistory& history, const VisitedPage& page) {
+    history.push_back(page);
     if (history.size() > static_cast<size_t>(HISTORY_LIMIT)) history.erase(history.begin());
+}
+
+void ForgetScreen(PageHistory& history, int screenId) {
+    std::erase_if(history, [screenId](const VisitedPage& page) { return page.m_screen == screenId; });
 }
 
 void ChangeScreen(int screenId) {
@@ -68,10 +72,32 @@ const ScreenRecord* CGame::FindScreen(int32_t id) const {
 }
 
 void CGame::ChangeScreen(int32_t newId) {
+    ChangeTo(newId, nullptr);
+}
+
+void CGame::OpenScreen(int32_t id, const ScreenSubject& subject) {
+    ChangeTo(id, &subject);
+}
+
+VisitedPage CGame::CurrentPage() const {
+    return {m_screenId, mp_screen->Subject()};
+}
+
+VisitedPage CGame::PageOf(int32_t id) const {
+    const ScreenRecord* record = FindScreen(id);
+    return {id, record ? record->mp_screen->Subject() : ScreenSubject{}};
+}
+
+void CGame::ChangeTo(int32_t newId, const ScreenSubject* subject) {
     const ScreenRecord* next = FindScreen(newId);
-    // An id with no screen behind it goes nowhere, so it is not remembered.
-    if (m_recordOnLeave && newId != m_screenId && next) {
-        if (RecordedInHistory(m_screenId) && !m_skipHistory) PushHistory(mv_backHistory, m_screenId);
+    // Taken before the subject is handed over: on a change within one
+    // screen the page left is the subject it showed.
+    const VisitedPage left = CurrentPage();
+    if (next && subject) next->mp_screen->SetSubject(*subject);
+    // An id with no screen behind it goes nowhere, and the same page again
+    // is no step away, so neither is remembered.
+    if (m_recordOnLeave && next && !(left == VisitedPage{newId, next->mp_screen->Subject()})) {
+        if (RecordedInHistory(m_screenId) && !m_skipHistory) PushHistory(mv_backHistory, left);
     }
     m_skipHistory = false;
     ++m_screenChanges;
@@ -87,11 +113,6 @@ void CGame::ChangeScreen(int32_t newId) {
     UpdateHistoryButtons();
 }
 
-void CGame::OpenScreen(int32_t id, const ScreenSubject& subject) {
-    if (const ScreenRecord* record = FindScreen(id)) record->mp_screen->SetSubject(subject);
-    ChangeScreen(id);
-}
-
 void CGame::UpdateHistoryButtons() {
     // A held side bar stays disabled until it is let go.
     if (SideBarHeld()) return;
@@ -105,8 +126,8 @@ void CGame::UpdateHistoryButtons() {
 }
 
 void CGame::NavigateHistory(int direction) {
-    std::vector<int32_t>* from = nullptr;
-    std::vector<int32_t>* to = nullptr;
+    PageHistory* from = nullptr;
+    PageHistory* to = nullptr;
     if (direction == HISTORY_BACK) {
         from = &mv_backHistory;
         to = &mv_forwardHistory;
@@ -120,21 +141,22 @@ void CGame::NavigateHistory(int direction) {
     DebugLog(
         direction == HISTORY_BACK ? "wanting to go back, current %d" : "wanting to go forward, current %d",
         m_screenId);
-    const int32_t target = from->back();
+    const VisitedPage target = from->back();
     from->pop_back();
     // Back from today's fixtures returns forward to the news page, where the
     // day began.
-    const int32_t left =
-        direction == HISTORY_BACK && m_screenId == SCREEN_TODAYS_FIXTURES ? SCREEN_NEWS : m_screenId;
-    if (RecordedInHistory(m_screenId) && (to->empty() || to->back() != left)) PushHistory(*to, left);
-    DebugLog("switching to: %d", target);
+    const VisitedPage left = direction == HISTORY_BACK && m_screenId == SCREEN_TODAYS_FIXTURES
+                                 ? PageOf(SCREEN_NEWS)
+                                 : CurrentPage();
+    if (RecordedInHistory(m_screenId) && (to->empty() || !(to->back() == left))) PushHistory(*to, left);
+    DebugLog("switching to: %d", target.m_screen);
     m_recordOnLeave = false;
-    ChangeScreen(target);
+    OpenScreen(target.m_screen, target.m_subject);
     for (size_t i = 0; i < mv_forwardHistory.size(); ++i) {
-        DebugLog("forward pos: %d  screen %d", static_cast<int>(i), mv_forwardHistory[i]);
+        DebugLog("forward pos: %d  screen %d", static_cast<int>(i), mv_forwardHistory[i].m_screen);
     }
     for (size_t i = 0; i < mv_backHistory.size(); ++i) {
-        DebugLog("back pos: %d  screen %d", static_cast<int>(i), mv_backHistory[i]);
+        DebugLog("back pos: %d  screen %d", static_cast<int>(i), mv_backHistory[i].m_screen);
     }
 }
 

@@ -46,10 +46,22 @@ enum ScreenId : int {
 
 inline constexpr int HISTORY_LIMIT = 5;
 
+// A page the user has been on: its screen and what it was about, so that
+// Back and Forward return to that player, side or table, not to whichever
+// the screen showed last.
+struct VisitedPage {
+    int32_t m_screen = 0;
+    ScreenSubject m_subject{};
+    bool operator==(const VisitedPage&) const = default;
+};
+using PageHistory = std::vector<VisitedPage>;
+
 // The negotiation, pre-match and scorecard screens are never returned to.
 bool RecordedInHistory(int screenId);
-// Appends a screen to a history, which keeps its HISTORY_LIMIT newest.
-void PushHistory(std::vector<int32_t>& history, int screenId);
+// Appends a page to a history, which keeps its HISTORY_LIMIT newest.
+void PushHistory(PageHistory& history, const VisitedPage& page);
+// Takes every page of a screen out of a history.
+void ForgetScreen(PageHistory& history, int screenId);
 
 // The game's current screen changes (CGame::ChangeScreen); SCREEN_NONE
 // without a game.

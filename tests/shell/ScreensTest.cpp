@@ -10,17 +10,29 @@ namespace {
 
 class ScreensTest : public ShellTest {
 protected:
-    // "C105" changes to screen 105, "B" and "F" press Back and Forward.
+    // "C105" changes to screen 105, "O106:7" opens screen 106 on subject 7,
+    // "B" and "F" press Back and Forward.
     void Run(const std::vector<std::string>& steps) {
         for (const std::string& step : steps) {
             if (step == "B") {
                 m_game->NavigateHistory(HISTORY_BACK);
             } else if (step == "F") {
                 m_game->NavigateHistory(HISTORY_FORWARD);
+            } else if (step[0] == 'O') {
+                const size_t colon = step.find(':');
+                m_game->OpenScreen(std::stoi(step.substr(1, colon - 1)), {std::stoi(step.substr(colon + 1))});
             } else {
                 m_game->ChangeScreen(std::stoi(step.substr(1)));
             }
         }
+    }
+    void StartAfresh() {
+        m_game->mv_backHistory.clear();
+        m_game->mv_forwardHistory.clear();
+        m_game->m_screenId = SCREEN_NONE;
+        m_game->m_recordOnLeave = false;
+        ClearCurrentScreen();
+        for (const auto& screen : TestScreens()) screen->m_subject = {};
     }
 };
 
@@ -77,17 +89,62 @@ TEST_F(ScreensTest, ChangesAndHistories) {
     };
     for (const HistoryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m_game->mv_backHistory.clear();
-        m_game->mv_forwardHistory.clear();
-        m_game->m_screenId = SCREEN_NONE;
-        m_game->m_recordOnLeave = false;
-        ClearCurrentScreen();
+        StartAfresh();
         Run(c.steps);
         EXPECT_EQ(m_game->m_screenId, c.current);
-        EXPECT_EQ(m_game->mv_backHistory, c.back);
-        EXPECT_EQ(m_game->mv_forwardHistory, c.forward);
+        EXPECT_EQ(ScreensIn(m_game->mv_backHistory), c.back);
+        EXPECT_EQ(ScreensIn(m_game->mv_forwardHistory), c.forward);
         EXPECT_EQ(CSideBar::s_btnBack->mb_disabled, c.back.empty() ? 1 : 0);
         EXPECT_EQ(CSideBar::s_btnForward->mb_disabled, c.forward.empty() ? 1 : 0);
+    }
+}
+
+struct PageCase {
+    const char* name;
+    std::vector<std::string> steps;
+    VisitedPage current;
+    std::vector<VisitedPage> back, forward;
+};
+
+TEST_F(ScreensTest, BackAndForwardReturnToThePageNotTheScreen) {
+    // 108 the player search, 106 a player, 102 a side, 110 a competition.
+    const PageCase cases[] = {
+        {"a player, his side, another player, Back, Back",
+         {"C108", "O106:11", "O102:1001", "O106:22", "B", "B"},
+         {106, {11}},
+         {{108}},
+         {{106, {22}}, {102, {1001}}}},
+        {"and Forward again",
+         {"C108", "O106:11", "O102:1001", "O106:22", "B", "B", "F", "F"},
+         {106, {22}},
+         {{108}, {106, {11}}, {102, {1001}}},
+         {}},
+        {"two competitions: the first is a step back",
+         {"C105", "O110:3", "O110:7", "B"},
+         {110, {3}},
+         {{105, {}}},
+         {{110, {7}}}},
+        {"the same page again is no step", {"C105", "O106:11", "O106:11", "C106"}, {106, {11}}, {{105}}, {}},
+        {"a page changed on the screen is left as it stands",
+         {"C105", "O110:3", "S110:9", "C102", "B"},
+         {110, {9}},
+         {{105}},
+         {{102}}},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        for (const std::string& step : c.steps) {
+            // "S110:9": the screen itself moves on to subject 9, as a page's
+            // own drop-down does.
+            if (step[0] == 'S')
+                m_game->mp_screen->SetSubject({std::stoi(step.substr(step.find(':') + 1))});
+            else
+                Run({step});
+        }
+        EXPECT_EQ(m_game->CurrentPage(), c.current);
+        EXPECT_EQ(m_game->mv_backHistory, c.back);
+        EXPECT_EQ(m_game->mv_forwardHistory, c.forward);
     }
 }
 
@@ -114,7 +171,7 @@ TEST_F(ScreensTest, SkippedChangeIsNotRecordedAndTheFlagIsSpent) {
     EXPECT_TRUE(m_game->mv_backHistory.empty());
     EXPECT_FALSE(m_game->m_skipHistory);
     m_game->ChangeScreen(SCREEN_TEAM);
-    EXPECT_EQ(m_game->mv_backHistory, (std::vector<int32_t>{SCREEN_TODAYS_FIXTURES}));
+    EXPECT_EQ(ScreensIn(m_game->mv_backHistory), (std::vector<int32_t>{SCREEN_TODAYS_FIXTURES}));
 }
 
 TEST_F(ScreensTest, ARecordWithoutAScreenGetsTheEmptyOne) {
@@ -135,6 +192,7 @@ TEST_F(ScreensTest, ARecordWithoutAScreenGetsTheEmptyOne) {
 TEST_F(ScreensTest, OpenScreenHandsTheSubjectOverBeforeEnter) {
     struct SubjectScreen : CScreen {
         void SetSubject(const ScreenSubject& subject) override { m_seen = subject.m_id; }
+        ScreenSubject Subject() const override { return {m_seen, 0, 0}; }
         void Enter() override { m_enteredWith = m_seen; }
         int m_seen = 0, m_enteredWith = 0;
     } screen;
@@ -175,7 +233,7 @@ TEST_F(ScreensTest, ScreenChangesAndMessagesReachTheGame) {
     ChangeScreen(SCREEN_JOBS);
     EXPECT_EQ(m_game->m_screenId, SCREEN_JOBS);
     EXPECT_EQ(CurrentScreen(), SCREEN_JOBS);
-    EXPECT_EQ(m_game->mv_backHistory, (std::vector<int32_t>{SCREEN_NEWS, SCREEN_TEAM}));
+    EXPECT_EQ(ScreensIn(m_game->mv_backHistory), (std::vector<int32_t>{SCREEN_NEWS, SCREEN_TEAM}));
 
     ShowMessage("Contract signed", MSG_OK);
     ASSERT_EQ(CMessageBox::s_messageQueue.size(), 1u);

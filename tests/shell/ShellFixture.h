@@ -62,6 +62,13 @@ private:
     }
 };
 
+// The screens of a history's pages, oldest first.
+inline std::vector<int32_t> ScreensIn(const PageHistory& history) {
+    std::vector<int32_t> screens;
+    for (const VisitedPage& page : history) screens.push_back(page.m_screen);
+    return screens;
+}
+
 // The screens a test registers; they outlive the game objects of the test.
 inline std::vector<std::unique_ptr<CCallbackScreen>>& TestScreens() {
     static std::vector<std::unique_ptr<CCallbackScreen>> screens;

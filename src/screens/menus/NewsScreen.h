@@ -49,8 +49,10 @@ public:
     void Render() override;
     void Leave() override;
     // The subject: m_id, the inbox message to show (-1: the one shown last).
+    // It is a request, spent by Enter: the page itself is one, and Back to
+    // it finds the message shown last.
     void SetSubject(const ScreenSubject& subject) override { m_kept.requested = subject.m_id; }
-    ScreenSubject Subject() const override { return {m_kept.requested}; }
+    ScreenSubject Subject() const override { return {-1}; }
     void Reset() override { m_kept = {}; }
 
     // True when every message has been seen (an empty inbox too); then Next

@@ -165,8 +165,8 @@ public:
     }
     void ForgetScoreboard() override {
         if (!g_game) return;
-        std::erase(g_game->mv_backHistory, SCREEN_TODAYS_SCOREBOARD);
-        std::erase(g_game->mv_forwardHistory, SCREEN_TODAYS_SCOREBOARD);
+        ForgetScreen(g_game->mv_backHistory, SCREEN_TODAYS_SCOREBOARD);
+        ForgetScreen(g_game->mv_forwardHistory, SCREEN_TODAYS_SCOREBOARD);
         g_game->UpdateHistoryButtons();
     }
     void UserSideChanged() override { BuildCompetitionMenus(); }

@@ -157,7 +157,7 @@ TEST_F(AutoSimTest, SideBarAfterTheStopFollowsTheCoachsJobs) {
 }
 
 TEST_F(AutoSimTest, SpaceStopsIt) {
-    m_game->mv_backHistory = {SCREEN_COMPETITION};
+    m_game->mv_backHistory = {{SCREEN_COMPETITION}};
     StartAutoSimulation(AUTO_TO_NEXT_SEASON);
     for (CButton* button : {SB::s_btnExit, SB::s_btnContinue, SB::s_btnSquad, SB::s_btnJobs, SB::s_btnBack})
         EXPECT_TRUE(button->mb_disabled);

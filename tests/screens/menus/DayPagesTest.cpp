@@ -32,11 +32,11 @@ TEST_F(DayPagesTest, EachPageOpensItsScreenAndIsTheOneShown) {
 
 TEST_F(DayPagesTest, AnEarlierScoreboardLeavesBothHistories) {
     m_game->ChangeScreen(SCREEN_NEWS);
-    m_game->mv_backHistory = {SCREEN_TODAYS_SCOREBOARD, SCREEN_JOBS, SCREEN_TODAYS_SCOREBOARD};
-    m_game->mv_forwardHistory = {SCREEN_TODAYS_SCOREBOARD};
+    m_game->mv_backHistory = {{SCREEN_TODAYS_SCOREBOARD}, {SCREEN_JOBS}, {SCREEN_TODAYS_SCOREBOARD}};
+    m_game->mv_forwardHistory = {{SCREEN_TODAYS_SCOREBOARD}};
     m_game->UpdateHistoryButtons();
     DayScreens().ForgetScoreboard();
-    EXPECT_EQ(m_game->mv_backHistory, (std::vector<int32_t>{SCREEN_JOBS}));
+    EXPECT_EQ(ScreensIn(m_game->mv_backHistory), (std::vector<int32_t>{SCREEN_JOBS}));
     EXPECT_TRUE(m_game->mv_forwardHistory.empty());
     EXPECT_EQ(CSideBar::s_btnForward->mb_disabled, 1);
     EXPECT_EQ(CSideBar::s_btnBack->mb_disabled, 0);
