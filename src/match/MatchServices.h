@@ -50,8 +50,10 @@ struct PublishedBall {
 };
 extern PublishedBall g_ballState;
 
-// The user's match has ended: the day machine goes on at phase 8, which
-// shows the scorecard when asked to, else today's scoreboard.
+// The user's match has ended: the day machine goes on at phase 8. With
+// `showScorecard` its next Continue shows his scorecard, once; without, the
+// scorecard is up already (or not wanted) and it goes on to today's
+// scoreboard from whatever page the user is on.
 inline constexpr int32_t DAY_PHASE_USER_MATCH_ENDED = 8;
 extern bool g_showScorecard;
 void HandOverUserMatchEnd(bool showScorecard);

@@ -47,6 +47,13 @@ void SetClock(int hour, int minute) {
 
 }  // namespace
 
+std::string CloseOfPlayText() {
+    GameDate close;
+    close.m_hour = CLOSE_HOUR;
+    close.m_minute = CLOSE_MINUTE;
+    return close.ClockText();
+}
+
 void MoveClockOn(int hour, int minute) {
     const GameDate& now = g_cricket.m_date;
     if (hour * 60 + minute > now.m_hour * 60 + now.m_minute) SetClock(hour, minute);
@@ -362,6 +369,7 @@ void EndOfDay() {
     g_todaysFixtures.clear();
     PostRecordNews();
     g_recordEvents.clear();
+    g_dayScreenState.m_scoreboardShown = false;
     g_cricket.m_dayPhase = DAY_PHASE_START;
     if (!g_cricket.m_autoSimulate) ShowPage(DayPage::NEWS);
 }
@@ -473,6 +481,7 @@ void RemoveStaleScoreboards() {
 
 void ShowScoreboard() {
     SetScoreboardDate(g_cricket.m_date);
+    g_dayScreenState.m_scoreboardShown = true;
     ShowPage(DayPage::SCOREBOARD);
 }
 
@@ -679,11 +688,14 @@ void AdvanceDay() {
     }
 
     if (phase == DAY_PHASE_MATCH_ENDED) {
-        if (g_dayScreens->Showing(DayPage::SCORECARD) || !g_showScorecard) {
+        // His scorecard is shown once: Continue on it, or on any page he went
+        // to from it, goes on to the scoreboard.
+        if (g_showScorecard && !g_dayScreens->Showing(DayPage::SCORECARD)) {
+            g_showScorecard = false;
+            ShowPage(DayPage::SCORECARD);
+        } else {
             phase = DAY_PHASE_SCOREBOARD;
             ShowScoreboard();
-        } else {
-            ShowPage(DayPage::SCORECARD);
         }
         return;
     }
@@ -693,12 +705,11 @@ void AdvanceDay() {
             phase = DAY_PHASE_END;
             return;
         }
-        if (!g_dayScreens->Showing(DayPage::SCOREBOARD)) {
-            if (CountTodaysResults() == 0) {
-                phase = DAY_PHASE_END;
-            } else {
-                ShowScoreboard();
-            }
+        // Once shown, the scoreboard is not shown again: Continue on any page
+        // ends the day, as it does when there is nothing to show.
+        if (!g_dayScreens->Showing(DayPage::SCOREBOARD) && !g_dayScreenState.m_scoreboardShown &&
+            CountTodaysResults() != 0) {
+            ShowScoreboard();
             return;
         }
         phase = DAY_PHASE_END;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "world/GameDate.h"
@@ -45,6 +46,9 @@ struct DayScreenState {
     int32_t m_autoStopRule = 0;
     bool m_dateChanged = false;   // today differs from the scoreboard's day
     bool m_fixturesSeen = false;  // today's fixtures were shown or skipped
+    // Today's scoreboard was shown at the close: Continue from any page then
+    // ends the day instead of showing it again.
+    bool m_scoreboardShown = false;
     GameDate m_scoreboardDate{};  // day, month and year only
 };
 extern DayScreenState g_dayScreenState;
@@ -106,6 +110,9 @@ extern std::vector<RecordEvent> g_recordEvents;
 // Out of line under link-time optimisation: season_bench counts a season's
 // instructions by it.
 [[gnu::noinline]] void AdvanceDay();
+
+// "22:45": the time the pages give once the day's play is over.
+std::string CloseOfPlayText();
 
 // The world's clock moves on to a time of today; an earlier time leaves it,
 // so it never runs back within a day.

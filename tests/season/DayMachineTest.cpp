@@ -1,5 +1,6 @@
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "SeasonWorld.h"
 #include "match/Match.h"
@@ -197,6 +198,60 @@ TEST_F(DayMachine, MatchAtCloseOfPlayStaysForTomorrowAndFinishedOnesRetire) {
     ASSERT_EQ(g_todaysFixtures.size(), 1u);
     EXPECT_EQ(g_world.mv_fixtures[0].m_state, FIXTURE_IN_PROGRESS);
     EXPECT_EQ(TeamById(1004)->m_playingToday, 1);
+}
+
+// At the close the user is shown his scorecard and the day's scoreboard once
+// each; after that Continue moves the day on from whatever page he went to.
+TEST_F(DayMachine, CloseOfPlayPagesAreShownOnceThenContinueEndsTheDay) {
+    struct Step {
+        DayPage on;  // the page Continue is pressed on
+        DayPage shown;
+        int32_t phase;
+    };
+    struct Case {
+        const char* name;
+        int32_t phase;
+        bool showScorecard;
+        std::vector<Step> steps;
+    };
+    using P = DayPage;
+    const Case cases[] = {
+        {"the match view opened his scorecard",
+         DAY_PHASE_MATCH_ENDED,
+         false,
+         {{P::NEWS, P::SCOREBOARD, DAY_PHASE_SCOREBOARD}, {P::NEWS, P::NEWS, DAY_PHASE_START}}},
+        {"his scorecard still to show",
+         DAY_PHASE_MATCH_ENDED,
+         true,
+         {{P::NEWS, P::SCORECARD, DAY_PHASE_MATCH_ENDED},
+          {P::NEWS, P::SCOREBOARD, DAY_PHASE_SCOREBOARD},
+          {P::NEWS, P::NEWS, DAY_PHASE_START}}},
+        {"on the scorecard and the scoreboard",
+         DAY_PHASE_MATCH_ENDED,
+         true,
+         {{P::SCORECARD, P::SCOREBOARD, DAY_PHASE_SCOREBOARD}, {P::SCOREBOARD, P::NEWS, DAY_PHASE_START}}},
+        {"computer matches only",
+         DAY_PHASE_CLOSE_OF_PLAY,
+         true,
+         {{P::NEWS, P::SCOREBOARD, DAY_PHASE_SCOREBOARD}, {P::NEWS, P::NEWS, DAY_PHASE_START}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetMatchLists();
+        // A Test of a series is on every user's scoreboard.
+        AddMatch(FORMAT_TEST, 1, 2, SIDES_COUNTRIES, PLAY_CLOSE).mi_competition = FIRST_TOUR_SERIES_ID + 1;
+        const int day = g_cricket.m_date.m_dayOfSeason;
+        g_cricket.m_dayPhase = c.phase;
+        g_showScorecard = c.showScorecard;
+        for (const Step& step : c.steps) {
+            DayScreens().ShowPage(step.on);
+            AdvanceDay();
+            EXPECT_TRUE(DayScreens().Showing(step.shown)) << static_cast<int>(step.shown);
+            EXPECT_EQ(g_cricket.m_dayPhase, step.phase);
+        }
+        EXPECT_EQ(g_cricket.m_date.m_dayOfSeason, day + 1) << "the day ended";
+        EXPECT_FALSE(g_dayScreenState.m_scoreboardShown) << "tomorrow's is still to show";
+    }
 }
 
 // The user's match becomes both the stepped match and the user's match; the

@@ -240,7 +240,8 @@ void EndUsersDay(Match& match) {
     g_game->m_busy = false;
     ClearInfoboxes();
     SetScoreboardDate(g_cricket.m_date);
-    HandOverUserMatchEnd(true);
+    // His scorecard opens here, so the day machine need not show it again.
+    HandOverUserMatchEnd(false);
     OpenScorecardByMatchId(match.mi_id);
 }
 

@@ -211,7 +211,8 @@ void TS::Update() {
 
 void TS::Render() {
     const bool sameDay = g_cricket.m_date.m_day == g_dayScreenState.m_scoreboardDate.m_day;
-    DrawTodaysFrame("Today's Scoreboard", sameDay ? "22:45" : g_cricket.m_date.ClockText().c_str());
+    const std::string clock = sameDay ? CloseOfPlayText() : g_cricket.m_date.ClockText();
+    DrawTodaysFrame("Today's Scoreboard", clock.c_str());
     if (g_todaysLists.mv_scoreRows.empty())
         g_system->DrawText(230, 185, ALIGN_LEFT, WHITE, g_game->m_fontText.get(), "No games to show");
     else

@@ -49,7 +49,11 @@ void Text(int x, int y, uint32_t colour, const char* format, const char* text) {
 void DrawNewsFrame() {
     g_game->m_background.Draw(0, 0);
     for (const Panel& p : PANELS) g_system->ShadeRect(p.left, p.top, p.right, p.bottom);
-    DrawFrameBars(g_cricket.m_date.ClockText().c_str());
+    // Once the day's play is over the page gives the close, whenever the
+    // user's match ended.
+    const std::string clock =
+        g_cricket.m_dayPhase == DAY_PHASE_SCOREBOARD ? CloseOfPlayText() : g_cricket.m_date.ClockText();
+    DrawFrameBars(clock.c_str());
 }
 
 // A competition's name in the events panel: the smaller face when the whole

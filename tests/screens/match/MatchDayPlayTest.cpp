@@ -10,6 +10,7 @@
 #include "screens/match/MatchViewPlay.h"
 #include "season/DayMachine.h"
 #include "shell/gui/ListItem.h"
+#include "shell/gui/SideBar.h"
 #include "shell/platform/Keys.h"
 
 namespace ravel {
@@ -245,6 +246,35 @@ TEST_F(MatchDayPlayTest, ContinueAtCloseOfPlayEndsTheUsersDay) {
         ResetMatchLists();
         test::BuildWorld();
     }
+}
+
+// After his scorecard the user may go elsewhere: Continue from the news page
+// shows the scoreboard once, the news page then gives the close of play, and
+// the next Continue from it ends the day.
+TEST_F(MatchDayPlayTest, AfterTheCloseContinueFromTheNewsPageMovesTheDayOn) {
+    g_cricket.m_gameMode = MODE_CAREER;
+    Match& match = OpenOnMatch(test::COMP_FC, true);
+    match.m_clock.m_hour = 18;
+    match.m_clock.m_minute = 44;
+    match.mi_playState = PLAY_CLOSE;
+    match.mi_decision = DECISION_INFOBOX;
+    AdvanceMatches();
+    Tap(MatchView().m_ui.continueButton);
+    ASSERT_EQ(m_game->m_screenId, SCREEN_SCORECARD);
+    const int day = g_cricket.m_date.m_dayOfSeason;
+
+    m_game->ChangeScreen(SCREEN_NEWS);
+    Tap(CSideBar::s_btnContinue);
+    EXPECT_EQ(m_game->m_screenId, SCREEN_TODAYS_SCOREBOARD) << "not the scorecard again";
+    EXPECT_EQ(g_cricket.m_dayPhase, DAY_PHASE_SCOREBOARD);
+
+    m_game->ChangeScreen(SCREEN_NEWS);
+    Frame();
+    EXPECT_EQ(TextAt(10, 30), "22:45") << "the news page's clock at the close";
+    Tap(CSideBar::s_btnContinue);
+    EXPECT_EQ(m_game->m_screenId, SCREEN_NEWS);
+    EXPECT_EQ(g_cricket.m_dayPhase, DAY_PHASE_START);
+    EXPECT_EQ(g_cricket.m_date.m_dayOfSeason, day + 1) << "the next day";
 }
 
 // The pages' header shows the world's time: it follows the user's match as
