@@ -251,6 +251,30 @@ void DropFreeBallStates() {
     std::vector<std::unique_ptr<BallState>>().swap(FreeBallStates());
 }
 
+MatchLength LengthOfCompetition(int32_t competitionId) {
+    MatchLength f;
+    if (competitionId < 500 || (competitionId >= COMP_FIRST_TOURNAMENT && competitionId <= 550)) {
+        const Competition* competition = CompetitionById(competitionId);
+        f.type = competition ? competition->m_format : FORMAT_FIRST_CLASS;
+        f.length = competition ? competition->m_length : 4;
+    } else if (competitionId == COMP_TOUR_THREE_DAY) {
+        f = {FORMAT_FIRST_CLASS, 3};
+    } else if (competitionId == COMP_TOUR_FOUR_DAY) {
+        f = {FORMAT_FIRST_CLASS, 4};
+    } else if (competitionId == COMP_TOUR_ONE_DAY) {
+        f = {FORMAT_LIST_A, 50};
+    } else if (competitionId % 2 == 0) {
+        const Competition* odi = CompetitionById(COMP_ODI_CHAMPIONSHIP);
+        f = {odi ? odi->m_format : FORMAT_ODI, 50};
+    } else {
+        const Competition* test = CompetitionById(COMP_TEST_CHAMPIONSHIP);
+        f = {test ? test->m_format : FORMAT_TEST, 5};
+    }
+    // A length that cannot be played would stall the clock arithmetic.
+    if (f.length < 1) f.length = IsFirstClassType(f.type) ? 1 : 50;
+    return f;
+}
+
 Match::Match() = default;
 Match::~Match() = default;
 
@@ -277,30 +301,9 @@ void Match::Setup(int32_t matchId, int32_t competitionId, int32_t groundId, int3
     mi_callerValue = callerValue;
     mi_stage = KnockoutStageOf(competitionId);
 
-    if (competitionId < 500 || (competitionId >= COMP_FIRST_TOURNAMENT && competitionId <= 550)) {
-        const Competition* competition = CompetitionById(competitionId);
-        mi_matchType = competition ? competition->m_format : FORMAT_FIRST_CLASS;
-        mi_length = competition ? competition->m_length : 4;
-    } else if (competitionId == COMP_TOUR_THREE_DAY) {
-        mi_matchType = FORMAT_FIRST_CLASS;
-        mi_length = 3;
-    } else if (competitionId == COMP_TOUR_FOUR_DAY) {
-        mi_matchType = FORMAT_FIRST_CLASS;
-        mi_length = 4;
-    } else if (competitionId == COMP_TOUR_ONE_DAY) {
-        mi_matchType = FORMAT_LIST_A;
-        mi_length = 50;
-    } else if (competitionId % 2 == 0) {
-        const Competition* odi = CompetitionById(COMP_ODI_CHAMPIONSHIP);
-        mi_matchType = odi ? odi->m_format : FORMAT_ODI;
-        mi_length = 50;
-    } else {
-        const Competition* test = CompetitionById(COMP_TEST_CHAMPIONSHIP);
-        mi_matchType = test ? test->m_format : FORMAT_TEST;
-        mi_length = 5;
-    }
-    // A length that cannot be played would stall the clock arithmetic.
-    if (mi_length < 1) mi_length = IsFirstClass() ? 1 : 50;
+    const MatchLength format = LengthOfCompetition(competitionId);
+    mi_matchType = format.type;
+    mi_length = format.length;
     // The event log takes some 45 entries in a match over days, a dozen in a
     // limited-overs one: room for them at once spares its reallocations.
     mv_events.reserve(IsFirstClass() ? FIRST_CLASS_EVENTS_ROOM : LIMITED_OVERS_EVENTS_ROOM);

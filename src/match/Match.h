@@ -131,6 +131,14 @@ inline bool IsFirstClassType(int32_t matchType) {
     return matchType > 0 && (matchType & 1) == 1;  // odd and positive, without a signed division
 }
 
+// How a competition's matches are played: the kind of cricket (FORMAT_*)
+// and the length, in days or in overs a side.
+struct MatchLength {
+    int32_t type = 0;
+    int32_t length = 0;
+};
+MatchLength LengthOfCompetition(int32_t competitionId);
+
 struct PlaySession {
     int32_t mi_day = 0;
     int32_t mi_number = 0;  // 1..15 over the whole match

@@ -7,6 +7,7 @@
 #include "match/Match.h"
 #include "match/MatchLists.h"
 #include "season/Standings.h"
+#include "season/Tours.h"
 #include "world/Services.h"
 #include "world/Text.h"
 #include "world/World.h"
@@ -52,24 +53,28 @@ namespace {
 // not started, when it comes before `next`.
 void NextFromItinerary(int country, NextMatch& next) {
     const GameDate& today = g_cricket.m_date;
-    const auto offer = [&](const GameDate& date, int competition, int home, int away, int host) {
+    const auto offer = [&](const GameDate& date, int competition, int home, int away, int host, int ground) {
         if (DaysBetween(today, date) < 0 || (next.m_known && DaysBetween(next.m_date, date) >= 0)) return;
-        next = {true, date, competition, home, away, host, -1};
+        next = {true, date, competition, home, away, host, -1, ground};
     };
     for (const Tour& tour : g_world.mv_tours) {
         if (tour.m_state != TOUR_NOT_STARTED) continue;
         if (tour.m_host != country && tour.m_visitor != country && tour.m_third != country) continue;
         const TourSeries* s = TourSeriesById(tour.m_series);
         if (!s) continue;
-        offer(GameDate::FromSeasonDay(s->m_startDayOfSeason, s->m_season), s->m_id, s->m_home, s->m_away,
-              s->m_home);
+        // The first of its matches the country plays, where it is to be played.
+        for (const Fixture& f : PlannedFixtures(tour, *s)) {
+            if (f.m_home != country && f.m_away != country) continue;
+            offer(f.m_date, s->m_id, f.m_home, f.m_away, tour.m_host, f.m_ground);
+            break;
+        }
     }
     for (const InternationalTournament& t : g_world.mv_tournaments) {
         if (t.m_running || t.m_winner > 0) continue;
         const bool in = std::any_of(t.mv_groups.begin(), t.mv_groups.end(), [country](const auto& group) {
             return StandingsRowIndex(group, country) >= 0;
         });
-        if (in) offer(GameDate::FromSeasonDay(t.m_startDay, t.m_season), t.m_competition, 0, 0, t.m_host);
+        if (in) offer(GameDate::FromSeasonDay(t.m_startDay, t.m_season), t.m_competition, 0, 0, t.m_host, 0);
     }
 }
 
@@ -80,7 +85,10 @@ NextMatch FindNextMatch(int club, int country) {
     const int fixture = FindNextFixture(club, country);
     if (fixture >= 0) {
         const Fixture& f = g_world.mv_fixtures[static_cast<size_t>(fixture)];
-        next = {true, f.m_date, f.m_competition, f.m_home, f.m_away, 0, fixture};
+        // A match of several days under way is played next today, not on the
+        // day it began.
+        const GameDate& date = DaysBetween(g_cricket.m_date, f.m_date) < 0 ? g_cricket.m_date : f.m_date;
+        next = {true, date, f.m_competition, f.m_home, f.m_away, 0, fixture, f.m_ground};
     }
     if (club <= 0 && country > 0) NextFromItinerary(country, next);
     return next;

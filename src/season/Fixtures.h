@@ -27,7 +27,7 @@ int FindNextFixture(int sideA, int sideB = 0);
 // A coach's next match: his sides' next fixture or, for a national side
 // alone, the first match of a tour's series or a tournament whose fixtures
 // are not made yet (they are made only days before it starts), whichever
-// comes first.
+// comes first. A match of several days under way is dated today.
 struct NextMatch {
     bool m_known = false;
     GameDate m_date;
@@ -36,6 +36,7 @@ struct NextMatch {
     int32_t m_away = 0;      // 0: the opponents are still to be drawn
     int32_t m_host = 0;      // where a tournament is played
     int32_t m_fixture = -1;  // fixture table position, -1 when not yet made
+    int32_t m_ground = 0;    // 0 while unknown (a tournament's)
 };
 NextMatch FindNextMatch(int club, int country);
 

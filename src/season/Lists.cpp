@@ -1,10 +1,12 @@
 #include "season/Lists.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "match/Match.h"
 #include "match/MatchLists.h"
+#include "season/Tours.h"
 #include "world/World.h"
 
 namespace ravel {
@@ -20,13 +22,31 @@ int DateKey(const GameDate& d) {
     return (d.m_year * 13 + d.m_month) * 32 + d.m_day;
 }
 
-// A fixture's last day: multi-day formats last the competition's length.
+// A fixture's last day: a match over days lasts as many as its competition's
+// matches are played to (a Test of a tour its five).
 GameDate FixtureEnd(const Fixture& f) {
     GameDate end = f.m_date;
-    const Competition* c = CompetitionById(f.m_competition);
-    if (c && c->m_format % 2 == 1)
-        for (int day = 1; day < c->m_length; ++day) end.NextDay();
+    const MatchLength format = LengthOfCompetition(f.m_competition);
+    if (IsFirstClassType(format.type))
+        for (int day = 1; day < format.length; ++day) end.NextDay();
     return end;
+}
+
+bool FixturePasses(const FixtureFilter& filter, const Fixture& f) {
+    return filter.HasCompetition(f.m_competition) && filter.HasTeam(f.m_home, f.m_away) &&
+           filter.HasSeason(f.m_date.m_season);
+}
+
+// A fixture's row; `position` in the fixture table, -1 for one not yet made.
+FixtureListEntry FixtureRow(const Fixture& f, int32_t position, int kind) {
+    return {.m_fixture = position,
+            .m_kind = kind,
+            .m_home = f.m_home,
+            .m_away = f.m_away,
+            .m_competition = f.m_competition,
+            .m_ground = f.m_ground,
+            .m_start = f.m_date,
+            .m_end = FixtureEnd(f)};
 }
 
 FixtureListEntry MatchRow(const Match& m, int kind) {
@@ -188,9 +208,7 @@ void BuildFixtureList(FixtureFilter filter, std::vector<FixtureListEntry>& list,
         if (m && MatchPasses(filter, *m)) list.push_back(MatchRow(*m, ROW_IN_PROGRESS));
     for (size_t i = 0; i < g_world.mv_fixtures.size(); ++i) {
         const Fixture& f = g_world.mv_fixtures[i];
-        if (!filter.HasCompetition(f.m_competition) || !filter.HasTeam(f.m_home, f.m_away) ||
-            !filter.HasSeason(f.m_date.m_season))
-            continue;
+        if (!FixturePasses(filter, f)) continue;
         // A match still held is listed from it, whether or not its fixture
         // has been marked played already.
         if (f.m_state != FIXTURE_SCHEDULED && f.m_match >= 0 && MatchById(f.m_match)) continue;
@@ -199,16 +217,15 @@ void BuildFixtureList(FixtureFilter filter, std::vector<FixtureListEntry>& list,
             kind = ROW_SCHEDULED;
         else if (f.m_state == FIXTURE_PLAYED)
             kind = ROW_PLAYED;
-        FixtureListEntry e;
-        e.m_fixture = static_cast<int32_t>(i);
-        e.m_kind = kind;
-        e.m_home = f.m_home;
-        e.m_away = f.m_away;
-        e.m_competition = f.m_competition;
-        e.m_ground = f.m_ground;
-        e.m_start = f.m_date;
-        e.m_end = FixtureEnd(f);
-        list.push_back(e);
+        list.push_back(FixtureRow(f, static_cast<int32_t>(i), kind));
+    }
+    // A tour's matches are known from the day it is planned, though their
+    // fixtures are made only as it starts.
+    for (const Tour& tour : g_world.mv_tours) {
+        const TourSeries* series = tour.m_state == TOUR_NOT_STARTED ? TourSeriesById(tour.m_series) : nullptr;
+        if (!series) continue;
+        for (const Fixture& f : PlannedFixtures(tour, *series))
+            if (FixturePasses(filter, f)) list.push_back(FixtureRow(f, -1, ROW_SCHEDULED));
     }
     std::stable_sort(list.begin(), list.end(), [order](const FixtureListEntry& a, const FixtureListEntry& b) {
         return order == ORDER_DATE_DESC ? DateKey(a.m_start) > DateKey(b.m_start)
@@ -376,6 +393,15 @@ bool SeriesBegun(const TourSeries& series) {
     });
 }
 
+// The latest to start first: a triangular tournament starts with its series.
+void LatestFirst(std::vector<int32_t>& seriesIds) {
+    const auto start = [](int32_t id) {
+        const TourSeries* s = TourSeriesById(id);
+        return s ? s->m_season * SEASON_DAYS + s->m_startDayOfSeason : std::numeric_limits<int32_t>::min();
+    };
+    std::ranges::stable_sort(seriesIds, std::greater<>(), start);
+}
+
 }  // namespace
 
 void BuildChampionshipSeriesList(int competitionId, std::vector<int32_t>& ids) {
@@ -388,6 +414,7 @@ void BuildChampionshipSeriesList(int competitionId, std::vector<int32_t>& ids) {
         if (testSeries != tests || s.m_series != 0 || !SeriesBegun(s)) continue;
         ids.push_back(s.m_id);
     }
+    LatestFirst(ids);
 }
 
 void BuildFutureTourList(int tourKind, int season, std::vector<int32_t>& ids) {
@@ -406,6 +433,7 @@ void BuildFutureTourList(int tourKind, int season, std::vector<int32_t>& ids) {
 void BuildTriangularList(std::vector<int32_t>& ids) {
     ids.clear();
     for (const Series& s : g_world.mv_series) ids.push_back(s.m_id);
+    LatestFirst(ids);
 }
 
 }  // namespace ravel

@@ -46,7 +46,7 @@ enum FixtureRowKind : int32_t {
 
 struct FixtureListEntry {
     int32_t m_reserved = 0;
-    int32_t m_fixture = -1;  // position in the fixture table
+    int32_t m_fixture = -1;  // position in the fixture table; -1 also for a tour's match not yet made
     int32_t m_match = -1;
     int32_t m_kind = ROW_SCHEDULED;
     int32_t m_home = 0;
@@ -63,8 +63,9 @@ enum FixtureOrder : int {
     ORDER_DATE_DESC = 2002,  // latest first
 };
 
-// The completed matches, today's matches and the scheduled and played
-// fixtures that pass the filter, each match once, sorted by the order code.
+// The completed matches, today's matches, the scheduled and played fixtures
+// and the planned matches of tours still to start that pass the filter, each
+// match once, sorted by the order code.
 void BuildFixtureList(FixtureFilter filter, std::vector<FixtureListEntry>& list, int order);
 
 // A row of a player statistics list: one performance (kinds 1001..1005) or
@@ -146,14 +147,14 @@ int32_t StreakOf(const StandingsRow& row, int kind);
 void BuildStreakList(const Competition& competition, std::vector<StandingsRow>& list, int kind);
 
 // The series of a world championship (500 Tests, 501 one-day internationals
-// between two countries) whose tours have begun, in table order.
+// between two countries) whose tours have begun, the latest to start first.
 void BuildChampionshipSeriesList(int competitionId, std::vector<int32_t>& ids);
 // Ids of the tours of a kind (TOUR_TESTS, TOUR_ONE_DAY, TOUR_TRIANGULAR) in a
 // season that have not begun, the earliest to start first (a tour without a
 // series last).
 void BuildFutureTourList(int tourKind, int season, std::vector<int32_t>& ids);
 // Ids of the triangular tournaments (a tournament's Series record is made
-// when its tour starts).
+// when its tour starts), the latest to start first.
 void BuildTriangularList(std::vector<int32_t>& ids);
 
 }  // namespace ravel

@@ -84,16 +84,6 @@ void ArrangeWarmUp(const Tour& tour, const TourSeries& series) {
     }
 }
 
-void AddSeriesFixture(int home, int away, int competition, int ground, int day, int season) {
-    Fixture f;
-    f.m_home = home;
-    f.m_away = away;
-    f.m_competition = competition;
-    f.m_ground = ground;
-    f.m_date = GameDate::FromSeasonDay(day, season);
-    AddFixture(f);
-}
-
 Series& TriangularFor(const Tour& tour, const TourSeries& ts) {
     if (Series* known = SeriesById(ts.m_id)) return *known;
     Series s;
@@ -225,27 +215,35 @@ TourSeries* RunningSeriesOf(int countryId) {
     return nullptr;
 }
 
-void ScheduleTourSeries(const Tour& tour, TourSeries& series) {
+std::vector<Fixture> PlannedFixtures(const Tour& tour, const TourSeries& series) {
     const std::vector<int32_t> grounds =
         InternationalGrounds(tour.m_host, std::max(series.m_matches, 1), series.m_id / 2);
     const int step = std::max(series.m_dayStep, 1);
+    const auto fixture = [&](int i, int home, int away) {
+        Fixture f;
+        f.m_home = home;
+        f.m_away = away;
+        f.m_competition = series.m_id;
+        f.m_ground = grounds[static_cast<size_t>(i) % grounds.size()];
+        f.m_date = GameDate::FromSeasonDay(series.m_startDayOfSeason + i * step, series.m_season);
+        return f;
+    };
+    std::vector<Fixture> planned;
     if (tour.m_kind != TOUR_TRIANGULAR) {
-        for (int i = 0; i < series.m_matches; ++i)
-            AddSeriesFixture(tour.m_host, tour.m_visitor, series.m_id,
-                             grounds[static_cast<size_t>(i) % grounds.size()],
-                             series.m_startDayOfSeason + i * step, series.m_season);
-        return;
+        for (int i = 0; i < series.m_matches; ++i) planned.push_back(fixture(i, tour.m_host, tour.m_visitor));
+        return planned;
     }
-    TriangularFor(tour, series);
     const int32_t pairs[3][2] = {
         {tour.m_host, tour.m_visitor}, {tour.m_host, tour.m_third}, {tour.m_visitor, tour.m_third}};
     const int roundRobin = std::max(series.m_matches - TRIANGULAR_FINALS, 3);
-    for (int i = 0; i < roundRobin; ++i) {
-        const int32_t* p = pairs[i % 3];
-        // The host is at home in every match; the other two meet at neutral grounds of his.
-        AddSeriesFixture(p[0], p[1], series.m_id, grounds[static_cast<size_t>(i) % grounds.size()],
-                         series.m_startDayOfSeason + i * step, series.m_season);
-    }
+    // The host is at home in every match; the other two meet at neutral grounds of his.
+    for (int i = 0; i < roundRobin; ++i) planned.push_back(fixture(i, pairs[i % 3][0], pairs[i % 3][1]));
+    return planned;
+}
+
+void ScheduleTourSeries(const Tour& tour, TourSeries& series) {
+    if (tour.m_kind == TOUR_TRIANGULAR) TriangularFor(tour, series);
+    for (const Fixture& f : PlannedFixtures(tour, series)) AddFixture(f);
 }
 
 void DailyTourStep(Tour& tour) {

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "season/Results.h"
 #include "world/Competitions.h"
+#include "world/Records.h"
 
 namespace ravel {
 
@@ -33,6 +35,9 @@ TourSeries* RunningSeriesOf(int countryId);
 // Fixtures of a tour's series: Tests or one-day internationals at the host's
 // grounds, or a triangular round robin whose finals follow.
 void ScheduleTourSeries(const Tour& tour, TourSeries& series);
+// The fixtures ScheduleTourSeries makes when the tour starts, known from the
+// day the tour is planned (without fixture ids).
+std::vector<Fixture> PlannedFixtures(const Tour& tour, const TourSeries& series);
 // Ends a series: finished, championship figures set.
 void FinishTourSeries(TourSeries& series);
 

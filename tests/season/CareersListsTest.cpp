@@ -7,6 +7,7 @@
 #include "CareersWorld.h"
 #include "match/Match.h"
 #include "season/Lists.h"
+#include "season/Tours.h"
 
 namespace ravel {
 
@@ -114,6 +115,73 @@ TEST_F(ListsTest, FixtureFiltersAndOrders) {
     EXPECT_EQ(list[0].m_match, -1);
     played.Clear();
     EXPECT_TRUE(played.HasCompetition(99) && played.HasTeam(5, 6) && played.HasSeason(1));
+}
+
+TEST_F(ListsTest, AFixtureRowSpansTheDaysItsMatchIsPlayedOver) {
+    AddClub(1300, NORTH);
+    const struct {
+        const char* name;
+        int competition;
+        int days;
+    } cases[] = {
+        {"a Test of a tour", FIRST_TOUR_SERIES_ID + 1, 5},
+        {"a one-day international", FIRST_TOUR_SERIES_ID + 2, 1},
+        {"a four-day tour match", COMP_TOUR_FOUR_DAY, 4},
+        {"a one-day tour match", COMP_TOUR_ONE_DAY, 1},
+    };
+    for (const auto& c : cases) {
+        g_world.mv_fixtures.clear();
+        AddFixtureRow(1, c.competition, 1300, 1, 362, 20, FIXTURE_SCHEDULED);
+        std::vector<FixtureListEntry> list;
+        BuildFixtureList(FixtureFilter(), list, ORDER_DATE);
+        ASSERT_EQ(list.size(), 1u) << c.name;
+        EXPECT_EQ(DaysBetween(list[0].m_start, list[0].m_end), c.days - 1) << c.name;
+    }
+}
+
+// A tour's Tests are listed from the day it is planned, where and when they
+// are to be played; once it starts they are its fixtures, listed once.
+TEST_F(ListsTest, ATourNotStartedListsTheMatchesItWillMake) {
+    AddGround(50, NORTH);
+    TourSeries& series = g_world.mv_tourSeries.emplace_back();
+    series.m_id = FIRST_TOUR_SERIES_ID + 1;
+    series.m_season = 362;
+    series.m_home = NORTH;
+    series.m_away = SOUTH;
+    series.m_matches = 3;
+    series.m_startDayOfSeason = 80;
+    series.m_dayStep = 9;
+    Tour& tour = g_world.mv_tours.emplace_back();
+    tour.m_host = NORTH;
+    tour.m_visitor = SOUTH;
+    tour.m_season = 362;
+    tour.m_series = series.m_id;
+    FixtureFilter filter;
+    filter.AddTeam(SOUTH);
+    filter.AddSeason(362);
+    const auto rows = [&] {
+        std::vector<FixtureListEntry> list;
+        BuildFixtureList(filter, list, ORDER_DATE);
+        return list;
+    };
+    std::vector<FixtureListEntry> planned = rows();
+    ASSERT_EQ(planned.size(), 3u);
+    for (size_t i = 0; i < planned.size(); ++i) {
+        EXPECT_EQ(planned[i].m_kind, ROW_SCHEDULED);
+        EXPECT_EQ(planned[i].m_fixture, -1) << "no fixture yet";
+        EXPECT_EQ(planned[i].m_ground, 50);
+        EXPECT_EQ(planned[i].m_start.m_dayOfSeason, 80 + 9 * static_cast<int>(i));
+        EXPECT_EQ(DaysBetween(planned[i].m_start, planned[i].m_end), 4) << "a Test's five days";
+    }
+    tour.m_state = TOUR_RUNNING;
+    ScheduleTourSeries(tour, series);
+    const std::vector<FixtureListEntry> made = rows();
+    ASSERT_EQ(made.size(), 3u) << "each match once";
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_GE(made[i].m_fixture, 0);
+        EXPECT_TRUE(made[i].m_start.SameDay(planned[i].m_start));
+        EXPECT_EQ(made[i].m_ground, planned[i].m_ground);
+    }
 }
 
 TEST_F(ListsTest, CompletedMatchIsListedOnceFromItsMatch) {
@@ -398,6 +466,19 @@ TEST_F(ListsTest, ChampionshipSeriesListsFollowTheTours) {
     EXPECT_EQ(ids, (std::vector<int32_t>{8, 6, 5, 7}));
     BuildTriangularList(ids);
     EXPECT_EQ(ids, std::vector<int32_t>{602});
+
+    // Current and past series, the latest to start first, whatever their
+    // table order.
+    const std::pair<int, int> starts[] = {{600, 200}, {601, 100}, {607, 150}, {609, 40}};
+    for (const auto& [id, start] : starts) {
+        if (!TourSeriesById(id)) series(id, 0);
+        TourSeriesById(id)->m_startDayOfSeason = start;
+    }
+    TourSeriesById(609)->m_season = 363;
+    tour(9, TOUR_TESTS, 607, 362, TOUR_OVER);
+    tour(10, TOUR_TESTS, 609, 363, TOUR_RUNNING);
+    BuildChampionshipSeriesList(COMP_TEST_CHAMPIONSHIP, ids);
+    EXPECT_EQ(ids, (std::vector<int32_t>{609, 607, 601})) << "a later season first, then by day";
 }
 
 }  // namespace ravel

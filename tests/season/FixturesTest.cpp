@@ -67,7 +67,7 @@ TEST_F(FixtureTable, NextFixtureIsTheEarliestUnplayedByCalendarDate) {
 TEST_F(FixtureTable, AMatchFinishedTodayIsNotTheNextFixture) {
     // At the close of play a finished match's fixture still reads in
     // progress: the day's end marks it played. A match in its third day is
-    // still the next.
+    // still the next, on today's date.
     struct Case {
         const char* name;
         bool completedList;
@@ -97,7 +97,11 @@ TEST_F(FixtureTable, AMatchFinishedTodayIsNotTheNextFixture) {
         auto& list = c.completedList ? g_completedMatches : g_currentMatches;
         list.push_back(std::move(m));
         EXPECT_EQ(FindNextFixture(1001), c.next);
-        EXPECT_EQ(FindNextMatch(1001, 0).m_fixture, c.next);
+        const NextMatch next = FindNextMatch(1001, 0);
+        EXPECT_EQ(next.m_fixture, c.next);
+        // The match under way is played next today, not on the day it began.
+        const GameDate& played = c.next == 0 ? g_cricket.m_date : later.m_date;
+        EXPECT_TRUE(next.m_date.SameDay(played)) << next.m_date.DateText();
         list.clear();
     }
 }
@@ -111,7 +115,10 @@ TEST_F(FixtureTable, ANationalSidesNextMatchComesFromItsItineraryUntilItsFixture
     tests.m_home = 1;
     tests.m_away = 2;
     tests.m_startDayOfSeason = 130;
+    tests.m_matches = 3;
+    tests.m_dayStep = 8;
     g_world.mv_tourSeries.push_back(tests);
+    AddGround(31, 1);
     Tour& tour = g_world.mv_tours.emplace_back();
     tour.m_host = 1;
     tour.m_visitor = 2;
@@ -146,6 +153,8 @@ TEST_F(FixtureTable, ANationalSidesNextMatchComesFromItsItineraryUntilItsFixture
     check({"a club coach's fixtures only", 1001, 1, 7, 4, 0, 0});
     cup.m_running = 1;
     check({"the first Test before its fixture is made", 0, 1, 601, 2, 1, -1});
+    EXPECT_EQ(FindNextMatch(0, 1).m_ground, 31) << "where the first Test is to be played";
+    EXPECT_TRUE(FindNextMatch(0, 1).m_date.SameDay(GameDate::FromSeasonDay(130, SEASON)));
     tour.m_state = TOUR_RUNNING;
     check({"the dated fixture once the tour has begun", 0, 1, 7, 4, 0, 0});
     g_world.mv_fixtures[0].m_state = FIXTURE_PLAYED;

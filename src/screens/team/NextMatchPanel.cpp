@@ -90,8 +90,7 @@ void DrawNextMatchPanel(int sideId, const NextMatch& next) {
         const Competition* c = CompetitionById(next.m_competition);
         DrawCompetitionLabel(c ? NameOr(c->m_shortName) : "-");
     }
-    const Ground* ground =
-        fixture ? GroundById(g_world.mv_fixtures[static_cast<size_t>(next.m_fixture)].m_ground) : nullptr;
+    const Ground* ground = next.m_ground > 0 ? GroundById(next.m_ground) : nullptr;
     const bool home = next.m_home == sideId;
     if (next.m_away <= 0)
         TableText(580, 530, TEXT_WHITE, "In %s, opponents to be drawn", NameOr(SideName(next.m_host)));

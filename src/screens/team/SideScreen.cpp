@@ -330,10 +330,8 @@ bool CSideScreen::TakeFixtures() {
 void CSideScreen::AutoSelect() {
     const SideRecord side = Shown();
     if (!side) return;
-    int ground = 0;
-    if (m_next.m_fixture >= 0 && static_cast<size_t>(m_next.m_fixture) < g_world.mv_fixtures.size())
-        ground = g_world.mv_fixtures[static_cast<size_t>(m_next.m_fixture)].m_ground;
-    if (!StoreAutoSelection(ChooseXI(m_kept.side, m_kind.national, OneDayCricket(), ground), *side.xi))
+    if (!StoreAutoSelection(ChooseXI(m_kept.side, m_kind.national, OneDayCricket(), m_next.m_ground),
+                            *side.xi))
         ShowMessage("Your assistant could not find eleven fit players, so the team is as it was", MSG_OK);
 }
 

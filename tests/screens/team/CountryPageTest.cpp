@@ -153,7 +153,10 @@ TEST_F(CountryPageTest, TheNextMatchComesFromTheToursItineraryBeforeItsFixturesE
     series.m_home = NATION;
     series.m_away = 1;
     series.m_startDayOfSeason = g_cricket.m_date.m_dayOfSeason + 10;
+    series.m_matches = 2;
+    series.m_dayStep = 8;
     g_world.mv_tourSeries.push_back(series);
+    GroundById(GROUND)->m_country = NATION;
     Tour tour;
     tour.m_id = 1;
     tour.m_state = TOUR_NOT_STARTED;
@@ -170,9 +173,17 @@ TEST_F(CountryPageTest, TheNextMatchComesFromTheToursItineraryBeforeItsFixturesE
     char date[64];
     std::snprintf(date, sizeof date, "%d.%d.%d  (10 days away)", day.m_day, day.m_month, day.m_year);
     EXPECT_TRUE(Drawn(date));
-    EXPECT_TRUE(Drawn(std::string(SideName(1)) + " (H), -")) << "no ground before the fixtures are made";
+    EXPECT_TRUE(Drawn(std::string(SideName(1)) + " (H), Mill Lane"))
+        << "where the first Test is to be played";
     EXPECT_TRUE(Drawn("Pitch report available on day of match"));
     EXPECT_TRUE(Drawn("Weather forecast available one week before match"));
+
+    // The Fixtures tab lists the Tests the news announces, though their
+    // fixtures are made only as the tour starts.
+    Tap(CountryPage().m_btnFixtures);
+    Frame();
+    EXPECT_FALSE(Drawn("No fixtures are available for this season."));
+    EXPECT_EQ(CountryPage().mv_fixtures.size(), 2u);
 }
 
 TEST_F(CountryPageTest, ALockedKindRefusesEveryChange) {
