@@ -85,6 +85,7 @@ void UserCoach::AddToInbox(InboxMessage message) {
                                  [](const InboxMessage& m) { return !m.m_needsAnswer || m.m_handled; });
         mv_inbox.erase(drop != mv_inbox.end() ? drop : mv_inbox.begin());
     }
+    message.m_serial = ++m_delivered;
     mv_inbox.push_back(std::move(message));
 }
 

@@ -122,6 +122,7 @@ struct InboxMessage {
     uint8_t m_positiveOffered = 0;
     uint8_t m_negativeOffered = 0;
     int32_t m_figure = 0;  // the item's figure, kept for the answer
+    int32_t m_serial = 0;  // its place among all the coach's messages, from 1
 
     // Carry out the answer; the message becomes handled. Accepting a job
     // offer appoints the coach.
@@ -159,12 +160,13 @@ struct UserCoach {
     PageChoices m_countryPage;
     PageChoices m_searchPage;
     uint8_t m_daily[DAILY_FLAGS] = {};
+    int32_t m_delivered = 0;  // messages ever added to the inbox
 
     // Moves the pending items dated that day (or earlier, if one was missed)
     // into the inbox, written out.
     void DeliverPendingNews(int day, int month, int year);
-    // Appends a written message, dropping the oldest handled (else oldest)
-    // message when the inbox is full.
+    // Appends a written message with the next serial, dropping the oldest
+    // handled (else oldest) message when the inbox is full.
     void AddToInbox(InboxMessage message);
 };
 

@@ -51,15 +51,21 @@ std::string ListOfSides(const std::vector<int>& sides, bool othersFollow) {
     return ListOfNames(names, othersFollow);
 }
 
-// Who is in his last season, as the squad stands when the news arrives.
+// Who is in his last season, as the squad stands when the news arrives: the
+// headline counts the players the story names.
 void WriteContractsExpiring(const PendingNewsItem& item, InboxMessage& m) {
-    const int f = item.m_figure;
-    m.m_headline = f == 1 ? std::string("1 contract runs out this window")
-                          : Format("%d contracts run out this window", f);
     const Team* team = TeamById(item.LinkValue(LINK_CLUB));
     std::vector<std::string> names;
     if (team)
         for (int32_t id : LastSeasonPlayers(*team)) names.push_back(PlayerName(id));
+    const int f = team ? static_cast<int>(names.size()) : item.m_figure;
+    if (f == 0) {
+        m.m_headline = "No contracts run out this window";
+        m.m_body = "None of your players is in the last season of his contract any more.";
+        return;
+    }
+    m.m_headline = f == 1 ? std::string("1 contract runs out this window")
+                          : Format("%d contracts run out this window", f);
     const std::string who = names.empty() ? Format("%d of your players", f) : ListOfNames(names, false);
     m.m_body = Format(
         "%s %s in the last season of %s. Offer new contracts from their pages to the ones you want to "

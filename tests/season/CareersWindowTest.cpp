@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -126,6 +127,32 @@ TEST_F(WindowTest, TheContractsNewsNamesEveryPlayerInHisLastSeason) {
     EXPECT_NE(news->m_body.find(" and " + PlayerName(expiring.back()) + " are in the last season"),
               std::string::npos)
         << news->m_body;
+}
+
+// Filed one day, read the next: the headline counts the players the story
+// names as the squad then stands.
+TEST_F(WindowTest, TheContractsHeadlineCountsThePlayersTheStoryNames) {
+    const std::vector<int32_t> expiring = LastSeasonPlayers(*TeamById(1300));
+    ASSERT_EQ(expiring.size(), 6u);
+    const auto deliver = [] {
+        PendingNewsItem item;
+        item.m_code = NEWS_CONTRACTS_EXPIRING;
+        item.m_figure = 6;  // as filed
+        item.AddLink(LINK_CLUB, 1300);
+        item.m_date = g_cricket.m_date;
+        g_userCoaches[0].mv_pending.push_back(item);
+        const GameDate& d = g_cricket.m_date;
+        g_userCoaches[0].DeliverPendingNews(d.m_day, d.m_month, d.m_year);
+        return g_userCoaches[0].mv_inbox.back();
+    };
+    Player& renewed = *PlayerById(expiring[0]);
+    SeasonsIn(renewed, HEMI_NORTH) = 3;  // renewed in between
+    std::snprintf(renewed.m_surname, sizeof renewed.m_surname, "Renewed");
+    const InboxMessage news = deliver();
+    EXPECT_EQ(news.m_headline, "5 contracts run out this window");
+    EXPECT_EQ(news.m_body.find("Renewed"), std::string::npos) << news.m_body;
+    for (int32_t id : expiring) SeasonsIn(*PlayerById(id), HEMI_NORTH) = 3;
+    EXPECT_EQ(deliver().m_headline, "No contracts run out this window");
 }
 
 TEST_F(WindowTest, ApproachesNameEveryBidderAndWaitForTheUsersAnswer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "screens/menus/CompetitionMenus.h"
 #include "screens/menus/CompetitionScreen.h"
@@ -38,6 +39,12 @@ constexpr int RECORDS_KINDS = 4;  // records links: kind * 1000 + section
 int InboxSize() {
     const auto* inbox = CurrentInbox();
     return inbox ? static_cast<int>(inbox->size()) : 0;
+}
+
+// A full inbox keeps its size as news arrives: the newest serial tells.
+int32_t NewestSerial() {
+    const auto* inbox = CurrentInbox();
+    return inbox && !inbox->empty() ? inbox->back().m_serial : 0;
 }
 
 bool DateAfterToday(int day, int month, int year) {
@@ -176,10 +183,11 @@ void NS::BuildEvents(const StaffMember* coach) {
 }
 
 void NS::CountAvailability(int side) {
-    m_injured = m_onDuty = 0;
+    m_injured = m_onDuty = m_squadPlayers = 0;
     const auto count = [this](int32_t id) {
         const Player* p = id > 0 ? PlayerById(id) : nullptr;
         if (!p) return;
+        ++m_squadPlayers;
         if (p->m_injured) ++m_injured;
     };
     if (side <= 0) return;
@@ -213,6 +221,8 @@ void NS::MarkShownSeen() {
 // Headline rows, scroll range, browsing and answer buttons for the inbox as
 // it stands.
 void NS::Refresh() {
+    const InboxMessage* reading = ShownMessage();
+    m_readingSerial = reading ? reading->m_serial : 0;
     const int count = InboxSize();
     for (int i = 0; i < NEWS_ROWS; ++i) ShowRow(m_headlines[i], i < count);
     if (m_scroll) m_offset = FitScrollBar(*m_scroll, count, NEWS_ROWS, false);
@@ -256,8 +266,8 @@ bool NS::ShowFirstUnseen() {
 
 // A fresh look at the page when the day or the inbox has moved on under it.
 bool NS::Stale() const {
-    return InboxSize() != m_inboxCount || g_cricket.m_date.m_dayOfSeason != m_enterDay ||
-           CurrentCoachSide() != m_side;
+    return InboxSize() != m_inboxCount || NewestSerial() != m_newestSerial ||
+           g_cricket.m_date.m_dayOfSeason != m_enterDay || CurrentCoachSide() != m_side;
 }
 
 bool CompareEventRecords(const NewsEventRecord& a, const NewsEventRecord& b) {
@@ -295,9 +305,25 @@ void CNewsScreen::UpdateQuickLinkButtons() {
     for (int i = 0; i < QUICK_LINKS; ++i) ShowRow(m_quickLinks[i], static_cast<size_t>(i) < links);
 }
 
+namespace {
+
+// The inbox index of the message with that serial; -1 when it has gone.
+int InboxIndexOf(int32_t serial) {
+    const auto* inbox = CurrentInbox();
+    if (!inbox || serial <= 0) return -1;
+    for (size_t i = 0; i < inbox->size(); ++i)
+        if ((*inbox)[i].m_serial == serial) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
 void CNewsScreen::Enter() {
     bool requested = true;
-    if (g_cricket.m_pendingMessage >= 0) {
+    const int reading = InboxIndexOf(std::exchange(m_kept.reading, 0));
+    if (reading >= 0) {
+        m_kept.shown = reading;
+    } else if (g_cricket.m_pendingMessage >= 0) {
         m_kept.shown = g_cricket.m_pendingMessage;
     } else if (m_kept.requested >= 0) {
         m_kept.shown = m_kept.requested;
@@ -309,6 +335,7 @@ void CNewsScreen::Enter() {
     const int count = InboxSize();
     m_kept.shown = std::clamp(m_kept.shown, 0, std::max(count - 1, 0));
     m_inboxCount = count;
+    m_newestSerial = NewestSerial();
     m_enterDay = g_cricket.m_date.m_dayOfSeason;
     m_side = CurrentCoachSide();
 
@@ -352,8 +379,9 @@ void CNewsScreen::Enter() {
     Refresh();
     // A message the day is waiting on is shown before older unread ones:
     // its answer buttons are what the user was sent here for.
+    // News that arrives while he reads leaves his message open.
     const InboxMessage* asked = ShownMessage();
-    if (!(requested && asked && asked->m_needsAnswer && !asked->m_handled)) ShowFirstUnseen();
+    if (reading < 0 && !(requested && asked && asked->m_needsAnswer && !asked->m_handled)) ShowFirstUnseen();
     MarkShownSeen();
     ScrollToShown();
     Refresh();
@@ -361,6 +389,10 @@ void CNewsScreen::Enter() {
 
 void CNewsScreen::Update() {
     if (Stale()) {
+        // Only the inbox moved on: the message he reads stays open, found
+        // again by its serial since the inbox may have let an older one go.
+        const bool sameDay = g_cricket.m_date.m_dayOfSeason == m_enterDay && CurrentCoachSide() == m_side;
+        m_kept.reading = sameDay ? m_readingSerial : 0;
         ChangeScreen(SCREEN_NEWS);
         return;
     }

@@ -64,15 +64,18 @@ public:
     int32_t Shown() const { return m_kept.shown; }  // inbox index of the open message
 
     // Set fresh by Enter.
-    int32_t m_inboxCount = 0;  // at Enter
-    int32_t m_offset = 0;      // first headline row: newest - offset
+    int32_t m_inboxCount = 0;    // at Enter
+    int32_t m_newestSerial = 0;  // of the newest message at Enter
+    int32_t m_offset = 0;        // first headline row: newest - offset
     std::vector<NewsEventRecord> mv_events;
     int32_t m_nextFixture = -1;  // fixture table position, -1 none
     NextMatch m_next;
     int32_t m_injured = 0;
     int32_t m_onDuty = 0;
-    int32_t m_side = 0;       // the coach's side when the page was entered
-    int32_t m_enterDay = -1;  // day of season at Enter
+    int32_t m_squadPlayers = 0;   // 0 without a side or with no one picked
+    int32_t m_side = 0;           // the coach's side when the page was entered
+    int32_t m_enterDay = -1;      // day of season at Enter
+    int32_t m_readingSerial = 0;  // serial of the message open after the last refresh
 
     // Made by Enter, freed by Leave.
     CHotSpot* m_jobRows[JOB_NEWS_ROWS] = {};
@@ -91,10 +94,12 @@ public:
 
 private:
     // Kept between visits: the message asked for by whoever opened the page
-    // (-1 none) and the one shown last.
+    // (-1 none) and the one shown last; while the page is built afresh
+    // under the user, the serial of the message he reads (0 none).
     struct Kept {
         int32_t requested = 0;
         int32_t shown = 0;
+        int32_t reading = 0;
     } m_kept;
 
     ScreenControls m_controls;

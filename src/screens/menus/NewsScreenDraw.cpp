@@ -259,7 +259,10 @@ void NS::DrawNextFixture() const {
 void NS::DrawAvailability() const {
     Text(220, 220, TEXT_YELLOW, "%s", "Squad Availability news");
     if (m_injured == 0 && m_onDuty == 0) {
-        Text(220, 240, OLIVE, "%s", "All squad members are currently available to play");
+        const char* note = m_side <= 0           ? "You have no squad while you are without a job"
+                           : m_squadPlayers == 0 ? "There are no players in your squad"
+                                                 : "All squad members are currently available to play";
+        Text(220, 240, OLIVE, "%s", note);
         return;
     }
     char text[80];

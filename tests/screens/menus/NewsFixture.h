@@ -106,7 +106,7 @@ protected:
         m.m_year = 2006;
         m.m_headline = headline;
         m.m_body = std::string("The story of ") + headline + ".";
-        g_userCoaches[0].mv_inbox.push_back(m);
+        g_userCoaches[0].AddToInbox(m);
         return g_userCoaches[0].mv_inbox.back();
     }
     // As a new user: the intro loads the world, the start menu's New Career,

@@ -105,15 +105,22 @@ TEST_F(NewsScreenTest, SixMessagesScrollOneAtATimeAndOpenOnTheFirstUnread) {
     Shot("news_six.png");
 }
 
-TEST_F(NewsScreenTest, NewsArrivingWhileThePageIsOpenIsShown) {
+// News arriving at the top of the list leaves the message the user reads
+// open, even when a full inbox lets its oldest message go to make room.
+TEST_F(NewsScreenTest, NewsArrivingWhileThePageIsOpenLeavesTheOpenMessage) {
     Appoint(CLUB_A);
-    Deliver("First");
+    for (int i = 0; i < INBOX_LIMIT; ++i)
+        Deliver(("Story " + std::to_string(i)).c_str()).m_seen = i < INBOX_LIMIT - 1;
     Open();
-    Deliver("Second");
+    ASSERT_EQ(News().Shown(), INBOX_LIMIT - 1) << "the newest, unread";
+    Click(News().m_headlines[1]);
+    ASSERT_EQ(News().Shown(), INBOX_LIMIT - 2);
+    Deliver("Fresh news");
     TickWith(600, 100, false);
-    EXPECT_EQ(News().m_inboxCount, 2);
-    EXPECT_EQ(News().Shown(), 1);
-    EXPECT_TRUE(Shown(News().m_headlines[1]));
+    EXPECT_EQ(News().m_inboxCount, INBOX_LIMIT);
+    const auto& inbox = g_userCoaches[0].mv_inbox;
+    EXPECT_EQ(inbox[News().Shown()].m_headline, "Story " + std::to_string(INBOX_LIMIT - 2)) << "still open";
+    EXPECT_FALSE(inbox.back().m_seen) << "the fresh news waits, unread, at the top";
 }
 
 TEST_F(NewsScreenTest, AcceptingAJobOfferMovesThePageAndTheMenusToTheClub) {
@@ -204,6 +211,26 @@ TEST_F(NewsScreenTest, UnemployedCoachSeesTheVacanciesAndOpensTheirPages) {
     Click(News().m_jobRows[1]);
     EXPECT_EQ(m_game->m_screenId, SCREEN_TEAM);
     EXPECT_EQ(SubjectOf(SCREEN_TEAM).m_id, CLUB_B);
+}
+
+// The availability line says what there is: no squad without a job, none
+// picked yet, or a squad all fit.
+TEST_F(NewsScreenTest, SquadAvailabilitySaysWhatThereIsToReport) {
+    Open();
+    m_game->RenderFrame();
+    EXPECT_EQ(TextAt(220, 240), "You have no squad while you are without a job");
+    Appoint(CLUB_A);
+    m_game->ChangeScreen(SCREEN_RECORDS);
+    Open();
+    m_game->RenderFrame();
+    EXPECT_EQ(TextAt(220, 240), "There are no players in your squad");
+    Player& p = g_world.mv_players.emplace_back();
+    p.m_id = static_cast<int32_t>(g_world.mv_players.size()) - 1;
+    TeamById(CLUB_A)->m_squad[0] = p.m_id;
+    m_game->ChangeScreen(SCREEN_RECORDS);
+    Open();
+    m_game->RenderFrame();
+    EXPECT_EQ(TextAt(220, 240), "All squad members are currently available to play");
 }
 
 TEST_F(NewsScreenTest, QuickLinksFollowTheirKind) {
