@@ -58,6 +58,10 @@ bool WindowShutThisSeason(int hemisphere) {
     return HemisphereOfSeason(g_cricket.m_date.m_season) == hemisphere && !WindowStillAhead(hemisphere);
 }
 
+bool JoinsAtOnce(const Player& player, int hemisphere) {
+    return ClubIn(player, hemisphere) <= 0 || !WindowStillAhead(hemisphere);
+}
+
 namespace {
 
 int CountIneligible(const Team& team) {
@@ -547,7 +551,7 @@ void ReplyToOffers() {
             // that the shut takes off.
             WageIn(*p, hemi) = best->m_offerWage;
             SeasonsIn(*p, hemi) = NewContractSeasons(best->m_offerLength, hemi);
-        } else if (club <= 0 || !WindowStillAhead(hemi)) {
+        } else if (JoinsAtOnce(*p, hemi)) {
             SignForClub(p->m_id, signer, best->m_offerWage, NewContractSeasons(best->m_offerLength, hemi));
             PostToSideCoach(signer.m_id, NEWS_PLAYER_JOINED, 0,
                             {{LINK_PLAYER, p->m_id}, SideLink(signer.m_id)});

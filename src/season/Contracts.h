@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "world/Player.h"
 #include "world/Records.h"
 
 namespace ravel {
@@ -85,6 +86,10 @@ int NewContractSeasons(int length, int hemisphere);
 // The hemisphere's clubs are in season and its window has shut: a contract
 // in its last season is played out beside one signed today.
 bool WindowShutThisSeason(int hemisphere);
+// Whether a player signed by another club today joins it at once: he has no
+// club of that hemisphere, or its window is not still to shut this season.
+// Else he joins when the window shuts.
+bool JoinsAtOnce(const Player& player, int hemisphere);
 
 // Ineligible players in the club's squad, cached for CanSignPlayer; -1 makes
 // the next call recount.

@@ -1,5 +1,7 @@
 #include "season/Finance.h"
 
+#include <algorithm>
+
 #include "season/Contracts.h"
 #include "season/Squads.h"
 #include "world/GameDate.h"
@@ -59,6 +61,15 @@ int AvailableWageBudget(const Team& team, int renewedPlayer) {
         if (p && ClubIn(*p, hemi) != team.m_id) promised += o.m_offerWage;
     }
     return team.m_salaryBudget - promised;
+}
+
+int WageAllowance(const Team& team, int playerId) {
+    const int coming = AvailableWageBudget(team, playerId);
+    const Player* p = PlayerById(playerId);
+    const int hemi = HemisphereOf(team);
+    if (!p || (ClubIn(*p, hemi) != team.m_id && !JoinsAtOnce(*p, hemi))) return coming;
+    const int own = ClubIn(*p, hemi) == team.m_id ? WageIn(*p, hemi) : 0;
+    return std::min(coming, team.m_salaryBudget - (TeamWageBill(team.m_id) - own));
 }
 
 float FinanceYearTotal(const Team& team, int category) {

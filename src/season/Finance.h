@@ -30,6 +30,11 @@ int TeamWageBill(int sideId);
 // player's own contract is left out, as the new one takes its place. May be
 // negative.
 int AvailableWageBudget(const Team& team, int renewedPlayer = 0);
+// The board's allowance for the player's wage in contract talks: what is
+// left of the coming season's budget and, when his wage would be paid from
+// now (a renewal, or a player who joins at once), of this season's wage bill
+// as well, his own present wage left out. May be negative.
+int WageAllowance(const Team& team, int playerId);
 // A finance category's total over the twelve months.
 float FinanceYearTotal(const Team& team, int category);
 // On the 28th: every club gets the association's grant and pays a twelfth of

@@ -326,6 +326,41 @@ TEST_F(ContractsTest, WageBudgetCountsTheLastSeasonWhileItIsPlayed) {
     }
 }
 
+// The board allows no wage the club cannot pay: a player paid from now (a
+// renewal, a free agent, anyone once the window has shut) must fit this
+// season's bill, which still holds the contracts the window will end, as well
+// as the coming season's budget.
+TEST_F(ContractsTest, TheBoardsAllowanceKeepsThisSeasonsBillWithinTheBudget) {
+    enum Who { FREE_AGENT, OTHER_CLUBS, LAST_SEASON, RUNS_ON };
+    const struct {
+        const char* name;
+        int day;
+        Who who;
+        int allowance;
+    } cases[] = {
+        {"a free agent joins at once", 20, FREE_AGENT, 600000 - 10 * 20000},
+        {"another club's player joins as the window shuts", 20, OTHER_CLUBS, 600000 - 9 * 20000},
+        {"his own, in his last season", 20, LAST_SEASON, 600000 - 9 * 20000},
+        {"his own, with seasons to run", 20, RUNS_ON, 600000 - 9 * 20000},
+        {"after the window, another club's player joins at once", 100, OTHER_CLUBS, 600000 - 10 * 20000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        AddClubWithSquad(1300, NORTH, 10, 2);
+        AddClubWithSquad(1301, NORTH, 1, 2);
+        const int freeAgent = AddCricketer(NORTH, 0, 0).m_id;
+        const Team& team = *TeamById(1300);
+        SeasonsIn(g_world.mv_players[team.m_squad[0]], HEMI_NORTH) = 1;  // the window ends it
+        SetDay(362, c.day);
+        const int player = c.who == FREE_AGENT    ? freeAgent
+                           : c.who == OTHER_CLUBS ? TeamById(1301)->m_squad[0]
+                           : c.who == LAST_SEASON ? team.m_squad[0]
+                                                  : team.m_squad[1];
+        EXPECT_EQ(WageAllowance(team, player), c.allowance);
+    }
+}
+
 TEST_F(ContractsTest, MonthlyFinancesPayWagesAndTheGrant) {
     AddClubWithSquad(1300, NORTH, 12, 2);
     SetDay(362, 57);  // 28 May

@@ -55,7 +55,7 @@ void CContractScreen::Enter() {
     HoldSideBar();
     const StaffMember* user = CurrentUserStaff();
     const Team* club = user && user->m_clubJob > 0 ? TeamById(user->m_clubJob) : nullptr;
-    m_allowance = club ? std::max(0, AvailableWageBudget(*club, m_kept.player)) : 0;
+    m_allowance = club ? std::max(0, WageAllowance(*club, m_kept.player)) : 0;
     ContractOffer& offer = m_kept.offer;
     if (offer.m_team == -1) {
         offer.m_player = m_kept.player;
