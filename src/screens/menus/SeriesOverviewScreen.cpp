@@ -161,7 +161,13 @@ void SO::DrawStats() const {
     layout.m_headingY = 200;
     layout.m_rowsY = 220;
     DrawStatsHeadings(m_kept.statsList, layout);
-    DrawStatsRows(m_kept.statsList, mv_stats, 0, layout, "No player statistics are available to display.");
+    // A series of an earlier season kept its results but not its matches,
+    // which the world lets go when a season ends.
+    const TourSeries* series = TourSeriesById(m_kept.seriesId);
+    const bool earlier = series && series->m_season < g_cricket.m_date.m_season;
+    DrawStatsRows(m_kept.statsList, mv_stats, 0, layout,
+                  earlier ? "Player statistics are kept for the current season's series only."
+                          : "No player statistics are available to display.");
 }
 
 void SO::SetPage(int page) {

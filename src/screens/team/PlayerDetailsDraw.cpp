@@ -516,8 +516,9 @@ namespace {
 
 void HistoryLine(const PlayerStats& s, int y, bool bowling, bool withTeam, const char* season) {
     if (withTeam) {
-        const Team* t = s.m_team >= 1 ? TeamById(s.m_team) : nullptr;
-        Text(220, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%s", t ? t->m_shortName : "-");
+        // A club's season, or for Tests and one-day internationals his country's.
+        const char* side = s.m_team >= 1 ? SideShortName(s.m_team) : "";
+        Text(220, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%s", *side ? side : "-");
     }
     Text(380, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%s", season);
     if (!bowling) {
@@ -555,7 +556,6 @@ void PD::DrawHistory(const Player& p) const {
                                              "Player History - ODI Bowling Statistics by Season"};
     const int view = std::clamp(m_historyView, HISTORY_FIRST_VIEW, HISTORY_LAST_VIEW) - HISTORY_FIRST_VIEW;
     const bool bowling = view % 2 == 1;
-    const bool withTeam = view < 4;
     using H = std::pair<const char*, int>;
     const H bat[] = {{"M", 485},  {"Inns", 525}, {"NO", 565},  {"Runs", 625}, {"Ave", 690},
                      {"HS", 755}, {"100s", 805}, {"50s", 855}, {"Ct", 905},   {"St", 955}};
@@ -571,7 +571,7 @@ void PD::DrawHistory(const Player& p) const {
     const int n = std::min(count, HISTORY_ROWS);
     for (int i = 0; i < n && first + i < count; ++i) {
         const PlayerStats& s = mv_filtered[static_cast<size_t>(first + i)];
-        HistoryLine(s, 200 + 20 * i, bowling, withTeam, SeasonLabel(s.m_season).c_str());
+        HistoryLine(s, 200 + 20 * i, bowling, true, SeasonLabel(s.m_season).c_str());
     }
     if (n > 0) {
         DrawTile(bowling ? BOWL_ICON : BAT_ICON, 220, 152);

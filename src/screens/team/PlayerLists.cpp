@@ -311,7 +311,10 @@ struct PlayerOrder {
         const Player* pb = PlayerById(b);
         if (!pa || !pb) return pa && !pb;
         if (key == K::SURNAME) {
-            const int order = std::strcmp(pa->m_surname, pb->m_surname);  // unsigned bytes
+            // As the rows read, "Surname, First name": two of a surname go by
+            // their first names.
+            int order = std::strcmp(pa->m_surname, pb->m_surname);  // unsigned bytes
+            if (order == 0) order = std::strcmp(pa->m_firstName, pb->m_firstName);
             return descending ? order > 0 : order < 0;
         }
         return FigureBefore(KeyValue(*pa, key, index, context), KeyValue(*pb, key, index, context),

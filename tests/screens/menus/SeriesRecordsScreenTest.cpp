@@ -19,6 +19,7 @@ protected:
         s.m_id = id;
         s.m_home = home;
         s.m_away = away;
+        s.m_season = g_cricket.m_date.m_season;
         g_world.mv_tourSeries.push_back(s);
         return g_world.mv_tourSeries.back();
     }
@@ -117,6 +118,11 @@ TEST_F(SeriesOverviewTest, StatisticsListIsRememberedAndNamedOnEntry) {
     OpenSeries(601);
     EXPECT_EQ(Overview().Page(), SERIES_PAGE_STATS);
     EXPECT_STREQ(Overview().m_comboStats->m_caption, "Bowling averages");
+
+    // A series of an earlier season: its matches went with that season.
+    AddSeries(603, 1, 2).m_season = g_cricket.m_date.m_season - 2;
+    OpenSeries(603);
+    EXPECT_TRUE(Shows("Player statistics are kept for the current season's series only."));
 }
 
 TEST_F(SeriesOverviewTest, UnknownSeriesShowsANoticeNotAnotherSeries) {

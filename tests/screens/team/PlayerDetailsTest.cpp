@@ -129,6 +129,7 @@ TEST_F(PlayerDetailsTest, HistoryShowsTwentyOneRowsAndScrollsTheRest) {
     }
     PlayerStats test;
     test.m_kind = KIND_TEST;
+    test.m_team = 1;  // his country, Averland
     Page().mv_history.push_back(test);
     Tap(Page().m_tabs[5]);
     EXPECT_EQ(Page().m_tab, HISTORY_TAB);
@@ -144,6 +145,9 @@ TEST_F(PlayerDetailsTest, HistoryShowsTwentyOneRowsAndScrollsTheRest) {
     EXPECT_EQ(Page().mv_filtered.size(), 1u);
     EXPECT_FALSE(Page().m_scroll->mb_visible);
     EXPECT_STREQ(Page().m_comboHistory->m_caption, "Test Match Bowling");
+    Frame();
+    ASSERT_NE(TextAt(220, 200), nullptr);
+    EXPECT_EQ(TextAt(220, 200)->text, "Ave") << "a Test season's side is his country";
 }
 
 TEST_F(PlayerDetailsTest, ActionsFollowWhoseHeIsAndWhatTheUserCoaches) {

@@ -208,6 +208,22 @@ TEST_F(SortKeysTest, ColumnsOrderTheListWithNoValueLast) {
     }
 }
 
+TEST_F(SortKeysTest, TwoOfASurnameGoByTheirFirstNames) {
+    // Rows read "Surname, First name": the Smiths come in the order of theirs.
+    std::vector<int32_t> ids;
+    for (const char* first : {"Zak", "Adam", "Mark"}) {
+        Player& p = Add("Smith");
+        std::snprintf(p.m_firstName, sizeof p.m_firstName, "%s", first);
+        ids.push_back(p.m_id);
+    }
+    ids.push_back(m_ids[1]);  // Abbott
+    SortByColumn(ids, VIEW_BASIC, 1, ListPage::CLUB);
+    std::string names;
+    for (int32_t id : ids)
+        names += std::string(PlayerById(id)->m_surname) + " " + PlayerById(id)->m_firstName + ",";
+    EXPECT_EQ(names, "Abbott ,Smith Adam,Smith Mark,Smith Zak,");
+}
+
 TEST_F(SortKeysTest, HaulColumnsShareTheirHeadings) {
     for (int view : {5006, 5008}) {
         const SortColumn* column = FindSortColumn(view, 9, ListPage::COUNTRY);
