@@ -139,7 +139,8 @@ std::string CNetworkGameScreen::Title() const {
     char text[TITLE_SIZE];
     switch (m_kept.mode) {
         case NETWORK_HOSTING:
-            std::snprintf(text, sizeof text, "Server running.... %d clients %s ip", m_server.ClientCount(),
+            // A client is a player who has logged in, not any connection.
+            std::snprintf(text, sizeof text, "Server running.... %d clients %s ip", m_server.PlayerCount(),
                           m_server.DottedAddress());
             return text;
         case NETWORK_CONNECTING:

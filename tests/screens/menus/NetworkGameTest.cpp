@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -99,6 +103,19 @@ TEST_F(NetworkGameTest, HostingCountsAClientThatLogsIn) {
     EXPECT_TRUE(Network().m_btnConnect->mb_disabled);
     const std::string address = Network().Server().DottedAddress();
     EXPECT_EQ(Network().Title(), "Server running.... 0 clients " + address + " ip");
+
+    // A connection that never logs in is no client.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(Network().Server().Port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(silent, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    ASSERT_TRUE(Until([&] { return Network().Server().ClientCount() == 1; }));
+    EXPECT_EQ(Network().Title(), "Server running.... 0 clients " + address + " ip");
+    ::close(silent);
+    ASSERT_TRUE(Until([&] { return Network().Server().ClientCount() == 0; }));
 
     cCommTextLog log;
     cCommClient client;
