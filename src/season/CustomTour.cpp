@@ -142,12 +142,6 @@ SeriesScore* ScoreOf(int32_t competition) {
 
 }  // namespace
 
-const char* OrdinalSuffix(int n) {
-    static constexpr const char* ORDINALS[] = {"1st", "2nd", "3rd", "4th", "5th",
-                                               "6th", "7th", "8th", "9th", "10th"};
-    return n >= 1 && n <= 10 ? ORDINALS[n - 1] : "xth";
-}
-
 int32_t WarmUpOpponent(int32_t hostId) {
     for (const Team& t : g_world.mv_teams)
         if (t.m_country == hostId && hostId > 0) return t.m_id;

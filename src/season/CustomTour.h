@@ -31,9 +31,6 @@ struct TourEvent {
 // As many events as the set-up screen has lines for.
 inline constexpr int CUSTOM_TOUR_EVENTS = 11;
 
-// "1st" to "10th" for 1 to 10; "xth" for any other number.
-const char* OrdinalSuffix(int n);
-
 struct CustomTourPlan {
     int32_t m_touring = 0;
     int32_t m_host = 0;

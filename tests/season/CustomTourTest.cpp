@@ -22,15 +22,6 @@
 namespace ravel {
 namespace {
 
-TEST(OrdinalSuffix, FirstToTenthThenX) {
-    const struct {
-        int n;
-        const char* text;
-    } cases[] = {{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"},   {5, "5th"},  {6, "6th"},
-                 {7, "7th"}, {8, "8th"}, {9, "9th"}, {10, "10th"}, {11, "xth"}, {0, "xth"}};
-    for (const auto& c : cases) EXPECT_STREQ(OrdinalSuffix(c.n), c.text) << c.n;
-}
-
 using CustomTourPlans = SeasonWorld;
 
 TEST_F(CustomTourPlans, ATourOpensInTheHostsSeason) {

@@ -14,6 +14,7 @@
 #include "shell/gui/Dialog.h"
 #include "shell/platform/System.h"
 #include "world/Services.h"
+#include "world/Text.h"
 #include "world/World.h"
 
 namespace ravel {
@@ -100,9 +101,9 @@ const char* CountryName(int32_t id) {
 void DrawEvent(const TourEvent& e, int32_t host, int tests, int odis, int y) {
     CFont* font = g_game->m_fontText.get();
     if (e.m_kind == TOUR_EVENT_TEST) {
-        g_system->DrawText(LINES_X, y, ALIGN_LEFT, TEXT_WHITE, font, "%s Test", OrdinalSuffix(tests));
+        g_system->DrawText(LINES_X, y, ALIGN_LEFT, TEXT_WHITE, font, "%s Test", Ordinal(tests).c_str());
     } else if (e.m_kind == TOUR_EVENT_ODI) {
-        g_system->DrawText(LINES_X, y, ALIGN_LEFT, TEXT_WHITE, font, "%s ODI", OrdinalSuffix(odis));
+        g_system->DrawText(LINES_X, y, ALIGN_LEFT, TEXT_WHITE, font, "%s ODI", Ordinal(odis).c_str());
     } else if (e.m_kind == TOUR_EVENT_FOUR_DAY_WARM_UP || e.m_kind == TOUR_EVENT_ONE_DAY_WARM_UP) {
         const char* length = e.m_kind == TOUR_EVENT_FOUR_DAY_WARM_UP ? "4 day" : "1 day";
         const Team* club = TeamById(WarmUpOpponent(host));

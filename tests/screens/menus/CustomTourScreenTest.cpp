@@ -90,7 +90,7 @@ TEST_F(CustomTourScreenTest, ElevenTestsAreNumberedToTheTenthThenX) {
     EXPECT_TRUE(TS().Itinerary().empty()) << "Cancel adds nothing";
 
     for (int i = 0; i < 11; ++i) AddEvent(0);
-    const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "xth"};
+    const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th"};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(Line(i), std::string(ordinals[i]) + " Test") << i;
     EXPECT_EQ(Line(11), "Fly home to " + touring);
     EXPECT_TRUE(TS().m_btnAdd->mb_disabled) << "no line left for a twelfth";
