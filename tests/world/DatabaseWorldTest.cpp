@@ -173,7 +173,7 @@ TEST_F(BuiltWorld, PastSeasonsAddUpToTheCareerLines) {
             ++careers;
             SCOPED_TRACE(std::string(p.m_surname) + " kind " + std::to_string(KINDS[b]));
             PlayerStats sum;
-            int highest = 0, bestWickets = 0;
+            int highest = 0, bestWickets = 0, atBest = 0;
             std::set<int> played;
             for (const PlayerStats& s : found->second) {
                 EXPECT_GE(s.m_matches, 1);
@@ -200,6 +200,7 @@ TEST_F(BuiltWorld, PastSeasonsAddUpToTheCareerLines) {
                                            {&sum.m_haulsB, s.m_haulsB}})
                     *total += part;
                 highest = std::max(highest, s.m_highest);
+                atBest += s.m_highest == career.m_highest;
                 bestWickets = std::max(bestWickets, s.m_bestInnsWickets);
             }
             for (auto [total, whole] : {std::pair{sum.m_matches, career.m_matches},
@@ -217,6 +218,11 @@ TEST_F(BuiltWorld, PastSeasonsAddUpToTheCareerLines) {
                                         {sum.m_haulsB, career.m_haulsB}})
                 EXPECT_EQ(total, whole);
             EXPECT_EQ(highest, career.m_highest);
+            // One season holds the career's best, unless it is a bare fifty
+            // or hundred that another season's needs as well.
+            if (career.m_highest > 0 && career.m_highest != 50 && career.m_highest != 100) {
+                EXPECT_EQ(atBest, 1) << "seasons at the career's best score";
+            }
             EXPECT_EQ(bestWickets, career.m_bestInnsWickets);
         }
         if (HasFailure()) break;

@@ -146,7 +146,10 @@ void SplitBatting(const PlayerStats& career, std::vector<PlayerStats>& rows, boo
             highest = std::clamp(highest, 50, 99);
         else
             highest = std::min(highest, 49);
-        r.m_highest = std::clamp(highest, 0, std::min(runs[i], career.m_highest));
+        // Below the career's best, which is the best season's alone, unless
+        // the season's hundreds or fifties need it as high.
+        const int32_t floor = hundreds[i] > 0 ? 100 : fifties[i] > 0 ? 50 : 0;
+        r.m_highest = std::clamp(highest, 0, std::min(runs[i], std::max(career.m_highest - 1, floor)));
         r.m_highestNotOut = r.m_highest > 0 && Rand() % 5 == 0;
     }
 }
