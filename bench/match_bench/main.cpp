@@ -222,7 +222,7 @@ std::vector<Pool> PoolsFor(const Kind& kind) {
         return pools;
     }
     for (const Competition& c : g_world.mv_competitions) {
-        if (c.m_id >= 500 || c.m_format != kind.format) continue;
+        if (!IsClubCompetition(c.m_id) || c.m_format != kind.format) continue;
         if (kind.format == FORMAT_FIRST_CLASS && c.m_length != 4) continue;
         Pool pool{c.m_id, {}};
         for (int t : c.mv_teams) pool.sides.push_back({t, false});
@@ -241,7 +241,7 @@ float Strength(const MatchTeam& team) {
         const Player* p = PlayerById(mp.mi_player);
         if (!p) continue;
         sum += (p->m_batSkill[0] + p->m_batSkill[1] + p->m_batSkill[2] + p->m_batSkill[3]) / 4.0f;
-        if (p->m_bowlType > 0) sum += p->m_bowlSkill[0];
+        if (p->m_bowlType != BOWL_NONE) sum += p->m_bowlSkill[0];
     }
     return sum;
 }

@@ -41,7 +41,7 @@ float WeatherFactor(int weather, int type) {
         {1.004f, 1.023f, 1.018f, 1.011f, 1.0f},
         {1.003f, 1.02f, 1.013f, 1.002f, 1.0f},
     };
-    if (weather >= 1 && weather <= 3) return TABLE[weather - 1][(type >= 1 && type <= 4) ? type - 1 : 4];
+    if (weather >= 1 && weather <= 3) return TABLE[weather - 1][IsPace(type) ? type - BOWL_FAST : 4];
     if (weather == 4) return 0.98f;
     if (weather == 5) return 0.97f;
     if (weather == 6) return 0.95f;
@@ -75,16 +75,16 @@ float BounceFactor(float bounce) {
 
 namespace {
 // Ticks of the delivery from the hand to the batsman, by bowling type.
-constexpr int DELIVERY_TICKS[7] = {62, 48, 50, 52, 56, 71, 72};
+constexpr int DELIVERY_TICKS[BOWL_TYPES] = {62, 48, 50, 52, 56, 71, 72};
 constexpr int RUN_UP_TICK = 10;
 
 // When the ball leaves the hand, pitches and reaches the batsman, by bowling type.
 struct DeliveryTicks {
     int release, pitch, arrive;
 };
-constexpr std::array<DeliveryTicks, 7> DELIVERY_TIMES = [] {
-    std::array<DeliveryTicks, 7> times{};
-    for (int type = 0; type < 7; ++type) {
+constexpr std::array<DeliveryTicks, BOWL_TYPES> DELIVERY_TIMES = [] {
+    std::array<DeliveryTicks, BOWL_TYPES> times{};
+    for (int type = 0; type < BOWL_TYPES; ++type) {
         int release = RUN_UP_TICK + (IsSpin(type) ? 30 : 70);
         times[type] = {release, release + DELIVERY_TICKS[type] * 2 / 3, release + DELIVERY_TICKS[type]};
     }
@@ -93,8 +93,8 @@ constexpr std::array<DeliveryTicks, 7> DELIVERY_TIMES = [] {
 }  // namespace
 
 int Match::BallTravelTicks() const {
-    static const int KEEPER_UP[7] = {14, 15, 15, 16, 18, 19, 20};
-    int type = std::clamp(m_ball->mi_bowlType, 0, 6);
+    static const int KEEPER_UP[BOWL_TYPES] = {14, 15, 15, 16, 18, 19, 20};
+    const int type = BowlTypeRow(m_ball->mi_bowlType);
     return CurrentFieldKeeperUp() ? KEEPER_UP[type] : DELIVERY_TICKS[type];
 }
 
@@ -129,16 +129,16 @@ float NoBallOdds(int t, float s, int e) {
         }
     };
     float n;
-    if (t == 0) {
+    if (t == BOWL_NONE) {
         n = 0.03f;
-    } else if (t >= 1 && t <= 4) {
-        const PaceRow& row = PACE[t - 1];
+    } else if (IsPace(t)) {
+        const PaceRow& row = PACE[t - BOWL_FAST];
         n = row.base;
         if (s > 90) n = row.above90;
         if (s > 80) n -= row.above80;
         if (s > 70) n -= row.above70;
         n *= effortFactor(row.effort9, row.effort8, row.effort7, row.effort2, row.effort1);
-    } else if (t == 5 || t == 6) {
+    } else if (IsSpin(t) && IsBowlType(t)) {
         n = 0.003f;
         if (s < 60) n = 0.013f;
         if (s < 45) n += 0.005f;
@@ -155,15 +155,15 @@ float NoBallOdds(int t, float s, int e) {
 float WideOdds(bool firstClass, int t, float s, int e) {
     float w;
     if (firstClass) {
-        w = (t >= 1 && t <= 4) ? 0.0023f : t == 0 ? 0.008f : (t == 5 || t == 6) ? 0.0004f : 0.0023f;
+        w = t == BOWL_NONE ? 0.008f : IsSpin(t) && IsBowlType(t) ? 0.0004f : 0.0023f;
         if (e == 10) w *= 2.3f;
-        if (t != 1) {
+        if (t != BOWL_FAST) {
             if (s > 80) w *= 0.85f;
             if (s > 90) w *= 0.88f;
         }
-        if ((t == 1 || t == 2) && s < 60 && e >= 6) w *= 1.35f;
+        if ((t == BOWL_FAST || t == BOWL_FAST_MEDIUM) && s < 60 && e >= 6) w *= 1.35f;
     } else {
-        w = (t >= 1 && t <= 4) ? 0.016f : t == 0 ? 0.035f : (t == 5 || t == 6) ? 0.002f : 0.016f;
+        w = t == BOWL_NONE ? 0.035f : IsSpin(t) && IsBowlType(t) ? 0.002f : 0.016f;
         switch (e) {
             case 0:
                 w *= 0.3f;
@@ -183,7 +183,7 @@ float WideOdds(bool firstClass, int t, float s, int e) {
             default:
                 break;
         }
-        if (t == 1) {
+        if (t == BOWL_FAST) {
             if (s < 60) w *= 1.25f;
         } else {
             if (s > 80) w *= 0.8f;
@@ -295,7 +295,7 @@ void RecordDelivery(Match& m, const BowlerFigures& figures, const Player* bowler
     s.AddMarker(SND_BALL_START, 0);
 
     // Run-up and the ball's flight.
-    const DeliveryTicks& ticks = DELIVERY_TIMES[std::clamp(b.mi_bowlType, 0, 6)];
+    const DeliveryTicks& ticks = DELIVERY_TIMES[BowlTypeRow(b.mi_bowlType)];
     b.mi_runUpTick = RUN_UP_TICK;
     b.mi_releaseTick = ticks.release;
     b.mi_pitchTick = ticks.pitch;
@@ -484,7 +484,8 @@ void Match::CheckExtras() {
     if (weatherKey != b.mi_weatherKey) {  // the weather changes by the day, not by the ball
         b.mi_weatherKey = weatherKey;
         b.mi_weatherCode = WeatherCodeForClimate(ClimateById(mi_climate), mi_weatherRoll);
-        for (int type = 0; type < 7; ++type) b.mf_weatherFactor[type] = WeatherFactor(b.mi_weatherCode, type);
+        for (int type = 0; type < BOWL_TYPES; ++type)
+            b.mf_weatherFactor[type] = WeatherFactor(b.mi_weatherCode, type);
     }
     q *= b.mf_weatherFactor[b.mi_onTypeIndex];
 
@@ -675,8 +676,11 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
     b.mp_bowler = PlayerById(b.mp_bowlerMp->mi_player);
     const int type = b.mp_bowler ? b.mp_bowler->m_bowlType : 0;
     b.mi_onBowlType = type;
-    b.mi_onTypeIndex = std::clamp(type, 0, 6);  // a type outside the tables as the nearest
-    b.mf_onEarlyFactor = type == 1 ? 1.025f : type == 2 ? 1.01f : type == 3 ? 1.005f : 1.0f;
+    b.mi_onTypeIndex = BowlTypeRow(type);
+    b.mf_onEarlyFactor = type == BOWL_FAST          ? 1.025f
+                         : type == BOWL_FAST_MEDIUM ? 1.01f
+                         : type == BOWL_MEDIUM_FAST ? 1.005f
+                                                    : 1.0f;
     b.mb_onSpinner = IsSpin(type);
     const bool firstClass = m.IsFirstClass();
     b.mp_onBuiltIn = !firstClass ? ONE_DAY_FIELD : b.mb_onSpinner ? SPIN_FIELD : PACE_FIELD;

@@ -9,6 +9,7 @@
 
 #include "match/AnimScript.h"
 #include "match/Commentary.h"
+#include "world/Player.h"
 
 namespace ravel {
 
@@ -236,7 +237,7 @@ struct BallState : AtCrease {
     int32_t mi_fieldSetup = -1;  // FieldSetup table position used for this ball, -1 the built-in field
     int32_t mi_weatherKey = -1;  // climate and roll the weather code was worked out for
     int32_t mi_weatherCode = 0;
-    std::array<float, 7> mf_weatherFactor{};  // the weather's effect on a delivery, by bowling type 0..6
+    std::array<float, BOWL_TYPES> mf_weatherFactor{};  // the weather's effect on a delivery, by bowling type
     float mf_bounceKey = std::numeric_limits<float>::quiet_NaN();  // the bounce the factor was worked out for
     float mf_bounceFactor = 1.0f;
     // The bowler as StageDelivery found him for CheckExtras: his side's

@@ -24,8 +24,8 @@ constexpr float BREAK_RECOVERY = 15.0f;
 
 // Energy a bowler spends on an over, by bowling type: the quicker, the more.
 float OverCost(int32_t bowlType) {
-    static const float cost[] = {2.0f, 3.0f, 2.6f, 2.2f, 1.8f, 1.0f, 1.0f};
-    return bowlType >= 0 && bowlType <= 6 ? cost[bowlType] : 2.0f;
+    static const float cost[BOWL_TYPES] = {2.0f, 3.0f, 2.6f, 2.2f, 1.8f, 1.0f, 1.0f};
+    return IsBowlType(bowlType) ? cost[bowlType] : 2.0f;
 }
 
 const Player* PlayerOf(const MatchTeam& team, int32_t slot) {
@@ -169,7 +169,7 @@ struct BowlerOutlook {
     if (!player) return 0.0f;
     float skill = player->m_bowlSkill[0] * 0.6f + player->m_bowlSkill[1] * 0.2f +
                   player->m_bowlSkill[3] * 0.2f + player->m_bowlForm * 0.5f;
-    if (player->m_bowlType == 0) skill *= 0.3f;
+    if (player->m_bowlType == BOWL_NONE) skill *= 0.3f;
     if (IsSpin(player->m_bowlType)) {
         skill *= outlook.spinFactor;
         if (outlook.spinNewBall) skill *= 0.5f;

@@ -17,8 +17,8 @@ namespace ravel {
 namespace {
 
 int BallSeconds(int bowlType) {
-    static const int SECONDS[7] = {35, 42, 40, 40, 35, 30, 30};
-    return (bowlType >= 0 && bowlType <= 6) ? SECONDS[bowlType] : 40;
+    static const int SECONDS[BOWL_TYPES] = {35, 42, 40, 40, 35, 30, 30};
+    return IsBowlType(bowlType) ? SECONDS[bowlType] : 40;
 }
 
 // The striker's eye after a ball: sharper against this bowler, a little

@@ -265,7 +265,7 @@ uint8_t FieldGuards(BallState& b) {
 int RedrawnStroke(Match& match, int stroke, const BallState::StrikerStrokes& strokes) {
     BallState& b = *match.m_ball;
     if (stroke == STROKE_SWEEP && !IsSpin(b.mi_bowlType)) stroke = STROKE_PULL;
-    if (stroke == STROKE_HOOK && b.mi_bowlType > 5) stroke = STROKE_SWEEP;
+    if (stroke == STROKE_HOOK && IsWristSpin(b.mi_bowlType)) stroke = STROKE_SWEEP;
     if (stroke == STROKE_LEG_GLANCE || stroke == STROKE_HOOK) {
         const uint8_t guards = FieldGuards(b);
         bool guarded = guards & GUARDS_GLANCE;

@@ -363,13 +363,13 @@ TEST(DeliveryMovesTest, TheTablesGiveThePlainRuleAndItsDraws) {
 }
 
 TEST_F(BallTest, TravelTicksByBowlingTypeShortWithTheKeeperUp) {
-    const int ticks[7] = {62, 48, 50, 52, 56, 71, 72};
-    const int keeperUp[7] = {14, 15, 15, 16, 18, 19, 20};
+    const int ticks[BOWL_TYPES] = {62, 48, 50, 52, 56, 71, 72};
+    const int keeperUp[BOWL_TYPES] = {14, 15, 15, 16, 18, 19, 20};
     FieldSetup up;
     up.m_keeperUp = 1;
     up.m_id = static_cast<int32_t>(g_world.mv_fieldSetups.size());
     g_world.mv_fieldSetups.push_back(up);
-    for (int type = 0; type < 7; ++type) {
+    for (int type = 0; type < BOWL_TYPES; ++type) {
         m->m_ball->mi_bowlType = type;
         m->m_ball->mi_fieldSetup = -1;  // a built-in field
         EXPECT_EQ(m->BallTravelTicks(), ticks[type]);

@@ -147,14 +147,14 @@ TEST_F(ShotTest, TheDeliverysDrawLeavesOnlyABallThatMoved) {
 
 TEST_F(ShotTest, NoSweepAgainstPaceAndNoHookAgainstWristSpin) {
     Prepare(COMPETITION_ONE_DAY);
-    for (int type : {1, 4, 6}) {
+    for (int type : {BOWL_FAST, BOWL_MEDIUM, BOWL_WRIST_SPIN}) {
         m->m_ball->mi_bowlType = type;
         for (int i = 0; i < 3000; ++i) {
             int stroke = m->PickStroke(LENGTH_GOOD, MOVE_OFF_BREAK, INTENT_NORMAL, 2);
-            if (type < 5) {
+            if (!IsSpin(type)) {
                 ASSERT_NE(stroke, STROKE_SWEEP);
             }
-            if (type == 6) {
+            if (IsWristSpin(type)) {
                 ASSERT_NE(stroke, STROKE_HOOK);
             }
         }
