@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "match/BallRules.h"
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
@@ -100,102 +101,8 @@ int Match::BallTravelTicks() const {
 
 namespace {
 
-// The chance of a no ball of a bowling type, skill and effort.
-float NoBallOdds(int t, float s, int e) {
-    struct PaceRow {
-        float base, above90, above80, above70;
-        float effort9, effort8, effort7, effort2, effort1;
-    };
-    static const PaceRow PACE[4] = {
-        {0.023f, 0.018f, 0.003f, 0.003f, 1.4f, 1.25f, 1.1f, 0.6f, 0.3f},
-        {0.02f, 0.014f, 0.0028f, 0.0015f, 1.5f, 1.3f, 1.15f, 0.7f, 0.4f},
-        {0.016f, 0.012f, 0.002f, 0.001f, 1.5f, 1.3f, 1.15f, 0.7f, 0.4f},
-        {0.017f, 0.012f, 0.0015f, 0.0005f, 1.65f, 1.35f, 1.2f, 0.6f, 0.3f},
-    };
-    auto effortFactor = [e](float f9, float f8, float f7, float f2, float f1) {
-        switch (e) {
-            case 9:
-                return f9;
-            case 8:
-                return f8;
-            case 7:
-                return f7;
-            case 2:
-                return f2;
-            case 1:
-                return f1;
-            default:
-                return 1.0f;
-        }
-    };
-    float n;
-    if (t == BOWL_NONE) {
-        n = 0.03f;
-    } else if (IsPace(t)) {
-        const PaceRow& row = PACE[t - BOWL_FAST];
-        n = row.base;
-        if (s > 90) n = row.above90;
-        if (s > 80) n -= row.above80;
-        if (s > 70) n -= row.above70;
-        n *= effortFactor(row.effort9, row.effort8, row.effort7, row.effort2, row.effort1);
-    } else if (IsSpin(t) && IsBowlType(t)) {
-        n = 0.003f;
-        if (s < 60) n = 0.013f;
-        if (s < 45) n += 0.005f;
-        if (s > 80) n -= 0.001f;
-        if (s > 90) n -= 0.001f;
-        n *= effortFactor(1.5f, 1.2f, 1.1f, 0.8f, 0.6f);
-    } else {
-        n = 0.0106f;
-    }
-    return n;
-}
-
-// The chance of a wide of a bowling type, skill and effort in a kind of match.
-float WideOdds(bool firstClass, int t, float s, int e) {
-    float w;
-    if (firstClass) {
-        w = t == BOWL_NONE ? 0.008f : IsSpin(t) && IsBowlType(t) ? 0.0004f : 0.0023f;
-        if (e == 10) w *= 2.3f;
-        if (t != BOWL_FAST) {
-            if (s > 80) w *= 0.85f;
-            if (s > 90) w *= 0.88f;
-        }
-        if ((t == BOWL_FAST || t == BOWL_FAST_MEDIUM) && s < 60 && e >= 6) w *= 1.35f;
-    } else {
-        w = t == BOWL_NONE ? 0.035f : IsSpin(t) && IsBowlType(t) ? 0.002f : 0.016f;
-        switch (e) {
-            case 0:
-                w *= 0.3f;
-                break;
-            case 1:
-                w *= 0.5f;
-                break;
-            case 2:
-                w *= 0.75f;
-                break;
-            case 9:
-                w *= 1.4f;
-                break;
-            case 10:
-                w *= 2.5f;
-                break;
-            default:
-                break;
-        }
-        if (t == BOWL_FAST) {
-            if (s < 60) w *= 1.25f;
-        } else {
-            if (s > 80) w *= 0.8f;
-            if (s > 90) w *= 0.85f;
-            if (s < 50) w *= 1.2f;
-        }
-    }
-    return w;
-}
-
-// A bowler who has bowled two or more of an extra already is likelier to
-// bowl another: the factor on the chance, most from the fourth on.
+// The fast form of rules::RepeatFactor: the factor on a bowler's chance of
+// an extra by those he has bowled already, from a table.
 float RepeatFactor(int already, float most) {
     static constexpr float FEW[4] = {1.0f, 1.0f, 1.27f, 1.45f};
     if (static_cast<uint32_t>(already) < 4u) [[likely]]
@@ -215,16 +122,17 @@ ExtrasOdds& ExtrasOddsFor(BallState& b, int bowlerSlot, int type, bool firstClas
     return odds;
 }
 
-// Match::DecideExtras for the bowler with his odds and figures, here where
-// CheckExtras takes it in line.
 // The lines of a ball's draw for a bowler's odds of a no ball and a wide and
 // the extras he has bowled already.
 ExtrasLines LinesOf(float n, float w, const BowlerFigures& figures) {
-    n *= RepeatFactor(figures.mi_noBalls, 1.65f);
-    w *= RepeatFactor(figures.mi_wides, 1.6f);
+    n *= RepeatFactor(figures.mi_noBalls, rules::NO_BALLS_REPEATED);
+    w *= RepeatFactor(figures.mi_wides, rules::WIDES_REPEATED);
     return {std::clamp(n, 0.0f, 1.0f), n * 1000.0f, (n + w) * 1000.0f};
 }
 
+// Match::DecideExtras for the bowler with his odds and figures, here where
+// CheckExtras takes it in line: the fast form of rules::ExtrasOf, the odds and
+// their lines kept by the bowler's slot and the ball's effort.
 void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, SharedDraw& draw) {
     BallState& b = *m.m_ball;
     const int t = b.mi_bowlType;
@@ -252,14 +160,14 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, S
         }
         if (std::isnan(odds.m_lines[e].mf_noBallChance)) [[unlikely]] {
             if (std::isnan(odds.mf_noBall[e])) {
-                odds.mf_noBall[e] = NoBallOdds(t, s, e);
-                odds.mf_wide[e] = WideOdds(firstClass, t, s, e);
+                odds.mf_noBall[e] = rules::NoBallOdds(t, s, e);
+                odds.mf_wide[e] = rules::WideOdds(firstClass, t, s, e);
             }
             odds.m_lines[e] = LinesOf(odds.mf_noBall[e], odds.mf_wide[e], figures);
         }
         lines = odds.m_lines[e];
     } else {
-        lines = LinesOf(NoBallOdds(t, s, e), WideOdds(firstClass, t, s, e), figures);
+        lines = LinesOf(rules::NoBallOdds(t, s, e), rules::WideOdds(firstClass, t, s, e), figures);
     }
     b.mf_noBallChance = lines.mf_noBallChance;
 
@@ -269,7 +177,7 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, S
     m.mb_noBall = lines.mf_noBallLine > r;
     m.mb_wide = !m.mb_noBall && lines.mf_eitherLine > r;
 
-    if (m.mi_extrasThisOver >= 4) {
+    if (m.mi_extrasThisOver >= rules::MOST_EXTRAS_IN_AN_OVER) {
         m.mb_noBall = 0;
         m.mb_wide = 0;
     }
@@ -434,10 +342,10 @@ inline bool MovesOn(SharedDraw& draw, const MoveOdds& odds) {
 
 }  // namespace
 
-// The movement and the length are random outcomes of the bowler's plan:
-// looked up and drawn, not branched on. A ball that moved already is looked
-// up in the rows that move it without a draw: set by a shift, as the
-// compiler turned a choice of row into a branch.
+// The fast form of rules::DeliveryMoves. The movement and the length are
+// random outcomes of the bowler's plan: looked up and drawn, not branched on. A ball that moved already is
+// looked up in the rows that move it without a draw: set by a shift, as the compiler turned a choice of row
+// into a branch.
 bool DeliveryMoves(SharedDraw& draw, int movement, int length) {
     const bool moved = MovesOn(draw, MOVEMENT_MOVES[MoveRow(movement, MOVE_STRAIGHT, MOVEMENT_ROWS)]);
     const int lengthRow = MoveRow(length, LENGTH_GOOD, LENGTH_ROWS) | static_cast<int>(moved) << 2;

@@ -467,6 +467,7 @@ uint32_t Passed(LaneTest t) {
 
 }  // namespace
 
+// The fast form of rules::StopOnLine.
 int StopOnLine(const CandidateLanes& l, GroundPoint dir, float furthest, float pace, float& along) {
     std::array<float, CandidateLanes::COUNT> alongs;
     uint32_t covering = 0;
@@ -493,6 +494,7 @@ int StopOnLine(const CandidateLanes& l, GroundPoint dir, float furthest, float p
     return best;
 }
 
+// Leaves out none that rules::WithinCatchingReach keeps.
 uint32_t UnderCatch(const CandidateLanes& l, GroundPoint land, float hang) {
     uint32_t near = 0;
     for (int k = 0; k < CandidateLanes::COUNT; k += LANE_WIDTH) {
@@ -503,6 +505,7 @@ uint32_t UnderCatch(const CandidateLanes& l, GroundPoint land, float hang) {
     return near & EVERY_CANDIDATE;
 }
 
+// rules::NearestTo picks the same of these as of every candidate.
 uint32_t NearestTo(const CandidateLanes& l, GroundPoint stop) {
     std::array<float, CandidateLanes::COUNT> squares;
     Lanes least = Lanes{} + std::numeric_limits<float>::max();

@@ -331,6 +331,13 @@ inline int32_t InningsTotal(const Innings& innings) {
 }
 double RunRate(const Innings& innings);  // runs per over, 0.0 before the first legal ball
 
+// The striker's eyes after a ball against each bowler's slot (Outcome.cpp),
+// the fast form of rules::RaiseEyes; and every fielder's energy back at the
+// end of an over (MatchInnings.cpp), the fast form of rules::EnergyAfterOver.
+struct MatchPlayer;
+void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot);
+void RecoverOver(std::array<MatchPlayer, SQUAD_SIZE>& players);
+
 struct MatchPlayer {
     int32_t mi_player = -1;  // player id (= position in the player table)
     uint8_t mb_spinner = 0;

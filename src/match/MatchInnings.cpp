@@ -4,6 +4,7 @@
 #endif
 
 #include "match/AfterBall.h"
+#include "match/BallRules.h"
 #include "match/Match.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -53,26 +54,9 @@ bool NewBallJustTaken(int32_t ballOvers, const Innings& innings) {
     return ballOvers < 2 && ballOvers < innings.Overs();
 }
 
-struct LastSpell {
-    int overs = 0;  // 0: he has not bowled in the innings
-    int oversSince = 0;
-};
-
-// The bowler's last spell, his overs every other over of the innings.
-LastSpell LastSpellOf(const Innings& innings, int32_t slot) {
-    const std::vector<OverRecord>& overs = innings.mv_overs;
-    LastSpell spell;
-    for (auto last = static_cast<int>(overs.size()) - 1; last >= 0; --last) {
-        if (overs[last].mi_bowler != slot) continue;
-        spell.oversSince = static_cast<int>(overs.size()) - 1 - last;
-        for (int k = last; k >= 0 && overs[k].mi_bowler == slot; k -= 2) ++spell.overs;
-        break;
-    }
-    return spell;
-}
-
 // Takes in the overs bowled since the book was last brought up to date; a
-// new innings or a rewritten list starts it again.
+// new innings or a rewritten list starts it again. The book holds every
+// slot's rules::LastSpellOf as the over list grows.
 void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector<OverRecord>& overs) {
     const auto count = static_cast<int32_t>(overs.size());
     auto same = [](const OverRecord& a, const OverRecord& b) {
@@ -99,9 +83,11 @@ void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector
     book.m_last = overs[count - 1];
 }
 
-// Every fielder recovers an over's worth of energy, kept to 0..100 as
-// std::max(0, std::min(100, e)) keeps it (minps and maxps pick alike, NaN
-// included).
+}  // namespace
+
+// Every fielder recovers an over's worth of energy, the fast form of
+// rules::EnergyAfterOver: kept to 0..100 as std::max(0, std::min(100, e))
+// keeps it (minps and maxps pick alike, NaN included).
 void RecoverOver(std::array<MatchPlayer, SQUAD_SIZE>& players) {
 #if defined(__SSE__)
     static_assert(SQUAD_SIZE == 11);
@@ -124,6 +110,8 @@ void RecoverOver(std::array<MatchPlayer, SQUAD_SIZE>& players) {
         fielder.mf_energy = std::max(0.0f, std::min(100.0f, fielder.mf_energy + RECOVERY_PER_OVER));
 #endif
 }
+
+namespace {
 
 // Readiness by the overs of the bowler's last spell (0: none) and the overs
 // bowled since its last.
@@ -191,7 +179,7 @@ struct BowlerOutlook {
 }
 
 // SpellOver in the current innings, in line for the captain's look at his
-// bowler after every over.
+// bowler after every over: the fast form of rules::SpellOver.
 [[gnu::always_inline]] inline bool SpellOverIn(const Match& m, const Innings& innings, int32_t slot) {
     if (innings.mi_legalBalls == 0 || slot < 0 || slot >= SQUAD_SIZE) return false;
     const BowlerFigures& figures = innings.m_bowlers[slot];
@@ -265,7 +253,7 @@ float Match::BowlerReadiness(int32_t slot) const {
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
     const float energy = fielding.m_players[SquadSlot(slot)].mf_energy;
     if (slot < 0 || slot >= SQUAD_SIZE) {
-        const LastSpell spell = LastSpellOf(innings, slot);
+        const rules::LastSpell spell = rules::LastSpellOf(innings, slot);
         return ReadinessAfter(spell.overs, spell.oversSince, energy, PlayerOf(fielding, slot));
     }
     TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);

@@ -21,9 +21,11 @@ int BallSeconds(int bowlType) {
     return IsBowlType(bowlType) ? SECONDS[bowlType] : 40;
 }
 
-// The striker's eye after a ball: sharper against this bowler, a little
-// against all, none past ten. Each eye comes out as std::min(eye + step,
-// 10.0f) gives it; minps(ten, x) is that minimum, lane by lane. The eleven
+}  // namespace
+
+// The striker's eye after a ball, the fast form of rules::RaiseEyes: sharper
+// against this bowler, a little against all, none past ten. Each eye comes
+// out as std::min(eye + step, 10.0f) gives it; minps(ten, x) is that minimum, lane by lane. The eleven
 // go in three overlapping fours, all read before any is written: the one
 // eye in two of them comes out the same from both.
 void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
@@ -48,6 +50,8 @@ void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
 #endif
     own = ownAfter;
 }
+
+namespace {
 
 // DirectionIndex of each picture bearing 0..359, looked up for every
 // scoring stroke.

@@ -315,53 +315,6 @@ TEST_F(BallTest, NoBallChanceFollowsTypeSkillAndEffort) {
     }
 }
 
-// Whether a delivery moves, looked up in tables, is the plain rule for
-// every movement and length, codes out of range included, and leaves the
-// draw where the plain rule leaves it.
-TEST(DeliveryMovesTest, TheTablesGiveThePlainRuleAndItsDraws) {
-    auto plain = [](SharedDraw& draw, int movement, int length) {
-        bool moves = false;
-        switch (movement) {
-            case MOVE_OUT_SWING:
-            case MOVE_OFF_CUTTER:
-                moves = true;
-                break;
-            case MOVE_SLOWER:
-            case MOVE_LEG_BREAK:
-            case MOVE_OFF_BREAK:
-                moves = draw.Below(10) >= 8;
-                break;
-            default:
-                break;
-        }
-        if (!moves) {
-            if (length == LENGTH_SHORT_OFF)
-                moves = draw.Below(20) > 13;
-            else if (length == LENGTH_YORKER)
-                moves = draw.Below(20) < 17;
-            else if (length == LENGTH_BOUNCER)
-                moves = true;
-        }
-        return moves;
-    };
-    // Draws that land on every tenth and twentieth, either side of its edge.
-    std::vector<uint32_t> bits = {0u, 1u, 0x7fffffffu, 0x80000000u, 0xfffffffeu, 0xffffffffu};
-    for (uint64_t n = 1; n < 20; ++n) {
-        const auto edge = static_cast<uint32_t>(((n << 32) + 19) / 20);
-        bits.insert(bits.end(), {edge - 1u, edge, edge + 1u});
-    }
-    for (int movement = MOVE_STRAIGHT - 1; movement <= MOVE_SPECIALITY + 1; ++movement) {
-        for (int length = LENGTH_GOOD - 1; length <= LENGTH_BOUNCER + 1; ++length) {
-            for (uint32_t b : bits) {
-                SharedDraw got(b), want(b);
-                const bool moves = DeliveryMoves(got, movement, length);
-                ASSERT_EQ(moves, plain(want, movement, length)) << movement << " " << length << " " << b;
-                ASSERT_EQ(got.Below(1000), want.Below(1000)) << movement << " " << length << " " << b;
-            }
-        }
-    }
-}
-
 TEST_F(BallTest, TravelTicksByBowlingTypeShortWithTheKeeperUp) {
     const int ticks[BOWL_TYPES] = {62, 48, 50, 52, 56, 71, 72};
     const int keeperUp[BOWL_TYPES] = {14, 15, 15, 16, 18, 19, 20};

@@ -407,50 +407,6 @@ TEST(StrokeRiskTest, EyeCutsTheRiskFromThreeOn) {
     EXPECT_NEAR(capped[1], fresh[1] * (1.0f - 10.0f / 110.0f), 1e-7f);
 }
 
-// The delivery's factor, worked out without branches, is the two-sided
-// rule to the bit: the quality's lines either side of 60, the floats next
-// to it included, and an eye that counts from 3 and stops at 10.
-TEST(StrokeRiskTest, DeliveryFactorIsTheTwoSidedRuleToTheBit) {
-    auto plain = [](float quality, float bf, float eye) {
-        const float qf = quality > 60.0f ? quality / 60.0f : quality * 0.01f + 0.4f;
-        const float e = std::min(eye, 10.0f);
-        const float ef = e >= 3.0f ? 1.0f - e / 110.0f : 1.0f;
-        return std::max(qf * bf * ef, 0.0f);
-    };
-    const float sixty = 60.0f;
-    const float qualities[] = {2.0f,
-                               37.3f,
-                               std::nextafter(std::nextafter(sixty, 0.0f), 0.0f),
-                               std::nextafter(sixty, 0.0f),
-                               sixty,
-                               std::nextafter(sixty, 100.0f),
-                               std::nextafter(std::nextafter(sixty, 100.0f), 100.0f),
-                               77.7f,
-                               100.0f};
-    const float eyes[] = {-1.0f, 0.0f, 2.99f, std::nextafter(3.0f, 0.0f), 3.0f, 3.01f, 7.0f, 10.0f, 40.0f};
-    for (float quality : qualities) {
-        for (float eye : eyes) {
-            for (float bf : {0.6f, 1.0f, 1.2f}) {
-                const float got = shot::DeliveryRiskFactor(quality, bf, eye);
-                const float want = plain(quality, bf, eye);
-                uint32_t gotBits, wantBits;
-                std::memcpy(&gotBits, &got, sizeof gotBits);
-                std::memcpy(&wantBits, &want, sizeof wantBits);
-                EXPECT_EQ(gotBits, wantBits) << quality << " " << eye << " " << bf;
-            }
-        }
-    }
-}
-
-// A stroke's care, picked by a mask of the defensive strokes, is the plain
-// rule's for every code, in range or not.
-TEST(StrokeRiskTest, AStrokesCareFollowsThePlainRule) {
-    for (int stroke = STROKE_LEAVE - 40; stroke <= STROKE_LEAVE + 40; ++stroke) {
-        const bool defence = stroke == STROKE_FORWARD_DEFENCE || stroke == STROKE_BACK_DEFENCE;
-        EXPECT_EQ(&shot::StrokeCareOf(stroke), &shot::STROKE_CARES[defence ? 1 : 0]) << stroke;
-    }
-}
-
 // The pitch's wear on a ball's risks across a stretch of wear: each of its
 // four factors, for a seamer's ball or a spinner's, to a stroke or to a
 // batsman set on blocking or caution, falls, stays or rises.
