@@ -134,7 +134,7 @@ ExtrasLines LinesOf(float n, float w, const BowlerFigures& figures) {
 // CheckExtras takes it in line: the fast form of rules::ExtrasOf, the odds and
 // their lines kept by the bowler's slot and the ball's effort.
 void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, SharedDraw& draw) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     const int t = b.mi_bowlType;
     const float s = b.mf_skill;
     const int e = b.mi_effort;
@@ -198,7 +198,7 @@ namespace {
 // The ball's animation and commentary of the delivery, for a recorded ball:
 // the run-up, the flight, the fielders walking in and the no ball or wide.
 void RecordDelivery(Match& m, const BowlerFigures& figures, const Player* bowler) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     BallAnimScript& s = b.m_script;
     s.AddMarker(SND_BALL_START, 0);
 
@@ -577,7 +577,7 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
 
 // The bowler as the balls of his spell find him.
 [[gnu::noinline]] void StageOnBowler(Match& m, MatchTeam& fielding) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     b.mi_onBowler = m.mi_bowler;
     b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
     b.mp_bowlerMp = &fielding.m_players[b.mi_bowlerSlot];
@@ -598,7 +598,7 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
 // Match::StageBowler: the bowler and his plan ball, staged apart from the
 // balls of his spell.
 bool StageBowlerOf(Match& m, MatchTeam& fielding) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     StageOnBowler(m, fielding);
     b.mi_onBowler = INT32_MIN;
     b.mb_staged = 1;
@@ -609,7 +609,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
 // Each of the pair at the crease as the striker: the batting positions of
 // the first and the second.
 [[gnu::noinline]] void StageOnPair(Match& m, const Innings& in, int first, int second) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
     MatchTeam& batting = m.SideOf(in.mi_battingTeam);
@@ -760,7 +760,7 @@ float OneDayAggression(const Match& m, const Innings& in) {
 // The one-day captain's tactics for the ball just staged: the staged pair
 // are the batsmen in, but for a striker from outside the pair.
 void ChooseOneDayTactics(Match& m) {
-    const BallState& b = *m.m_ball;
+    const BallState& b = m.Ball();
     const Innings& in = *b.mp_innings;
     if ((m.mb_team1Human | m.mb_team2Human) && m.SideIsHuman(in.mi_battingTeam)) [[unlikely]]
         return;

@@ -252,6 +252,7 @@ void DropFreeBallStates() {
 }
 
 Match::Match() = default;
+Match::Match(LiveBallState state) : m_ball(std::move(state)) {}
 Match::~Match() = default;
 
 void Match::NewBall() {
@@ -455,7 +456,7 @@ void Match::StartInnings(int index, bool withBreak, bool log) {
     mi_currentInnings = InningsIndex(index);
     Innings& innings = m_innings[mi_currentInnings];
     innings = Innings{};
-    mi_leadInnings = -1;
+    Forget(BallChange::INNINGS);
     bool firstSideBats = mi_currentInnings % 2 == 0;
     innings.mi_battingTeam = firstSideBats ? mi_battingFirst : mi_bowlingFirst;
     innings.mi_bowlingTeam = firstSideBats ? mi_bowlingFirst : mi_battingFirst;
@@ -594,7 +595,7 @@ void Match::ReadHumanSides() {
 }
 
 void Match::LoadDayRules(int dayIndex) {
-    mi_quietUntil = 0;
+    Forget(BallChange::HOURS);
     int32_t source = mi_competition;
     if (mi_matchType == FORMAT_TEST || IsTestOrTourFirstClass(mi_competition)) {
         source = COMP_TEST_CHAMPIONSHIP;

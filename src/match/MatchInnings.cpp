@@ -57,7 +57,7 @@ bool NewBallJustTaken(int32_t ballOvers, const Innings& innings) {
 // Takes in the overs bowled since the book was last brought up to date; a
 // new innings or a rewritten list starts it again. The book holds every
 // slot's rules::LastSpellOf as the over list grows.
-void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector<OverRecord>& overs) {
+void TakeInOvers(SpellBook& book, int32_t inningsIndex, const std::vector<OverRecord>& overs) {
     const auto count = static_cast<int32_t>(overs.size());
     auto same = [](const OverRecord& a, const OverRecord& b) {
         return a.mi_runs == b.mi_runs && a.mi_wickets == b.mi_wickets && a.mi_bowler == b.mi_bowler &&
@@ -65,7 +65,7 @@ void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector
     };
     if (book.mi_innings != inningsIndex || book.mi_overs > count ||
         (book.mi_overs > 0 && !same(overs[book.mi_overs - 1], book.m_last))) {
-        book = Match::SpellBook{};
+        book = SpellBook{};
         book.mi_innings = inningsIndex;
     }
     if (book.mi_overs == count) return;
@@ -171,7 +171,7 @@ struct BowlerOutlook {
                             static_cast<float>(outlook.mostBalls);
         skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * outlook.settled;
     }
-    const Match::SpellBook& book = m.m_spells;
+    const SpellBook& book = m.Ball().m_spells;
     const float energy = outlook.fielding.m_players[slot].mf_energy;
     const float readiness =
         ReadinessAfter(book.mi_spellOvers[slot], book.mi_overs - 1 - book.mi_lastOver[slot], energy, player);
@@ -256,9 +256,10 @@ float Match::BowlerReadiness(int32_t slot) const {
         const rules::LastSpell spell = rules::LastSpellOf(innings, slot);
         return ReadinessAfter(spell.overs, spell.oversSince, energy, PlayerOf(fielding, slot));
     }
-    TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
-    return ReadinessAfter(m_spells.mi_spellOvers[slot], m_spells.mi_overs - 1 - m_spells.mi_lastOver[slot],
-                          energy, PlayerOf(fielding, slot));
+    SpellBook& book = m_ball->m_spells;
+    TakeInOvers(book, mi_currentInnings, innings.mv_overs);
+    return ReadinessAfter(book.mi_spellOvers[slot], book.mi_overs - 1 - book.mi_lastOver[slot], energy,
+                          PlayerOf(fielding, slot));
 }
 
 void Match::AskHumanSideForBowler() {
@@ -270,7 +271,7 @@ void Match::AskHumanSideForBowler() {
 }
 
 float Match::BowlerValue(int32_t slot) const {
-    TakeInOvers(m_spells, mi_currentInnings, CurrentInnings().mv_overs);
+    TakeInOvers(m_ball->m_spells, mi_currentInnings, CurrentInnings().mv_overs);
     return ValueOfBowler(*this, BowlerOutlook(*this, MostBallsBowled(CurrentInnings())), slot);
 }
 
@@ -285,7 +286,7 @@ namespace {
     const MatchTeam& fielding = m.SideOf(innings.mi_bowlingTeam);
     int32_t best = -1;
     float bestScore = -1.0f;
-    TakeInOvers(m.m_spells, m.mi_currentInnings, innings.mv_overs);
+    TakeInOvers(m.Ball().m_spells, m.mi_currentInnings, innings.mv_overs);
     const BowlerOutlook outlook(m, MostBallsBowled(innings));
     const BowlingLaws laws(m, innings);
     for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {

@@ -136,14 +136,14 @@ inline void RainBall(Match& m) {
         // The class changes with the month, not with the ball; months out of
         // range all have class 0.
         const int rainKey = m.mi_climate * 16 + std::clamp(m.m_clock.m_month, 0, 13);
-        if (rainKey != m.mi_rainKey) {
-            m.mi_rainKey = rainKey;
-            m.mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
+        if (rainKey != m.Ball().mi_rainKey) {
+            m.Ball().mi_rainKey = rainKey;
+            m.Ball().mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
         }
-        m.mi_ballsToRain = BallsToShower(m.mi_rainClass);
+        m.mi_ballsToRain = BallsToShower(m.Ball().mi_rainClass);
     }
     if (--m.mi_ballsToRain > 0) return;
-    m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.mi_rainClass]);
+    m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.Ball().mi_rainClass]);
 }
 
 }  // namespace
@@ -244,7 +244,7 @@ template <bool FIRST_CLASS, bool HUMAN>
             m.mb_teaPutBack = 1;
             AddClockMinutes(m.m_rules.m_times[TIME_TEA], 30);
             AddClockMinutes(m.m_rules.m_times[TIME_TEA_END], 30);
-            m.mi_quietUntil = 0;
+            m.Forget(BallChange::HOURS);
         }
         if (m.CheckTimeReached()) {
             if (m.mi_condition == CONDITION_RAIN) {
@@ -317,9 +317,9 @@ template <bool FIRST_CLASS, bool HUMAN>
         // A slice used up, a stoppage or a break checks the sessions without
         // asking whether the over has ended.
         if ((overTestPassed || interrupted || atOverStart || m.mi_playState != PLAY_IN_PLAY) &&
-            m.mi_playState != PLAY_MATCH_OVER && MinuteOfDay(m.m_clock) >= m.mi_quietUntil) {
+            m.mi_playState != PLAY_MATCH_OVER && MinuteOfDay(m.m_clock) >= m.Ball().mi_quietUntil) {
             SessionEnds(m);
-            m.mi_quietUntil = QuietUntil(m);
+            m.Ball().mi_quietUntil = QuietUntil(m);
         }
         if (m.mi_playState == PLAY_CLOSE) {
             if (m.mi_dayIndex + 1 >= m.mi_length) {
@@ -420,7 +420,7 @@ void Match::CheckSessionEnds() {
 
 void Match::CloseOfPlay() {
     mi_session = 0;
-    mi_quietUntil = 0;
+    Forget(BallChange::HOURS);
     mb_breakPending = 0;
     if (HasHumanSide()) mb_closeMessage = 1;
     LogBreak(BREAK_CLOSE);
@@ -438,7 +438,7 @@ void Match::LogBreak(int32_t kind) {
 
 void Match::NextSession() {
     if (mi_playState == PLAY_MATCH_OVER) return;
-    mi_quietUntil = 0;
+    Forget(BallChange::HOURS);
     if (mi_session == 1 || mi_session == 2) {
         bool lunch = mi_session == 1;
         const GameDate& end = m_rules.m_times[lunch ? TIME_LUNCH_END : TIME_TEA_END];

@@ -94,7 +94,7 @@ void Match::SwapStrike() {
 // The records a ball books to, for the match's indices as they stand.
 // Out of line: the indices change at a wicket or a new session.
 [[gnu::noinline]] static void RestageBooks(Match& m) {
-    Match::BookStage& s = m.m_books;
+    BookStage& s = m.Ball().m_books;
     s.mi_innings = m.mi_currentInnings;
     s.mi_batsman1 = m.mi_batsman1;
     s.mi_batsman2 = m.mi_batsman2;
@@ -108,8 +108,8 @@ void Match::SwapStrike() {
     s.mp_session = &m.CurrentSession();
 }
 
-static inline const Match::BookStage& StagedBooks(Match& m) {
-    const Match::BookStage& s = m.m_books;
+static inline const BookStage& StagedBooks(Match& m) {
+    const BookStage& s = m.Ball().m_books;
     if (s.mi_innings != m.mi_currentInnings ||
         PackedPair(s.mi_batsman1, s.mi_batsman2) != PackedPair(m.mi_batsman1, m.mi_batsman2) ||
         s.mi_wickets != s.mp_innings->mi_wickets || s.mi_session != m.mi_sessionNumber) [[unlikely]]
@@ -119,7 +119,7 @@ static inline const Match::BookStage& StagedBooks(Match& m) {
 
 // The striker's figures: one of the pair's, picked without a branch on
 // which, or for a striker set apart from them, his own.
-static inline BatsmanFigures& StrikerFigures(Match& m, const Match::BookStage& s) {
+static inline BatsmanFigures& StrikerFigures(Match& m, const BookStage& s) {
     const int32_t pair[2] = {s.mi_batsman1, s.mi_batsman2};
     const int at = m.mi_striker == pair[0] ? 0 : 1;
     if (pair[at] != m.mi_striker) [[unlikely]]
@@ -130,7 +130,7 @@ static inline BatsmanFigures& StrikerFigures(Match& m, const Match::BookStage& s
 
 // The ball's time: at the crease for both batsmen, in the partnership and
 // in the session.
-static inline void BookBallTime(Match& m, const Match::BookStage& s) {
+static inline void BookBallTime(Match& m, const BookStage& s) {
     const int seconds = m.mi_ballSeconds;
     s.mp_first->mi_seconds += seconds;
     s.mp_second->mi_seconds += seconds;
@@ -141,12 +141,12 @@ static inline void BookBallTime(Match& m, const Match::BookStage& s) {
 // Books what every scoring routine shares: time at the crease, the
 // partnership, the session and the bowler's runs; and the strike. Returns
 // the striker's figures. Only a legal ball counts in the session's balls.
-static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap, bool legal) {
+static inline BatsmanFigures& BookRuns(Match& m, const BookStage& s, int runs, bool swap, bool legal) {
     BatsmanFigures& striker = StrikerFigures(m, s);
     ++striker.mi_scored[runs];
     s.mp_innings->mi_total += runs;
     if (runs > 0) {
-        const BallState& b = *m.m_ball;
+        const BallState& b = m.Ball();
         striker.mi_directionRuns[DirectionOf(PictureBearing(b))] += runs;
         BowlerFigures& bowler = s.mp_innings->m_bowlers[SquadSlot(m.mi_bowler)];
         bowler.mi_runs += runs;
@@ -163,7 +163,7 @@ static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int 
     return striker;
 }
 // A no ball is not one of the session's balls.
-static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap) {
+static inline BatsmanFigures& BookRuns(Match& m, const BookStage& s, int runs, bool swap) {
     return BookRuns(m, s, runs, swap, !m.mb_noBall);
 }
 
@@ -188,7 +188,7 @@ void Match::ScoreSix() {
 
 // An extra of one run: no ball, wide or bye.
 static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t BowlerFigures::*bowlerCount) {
-    const Match::BookStage& s = StagedBooks(m);
+    const BookStage& s = StagedBooks(m);
     ++counter;
     ++s.mp_innings->mi_total;
     if (againstBowler) {
@@ -207,7 +207,7 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
 // returns the batsman who scored off the bat, if any. Out of line: one ball
 // in ten or so comes here.
 [[gnu::noinline]] static BatsmanFigures* BookOddBall(Match& m, Innings& in) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     if (b.mb_recording &&
         (m.mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER || m.mi_ballOutcome == OUTCOME_RUN_OUT_NON_STRIKER)) {
         bool striker = m.mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER;
@@ -272,7 +272,7 @@ void Match::EndOfBall() {
     // balls are runs or a dot off the bat from a fair delivery, which leave
     // the books' records where they were; a wicket moves them on.
     BatsmanFigures* scorer = nullptr;
-    const Match::BookStage* books;
+    const BookStage* books;
     const int runs = b.mi_runs;
     if (mi_ballOutcome == OUTCOME_RUNS && (mb_noBall | mb_wide) == 0 && IsBookedRuns(runs)) [[likely]] {
         books = &StagedBooks(*this);

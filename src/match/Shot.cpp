@@ -162,7 +162,7 @@ uint8_t FieldGuards(BallState& b) {
 // A sweep to pace is a pull, a hook to wrist spin a sweep; a leg glance or a
 // hook into a field set for it is kept on skill or changed for a drive.
 int RedrawnStroke(Match& match, int stroke, const BallState::StrikerStrokes& strokes) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     if (stroke == STROKE_SWEEP && !IsSpin(b.mi_bowlType)) stroke = STROKE_PULL;
     if (stroke == STROKE_HOOK && IsWristSpin(b.mi_bowlType)) stroke = STROKE_SWEEP;
     if (stroke == STROKE_LEG_GLANCE || stroke == STROKE_HOOK) {
@@ -201,7 +201,7 @@ float Uniform() {
 
 // A ball that beats the bat: bowled, lbw, off the pads or through to the keeper.
 void Beaten(Match& match) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     b.mi_contact = CONTACT_NONE;
     if (Uniform() < OnTheStumps(b.mi_length, b.mi_movement)) {
         // Through the gate or plumb in front.
@@ -221,7 +221,7 @@ void Beaten(Match& match) {
 
 // Leaving a ball that comes back in can cost his wicket.
 void Left(Match& match, float u, float pace) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     bool comesIn = b.mi_movement == MOVE_IN_SWING || b.mi_movement == MOVE_OFF_BREAK ||
                    b.mi_movement == MOVE_WRONGUN || b.mi_movement == MOVE_OFF_CUTTER;
     if (comesIn && u < b.mf_risk[0] * pace * LEAVE_DANGER * BEATEN_SCALE) {

@@ -339,7 +339,7 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
     int stroke = STROKE_LEAVE + at;
     if (REDRAWN_STROKES >> at & 1u) stroke = RedrawnStroke(match, stroke, strokes);
     // In the shortest game one stroke in three is hit in the air.
-    if (value >= 6 && Rand() % 3 == 1) match.m_ball->mi_strokeFlag = 1;
+    if (value >= 6 && Rand() % 3 == 1) match.Ball().mi_strokeFlag = 1;
     return stroke;
 }
 
@@ -361,7 +361,7 @@ inline int PlayChance(int play, const Player* striker) {
 // random, decide in one branch.
 inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     const unsigned mayLeave = b.mb_movementFlag & play.mayLeave;
     if (delivery) [[likely]] {
         const unsigned leaves = static_cast<unsigned>(delivery->Below(100) >= PlayChance(play.play, striker));
@@ -402,7 +402,7 @@ void Beaten(Match& match);
 void Left(Match& match, float u, float pace);
 
 inline void DecideContactFor(Match& match, const SharedDraw& shared, const IntentPlay& play) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     if (match.mb_wide) {
         match.mi_ballOutcome = OUTCOME_WIDE;
         b.mi_contact = CONTACT_NONE;
@@ -438,7 +438,7 @@ inline void DecideContactFor(Match& match, const SharedDraw& shared, const Inten
 
 // Match::PlayShot: the shot at the delivery that CheckExtras made ready.
 inline void PlayShotOf(Match& m) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     m.mi_ballOutcome = OUTCOME_RUNS;
     b.mi_contact = CONTACT_NONE;
     b.mb_aerial = 0;

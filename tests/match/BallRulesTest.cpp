@@ -190,7 +190,7 @@ TEST_F(BallRulesMatchTest, ExtrasAreThePlainRulesWhateverTheOddsKept) {
         auto m = SetUpMatch(competition);
         m->Step();
         BowlerFigures& figures = m->CurrentInnings().m_bowlers[SquadSlot(m->mi_bowler)];
-        BallState& b = *m->m_ball;
+        BallState& b = m->Ball();
         for (int n = 0; n < 20000; ++n) {
             const int type = static_cast<int>(gen() % 10) - 1;
             const float skill = skills[gen() % std::size(skills)];
@@ -263,9 +263,10 @@ TEST_F(BallRulesMatchTest, TheSpellBookHoldsEachBowlersLastSpell) {
             m->BowlerReadiness(0);
             for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
                 const rules::LastSpell spell = rules::LastSpellOf(in, slot);
-                ASSERT_EQ(m->m_spells.mi_spellOvers[slot], spell.overs) << over << " " << slot;
+                ASSERT_EQ(m->Ball().m_spells.mi_spellOvers[slot], spell.overs) << over << " " << slot;
                 if (spell.overs > 0) {
-                    ASSERT_EQ(m->m_spells.mi_overs - 1 - m->m_spells.mi_lastOver[slot], spell.oversSince)
+                    ASSERT_EQ(m->Ball().m_spells.mi_overs - 1 - m->Ball().m_spells.mi_lastOver[slot],
+                              spell.oversSince)
                         << over << " " << slot;
                 }
             }

@@ -28,8 +28,8 @@ protected:
     std::map<int, int> Strokes(int intent, bool movementFlag, int n) {
         std::map<int, int> counts;
         for (int i = 0; i < n; ++i) {
-            m->m_ball->mi_intent = intent;
-            m->m_ball->mb_movementFlag = movementFlag;
+            m->Ball().mi_intent = intent;
+            m->Ball().mb_movementFlag = movementFlag;
             ++counts[m->ChooseStroke()];
         }
         return counts;
@@ -43,9 +43,9 @@ TEST_F(ShotTest, AWideIsAlwaysLeftAndCannotGetHimOut) {
         m->mb_wide = 1;
         m->mb_noBall = 0;
         m->PlayShot();
-        ASSERT_EQ(m->m_ball->mi_stroke, STROKE_LEAVE);
-        ASSERT_EQ(m->m_ball->mf_risk[0], 0.0f);
-        ASSERT_EQ(m->m_ball->mf_risk[1], 0.0f);
+        ASSERT_EQ(m->Ball().mi_stroke, STROKE_LEAVE);
+        ASSERT_EQ(m->Ball().mf_risk[0], 0.0f);
+        ASSERT_EQ(m->Ball().mf_risk[1], 0.0f);
         ASSERT_EQ(m->mi_ballOutcome, OUTCOME_WIDE);
     }
 }
@@ -56,7 +56,7 @@ TEST_F(ShotTest, TheBallKeepsTheIntentDistributionItsDrawChoseFrom) {
         m->mb_wide = 0;
         m->mb_noBall = 0;
         m->PlayShot();
-        const BallState& b = *m->m_ball;
+        const BallState& b = m->Ball();
         float sum = 0.0f;
         for (int k = 0; k < INTENTS; ++k) {
             sum += b.mp_intentWeight[k];
@@ -129,11 +129,11 @@ TEST_F(ShotTest, TheDeliverysDrawLeavesOnlyABallThatMoved) {
     for (const bool moved : {false, true}) {
         int left = 0;
         for (int i = 0; i < BALLS; ++i) {
-            m->m_ball->mi_intent = INTENT_BLOCK;
-            m->m_ball->mb_movementFlag = moved ? 1 : 0;
+            m->Ball().mi_intent = INTENT_BLOCK;
+            m->Ball().mb_movementFlag = moved ? 1 : 0;
             SharedDraw shared(NextRandom());
             SharedDraw delivery(NextRandom());
-            const auto& strokes = shot::StrikerStrokesOf(*m->m_ball, striker);
+            const auto& strokes = shot::StrikerStrokesOf(m->Ball(), striker);
             left +=
                 shot::ChooseStrokeFor(*m, shared, &delivery, striker, strokes, play, false) == STROKE_LEAVE;
         }
@@ -148,7 +148,7 @@ TEST_F(ShotTest, TheDeliverysDrawLeavesOnlyABallThatMoved) {
 TEST_F(ShotTest, NoSweepAgainstPaceAndNoHookAgainstWristSpin) {
     Prepare(COMPETITION_ONE_DAY);
     for (int type : {BOWL_FAST, BOWL_MEDIUM, BOWL_WRIST_SPIN}) {
-        m->m_ball->mi_bowlType = type;
+        m->Ball().mi_bowlType = type;
         for (int i = 0; i < 3000; ++i) {
             int stroke = m->PickStroke(LENGTH_GOOD, MOVE_OFF_BREAK, INTENT_NORMAL, 2);
             if (!IsSpin(type)) {
@@ -176,14 +176,14 @@ TEST_F(ShotTest, ALegGlanceIntoAFieldSetForItIsChangedByTheFieldOfTheBall) {
     // With no skill for the stroke he keeps it into a guarded field one time in six.
     Player& striker = g_world.mv_players[m->StrikerPlayer()];
     std::fill(std::begin(striker.m_batSkill), std::end(striker.m_batSkill), 0);
-    m->m_ball->mi_bowlType = 1;
+    m->Ball().mi_bowlType = 1;
     auto glances = [this] {
         int n = 0;
         for (int i = 0; i < 6000; ++i)
             n += m->PickStroke(LENGTH_YORKER, MOVE_IN_SWING, INTENT_ATTACK, 1) == STROKE_LEG_GLANCE;
         return n;
     };
-    m->m_ball->mi_fieldSetup = 0;
+    m->Ball().mi_fieldSetup = 0;
     const int free = glances();
     ASSERT_GT(free, 600);
     struct Phase {
@@ -195,9 +195,9 @@ TEST_F(ShotTest, ALegGlanceIntoAFieldSetForItIsChangedByTheFieldOfTheBall) {
     for (const Phase& phase : phases) {
         if (phase.editOpenField) {
             g_world.mv_fieldSetups[0].m_positions[0] = 13;
-            m->m_ball->ForgetField();
+            m->Forget(BallChange::FIELD);
         }
-        m->m_ball->mi_fieldSetup = phase.setup;
+        m->Ball().mi_fieldSetup = phase.setup;
         const int n = glances();
         if (phase.guardedNow)
             EXPECT_LT(n, free / 3) << phase.setup << phase.editOpenField;
@@ -216,11 +216,11 @@ TEST_F(ShotTest, TheShotPlaysTheSameWithTheStrikerStagedOrLookedUp) {
         m->CheckExtras();
         const uint64_t seed = g_randState;
         m->PlayShot();  // with the striker StageDelivery found
-        const BallState staged = *m->m_ball;
+        const BallState staged = m->Ball();
         const int stagedOutcome = m->mi_ballOutcome;
         g_randState = seed;
         m->PlayShot();  // finding him itself
-        const BallState& b = *m->m_ball;
+        const BallState& b = m->Ball();
         ASSERT_EQ(b.mi_intentValue, staged.mi_intentValue) << ball;
         ASSERT_EQ(b.mi_intent, staged.mi_intent) << ball;
         ASSERT_EQ(b.mi_stroke, staged.mi_stroke) << ball;
@@ -255,7 +255,7 @@ TEST_F(ShotTest, TheStrokeSkillFollowsTheStrikerAndHisSkillsBallByBall) {
         m->StageDelivery();
         m->CheckExtras();
         m->PlayShot();
-        const BallState& b = *m->m_ball;
+        const BallState& b = m->Ball();
         const Player& striker = g_world.mv_players[b.mi_strikerPlayer];
         const int stroke = b.mi_stroke == STROKE_LEAVE ? STROKE_FORWARD_DEFENCE : b.mi_stroke;
         ASSERT_EQ(b.mf_strokeSkill, StrokeSkill(striker, stroke)) << ball << " " << b.mi_stroke;
@@ -275,7 +275,7 @@ TEST_F(ShotTest, TheStrokeSkillFollowsTheStrikerAndHisSkillsBallByBall) {
 TEST_F(ShotTest, TheContactFollowsTheRiskFigures) {
     Prepare(COMPETITION_FOUR_DAY);
     m->mb_wide = 0;
-    BallState& b = *m->m_ball;
+    BallState& b = m->Ball();
     b.mi_bowlType = 1;  // pace: each risk of being beaten or finding the edge counts 1.4 times
     b.mi_length = LENGTH_GOOD;
     b.mi_movement = MOVE_OUT_SWING;
@@ -323,7 +323,7 @@ TEST_F(ShotTest, TheContactFollowsTheRiskFigures) {
 
 TEST_F(ShotTest, ABouncerIsRarelyPlayedOffTheFrontFoot) {
     Prepare(COMPETITION_FOUR_DAY);
-    m->m_ball->mi_bowlType = 1;
+    m->Ball().mi_bowlType = 1;
     auto share = [this](int length, int stroke) {
         int hits = 0;
         for (int i = 0; i < 40000; ++i)
