@@ -12,12 +12,12 @@ namespace ravel {
 // True if its legal balls make whole overs.
 inline bool NoteBallBowled(Match& m, Innings& innings) {
     const int32_t bowler = m.mi_bowler;
-    int8_t& ordered = m.Ball().mi_orderedBowler;  // the last bowler found in the bowling order
-    if (bowler != ordered && innings.m_bowlers[SquadSlot(bowler)].mi_balls > 0) [[unlikely]] {
+    if (bowler != innings.mi_orderedBowler && innings.m_bowlers[SquadSlot(bowler)].mi_balls > 0)
+        [[unlikely]] {
         for (int32_t& entry : innings.mi_bowlingOrder) {
             if (entry < 0) entry = bowler;
             if (entry == bowler) {
-                ordered = static_cast<int8_t>(bowler);
+                innings.mi_orderedBowler = static_cast<int8_t>(bowler);
                 break;
             }
         }

@@ -407,11 +407,12 @@ struct BallCaches {
     // Captain.cpp). Before mi_quietUntil, a minute of the day, no break or
     // close is due, for the session and the day's hours as they stood when it
     // was worked out; 0 to look. The rain class of the climate and month in
-    // mi_rainKey. The innings' bowler last found in its bowling order.
+    // mi_rainKey. (The bowler an innings last found in its bowling order is
+    // kept with the innings, Innings::mi_orderedBowler: the play loop reads
+    // it every ball from the innings it holds.)
     int32_t mi_quietUntil = 0;
     int32_t mi_rainKey = -1;
     int32_t mi_rainClass = 0;
-    int8_t mi_orderedBowler = -1;
     BookStage m_books{};
     SpellBook m_spells{};
     // The batting lead from the other innings than mi_leadInnings.

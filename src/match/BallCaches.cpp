@@ -4,7 +4,7 @@
 // needs them.
 #include <limits>
 
-#include "match/Ball.h"
+#include "match/Match.h"
 
 namespace ravel {
 
@@ -59,13 +59,19 @@ void BallCaches::Forget(BallChange change) {
     if (all || change == BallChange::INNINGS) {
         ForgetWhoIsOn(*this);
         mi_onInnings = -1;
-        mi_orderedBowler = -1;
         m_books.mi_innings = INT32_MIN;
         m_spells = SpellBook{};
         mi_leadInnings = -1;
         m_tactics = TacticsSituation{};
     }
     if (all) mi_slotsKey = -1;
+}
+
+void Match::ForgetKept(BallChange change) {
+    if (m_ball) m_ball->Forget(change);
+    if (change == BallChange::INNINGS || change == BallChange::EVERYTHING) {
+        for (Innings& innings : m_innings) innings.mi_orderedBowler = -1;
+    }
 }
 
 }  // namespace ravel

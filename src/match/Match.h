@@ -270,8 +270,9 @@ struct Innings {
     int32_t mi_wickets = 0;
     std::array<int32_t, SQUAD_SIZE> mi_bowlingOrder{};  // slots in the order they first bowled, -1 after
     uint8_t mb_started = 0;
-    int32_t mi_status = 0;                             // INNINGS_...
-    uint8_t mb_closed = 0;                             // the innings is over
+    int32_t mi_status = 0;         // INNINGS_...
+    uint8_t mb_closed = 0;         // the innings is over
+    int8_t mi_orderedBowler = -1;  // the last bowler found in mi_bowlingOrder; Match::Forget drops it
     std::array<int32_t, 3> mi_topBatsmen{-1, -1, -1};  // batting positions
     std::array<int32_t, 3> mi_topBowlers{-1, -1, -1};  // bowling slots
     std::vector<BallRecord> mv_balls;                  // kept when a human side plays
@@ -795,12 +796,19 @@ public:
     const BallState& Ball() const { return *m_ball; }
     bool HasBall() const { return m_ball != nullptr; }
     // The one door to what the ball keeps: what changed is dropped, and the
-    // ball works it out again as it next needs it.
+    // ball works it out again as it next needs it. The hours change at every
+    // session, and are dropped in line.
     void Forget(BallChange change) {
-        if (m_ball) m_ball->Forget(change);
+        if (change == BallChange::HOURS && m_ball) {
+            m_ball->mi_quietUntil = 0;
+            return;
+        }
+        ForgetKept(change);
     }
 
 private:
+    void ForgetKept(BallChange change);  // BallCaches.cpp
+
     // The ball's machinery (Ball.cpp, Shot.h, Fielding.cpp, Outcome.cpp, the
     // play loop and the captains), reached through Ball() and Forget().
     LiveBallState m_ball = TakeBallState();

@@ -133,6 +133,7 @@ int32_t MostBallsBowled(const Innings& innings) {
 struct BowlerOutlook {
     const Innings& innings;
     const MatchTeam& fielding;
+    const SpellBook& book;  // brought up to date by the caller
     float spinFactor;
     bool spinNewBall;  // a new ball just taken halves a spinner's value
     bool newishBall;   // a seamer's value is up with a ball still this good
@@ -142,6 +143,7 @@ struct BowlerOutlook {
     BowlerOutlook(const Match& m, int32_t most)
         : innings(m.CurrentInnings()),
           fielding(m.SideOf(innings.mi_bowlingTeam)),
+          book(m.Ball().m_spells),
           spinFactor(0.75f + m.mf_turn * 0.05f + m.mf_pitchWear * 0.03f),
           spinNewBall(NewBallJustTaken(m.mi_ballCount, innings)),
           newishBall(m.mf_ballValue > 70.0f),
@@ -151,8 +153,7 @@ struct BowlerOutlook {
 
 // BowlerValue of a slot 0..10, with the spell book brought up to date by
 // the caller.
-[[gnu::always_inline]] inline float ValueOfBowler(const Match& m, const BowlerOutlook& outlook,
-                                                  int32_t slot) {
+[[gnu::always_inline]] inline float ValueOfBowler(const BowlerOutlook& outlook, int32_t slot) {
     const Player* player = PlayerOf(outlook.fielding, slot);
     if (!player) return 0.0f;
     float skill = player->m_bowlSkill[0] * 0.6f + player->m_bowlSkill[1] * 0.2f +
@@ -171,7 +172,7 @@ struct BowlerOutlook {
                             static_cast<float>(outlook.mostBalls);
         skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * outlook.settled;
     }
-    const SpellBook& book = m.Ball().m_spells;
+    const SpellBook& book = outlook.book;
     const float energy = outlook.fielding.m_players[slot].mf_energy;
     const float readiness =
         ReadinessAfter(book.mi_spellOvers[slot], book.mi_overs - 1 - book.mi_lastOver[slot], energy, player);
@@ -272,7 +273,7 @@ void Match::AskHumanSideForBowler() {
 
 float Match::BowlerValue(int32_t slot) const {
     TakeInOvers(m_ball->m_spells, mi_currentInnings, CurrentInnings().mv_overs);
-    return ValueOfBowler(*this, BowlerOutlook(*this, MostBallsBowled(CurrentInnings())), slot);
+    return ValueOfBowler(BowlerOutlook(*this, MostBallsBowled(CurrentInnings())), slot);
 }
 
 namespace {
@@ -291,7 +292,7 @@ namespace {
     const BowlingLaws laws(m, innings);
     for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
         if (slot == m.mi_bowler || !laws.Allow(innings, slot)) continue;
-        float value = ValueOfBowler(m, outlook, slot);
+        float value = ValueOfBowler(outlook, slot);
         if (value > bestScore) {
             bestScore = value;
             best = slot;

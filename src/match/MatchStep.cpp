@@ -224,8 +224,9 @@ namespace {
 // A pass of the play loop: a ball or a step of a stoppage, then the rain,
 // the innings, the clock and the sessions. Forced in line into Step's loop,
 // which runs it for every ball, once for each kind of match and whether a
-// user plays in it: neither changes while Step plays on.
-template <bool FIRST_CLASS, bool HUMAN>
+// user plays in it, and whether a hook stands in for the ball: none changes
+// while Step plays on.
+template <bool FIRST_CLASS, bool HUMAN, bool HOOKED = false>
 [[gnu::always_inline]] inline void PlayOnePass(Match& m) {
     bool interrupted = m.mi_condition != CONDITION_PLAY;
     const Innings* afterBall = nullptr;  // the current innings once a ball is played
@@ -272,7 +273,7 @@ template <bool FIRST_CLASS, bool HUMAN>
         } else {
             const Innings& innings = m.CurrentInnings();
             const int32_t wicketsBefore = HUMAN ? innings.Wickets() : 0;
-            if (m.m_ballHook) {
+            if (HOOKED) {
                 m.m_ballHook(m);
             } else {
                 m.PlayBall();
@@ -341,10 +342,20 @@ template <bool FIRST_CLASS, bool HUMAN>
 }
 
 // Passes while the match plays on with nothing to answer.
-template <bool FIRST_CLASS, bool HUMAN>
+template <bool FIRST_CLASS, bool HUMAN, bool HOOKED = false>
 void PlayOn(Match& m) {
     while (m.mi_playState == PLAY_IN_PLAY && m.mi_decision == DECISION_NONE && !m.mb_wait) {
-        PlayOnePass<FIRST_CLASS, HUMAN>(m);
+        PlayOnePass<FIRST_CLASS, HUMAN, HOOKED>(m);
+    }
+}
+
+// A match whose balls a hook plays (tests, match_bench --forget-caches), out
+// of line: every other match's loop does not ask for a hook ball by ball.
+[[gnu::noinline]] void PlayOnHooked(Match& m) {
+    if (m.IsFirstClass()) {
+        m.HasHumanSide() ? PlayOn<true, true, true>(m) : PlayOn<true, false, true>(m);
+    } else {
+        m.HasHumanSide() ? PlayOn<false, true, true>(m) : PlayOn<false, false, true>(m);
     }
 }
 
@@ -394,7 +405,9 @@ void Match::Step() {
     AskHumanForBowler();
     if (mi_playState != PLAY_IN_PLAY || mb_followOnOpen) return;
 
-    if (IsFirstClass()) {
+    if (m_ballHook) [[unlikely]] {
+        PlayOnHooked(*this);
+    } else if (IsFirstClass()) {
         HasHumanSide() ? PlayOn<true, true>(*this) : PlayOn<true, false>(*this);
     } else {
         HasHumanSide() ? PlayOn<false, true>(*this) : PlayOn<false, false>(*this);
@@ -402,7 +415,13 @@ void Match::Step() {
 }
 
 void Match::PlayPass() {
-    if (IsFirstClass()) {
+    if (m_ballHook) {
+        if (IsFirstClass()) {
+            HasHumanSide() ? PlayOnePass<true, true, true>(*this) : PlayOnePass<true, false, true>(*this);
+        } else {
+            HasHumanSide() ? PlayOnePass<false, true, true>(*this) : PlayOnePass<false, false, true>(*this);
+        }
+    } else if (IsFirstClass()) {
         HasHumanSide() ? PlayOnePass<true, true>(*this) : PlayOnePass<true, false>(*this);
     } else {
         HasHumanSide() ? PlayOnePass<false, true>(*this) : PlayOnePass<false, false>(*this);

@@ -108,8 +108,10 @@ void Match::SwapStrike() {
     s.mp_session = &m.CurrentSession();
 }
 
-static inline const BookStage& StagedBooks(Match& m) {
-    const BookStage& s = m.Ball().m_books;
+// The books of the ball as they stand, s being the ball's (m.Ball().m_books):
+// the play passes the ball it holds, and reads them without going through
+// the match again.
+static inline const BookStage& StagedBooks(Match& m, const BookStage& s) {
     if (s.mi_innings != m.mi_currentInnings ||
         PackedPair(s.mi_batsman1, s.mi_batsman2) != PackedPair(m.mi_batsman1, m.mi_batsman2) ||
         s.mi_wickets != s.mp_innings->mi_wickets || s.mi_session != m.mi_sessionNumber) [[unlikely]]
@@ -168,27 +170,27 @@ static inline BatsmanFigures& BookRuns(Match& m, const BookStage& s, int runs, b
 }
 
 void Match::ScoreDot() {
-    BookRuns(*this, StagedBooks(*this), 0, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 0, false);
 }
 void Match::ScoreOne() {
-    BookRuns(*this, StagedBooks(*this), 1, true);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 1, true);
 }
 void Match::ScoreTwo() {
-    BookRuns(*this, StagedBooks(*this), 2, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 2, false);
 }
 void Match::ScoreThree() {
-    BookRuns(*this, StagedBooks(*this), 3, true);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 3, true);
 }
 void Match::ScoreFour() {
-    BookRuns(*this, StagedBooks(*this), 4, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 4, false);
 }
 void Match::ScoreSix() {
-    BookRuns(*this, StagedBooks(*this), 6, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 6, false);
 }
 
 // An extra of one run: no ball, wide or bye.
 static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t BowlerFigures::*bowlerCount) {
-    const BookStage& s = StagedBooks(m);
+    const BookStage& s = StagedBooks(m, m.Ball().m_books);
     ++counter;
     ++s.mp_innings->mi_total;
     if (againstBowler) {
@@ -240,7 +242,7 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
     // Five books nothing here; one and three change ends.
     const int runs = b.mi_runs;
     if (outcome != OUTCOME_RUNS || !IsBookedRuns(runs)) return nullptr;
-    BatsmanFigures& striker = BookRuns(m, StagedBooks(m), runs, (runs & 1) != 0);
+    BatsmanFigures& striker = BookRuns(m, StagedBooks(m, m.Ball().m_books), runs, (runs & 1) != 0);
     return runs > 0 ? &striker : nullptr;
 }
 
@@ -275,12 +277,12 @@ void Match::EndOfBall() {
     const BookStage* books;
     const int runs = b.mi_runs;
     if (mi_ballOutcome == OUTCOME_RUNS && (mb_noBall | mb_wide) == 0 && IsBookedRuns(runs)) [[likely]] {
-        books = &StagedBooks(*this);
+        books = &StagedBooks(*this, b.m_books);
         BatsmanFigures& striker = BookRuns(*this, *books, runs, (runs & 1) != 0, true);
         if (runs > 0) scorer = &striker;
     } else {
         scorer = BookOddBall(*this, CurrentInnings());
-        books = &StagedBooks(*this);
+        books = &StagedBooks(*this, b.m_books);
     }
     // The striker and the bowler as the delivery staged them.
     RaiseEyes(b.mp_strikerMp->mf_eye, b.mi_bowlerSlot);
@@ -308,7 +310,7 @@ void Match::Dismiss(int32_t outcome) {
     BatsmanFigures& out = in.m_batsmen[outPos];
 
     // The ball counts as faced by the striker.
-    BookRuns(*this, StagedBooks(*this), 0, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 0, false);
 
     Partnership& ended = in.m_partnerships[SquadSlot(wicketsBefore)];
     switch (outcome) {
