@@ -64,7 +64,7 @@ TEST_F(CountryPageTest, PoolSearchAndAddToSquad) {
     OpenCountry();
     Tap(CountryPage().m_btnPool);
     EXPECT_EQ(CountryPage().m_page, COUNTRY_PAGE_POOL);
-    EXPECT_EQ(CountryPage().mv_pool.size(), static_cast<size_t>(SQUAD_SIZE));
+    EXPECT_EQ(CountryPage().mv_pool.size(), static_cast<size_t>(FIXTURE_SQUAD));
     EXPECT_STREQ(CountryPage().m_comboSort->m_caption, "Name");
     EXPECT_TRUE(std::is_sorted(CountryPage().mv_pool.begin(), CountryPage().mv_pool.end(),
                                [](int32_t a, int32_t b) {
@@ -72,7 +72,7 @@ TEST_F(CountryPageTest, PoolSearchAndAddToSquad) {
                                }))
         << "the pool in the order the drop-down names";
     EXPECT_FALSE(CountryPage().m_scroll->mb_disabled);  // 23 players: more than 18 rows
-    EXPECT_EQ(CountryPage().m_scroll->m_max, SQUAD_SIZE - COUNTRY_LIST_ROWS);
+    EXPECT_EQ(CountryPage().m_scroll->m_max, FIXTURE_SQUAD - COUNTRY_LIST_ROWS);
     Tap(CountryPage().m_editSearch);
     m_system->HeadlessInput()->TypeText("name1");
     Idle();

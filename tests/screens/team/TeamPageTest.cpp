@@ -251,7 +251,7 @@ TEST_F(TeamPageTest, AutoSelectionFillsTheElevenAndItsRoles) {
     for (int r = XI_KEEPER; r < XI_SIZE; ++r) EXPECT_GT(club.m_xi[r], 0) << r;
 
     // With too few fit players the assistant says so and keeps the eleven.
-    for (int i = 0; i < SQUAD_SIZE; ++i) SquadPlayer(i).m_injured = i >= 5;
+    for (int i = 0; i < FIXTURE_SQUAD; ++i) SquadPlayer(i).m_injured = i >= 5;
     int32_t before[XI_SIZE];
     std::copy(std::begin(club.m_xi), std::end(club.m_xi), before);
     Tap(TeamPage().m_btnAuto);
