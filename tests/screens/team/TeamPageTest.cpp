@@ -313,7 +313,8 @@ TEST_F(TeamPageTest, NextMatchPanelByDaysAway) {
         EXPECT_EQ(Drawn("Pitch report available on day of match"), !c.pitch);
         EXPECT_EQ(Drawn("Weather forecast available one week before match"), !c.forecast);
         if (c.pitch) {
-            EXPECT_TRUE(Drawn(PitchBounceText(6.0f)));
+            EXPECT_TRUE(Drawn(std::string("Ground's pitch: ") + PitchBounceText(6.0f)))
+                << "the ground's report, before the match draws its own pitch";
         }
         m_game->ChangeScreen(SCREEN_NEWS);
     }
