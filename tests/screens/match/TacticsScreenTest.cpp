@@ -55,7 +55,7 @@ protected:
 
 // From the bowling card: the bowler's window steps his plans with "<" and
 // ">", scrolls a long plan, and "Edit" opens the editor, whose Done saves the
-// edit into the plan he bowls and comes back to the window.
+// edit of a database plan as his own copy and comes back to the window.
 TEST_F(TacticsScreenTest, BowlerWindowStepsAndEditsHisPlan) {
     Match& match = BowlingMatch();
     g_world.mv_pacePlans[0].mv_balls.resize(7, test::TacticsBall(0, LENGTH_YORKER, MOVE_SLOWER, 8));
@@ -111,10 +111,12 @@ TEST_F(TacticsScreenTest, BowlerWindowStepsAndEditsHisPlan) {
     TapIn(e.window, e.done);
     EXPECT_FALSE(Visible(e.window));
     EXPECT_TRUE(Visible(w.window)) << "back to the window it came from";
-    ASSERT_EQ(g_world.mv_pacePlans.size(), 3u) << "no second plan of the same name";
-    EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman2], 2);
-    const BowlPlan& saved = g_world.mv_pacePlans[2];
+    ASSERT_EQ(g_world.mv_pacePlans.size(), 4u) << "the database's plan kept, the edit his copy";
+    EXPECT_TRUE(g_world.mv_pacePlans[2].mv_balls.empty());
+    EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman2], 3);
+    const BowlPlan& saved = g_world.mv_pacePlans[3];
     EXPECT_STREQ(saved.m_name, "Empty");
+    EXPECT_EQ(saved.m_userCreated, 1);
     ASSERT_EQ(saved.mv_balls.size(), 2u);
     EXPECT_EQ(saved.mv_balls[0].m_effort, 6);
     EXPECT_EQ(saved.mv_balls[1].m_length, LENGTH_SHORT_OFF);
@@ -130,7 +132,8 @@ TEST_F(TacticsScreenTest, BowlerWindowStepsAndEditsHisPlan) {
 
 // From the side panel's plan name: the field editor moves fielders from the
 // right-click menu, refuses a third fielder behind square, and saves a new
-// field that the ball then uses; Done saves into the plan he bowls.
+// field that the ball then uses; Done saves the edit as his copy of the
+// database's plan, against that batsman only.
 TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     Match& match = BowlingMatch();
     MatchPlayer& bowler = Bowler1(match);
@@ -191,10 +194,11 @@ TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     EXPECT_TRUE(Visible(MatchView().m_ui.infoTab)) << "the match's controls are back";
     EXPECT_TRUE(Visible(MatchView().m_ui.planNames[0]));
     const int32_t plan = bowler.mi_bowlPlan[match.mi_batsman2];
-    ASSERT_EQ(plan, 1);
-    ASSERT_EQ(g_world.mv_pacePlans.size(), 3u);
+    ASSERT_EQ(plan, 3);
+    ASSERT_EQ(g_world.mv_pacePlans.size(), 4u);
     EXPECT_STREQ(g_world.mv_pacePlans[plan].m_name, "Short and wide");
     EXPECT_EQ(g_world.mv_pacePlans[plan].mv_balls[0].m_field, static_cast<int32_t>(fields));
+    EXPECT_STREQ(g_world.mv_pacePlans[1].m_name, "Short stuff");
     EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman1], 1);
 }
 
