@@ -2,6 +2,8 @@
 // user reaches them: the bowler's window from the bowling card and its plan
 // buttons, the plan editor from "Edit" and from the side panel's plan names,
 // the field editor with its position menu, and a batsman's window.
+#include <array>
+
 #include "MatchViewFixture.h"
 #include "match/TacticsWorld.h"
 #include "screens/TextBoxes.h"
@@ -200,6 +202,48 @@ TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     EXPECT_EQ(g_world.mv_pacePlans[plan].mv_balls[0].m_field, static_cast<int32_t>(fields));
     EXPECT_STREQ(g_world.mv_pacePlans[1].m_name, "Short stuff");
     EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman1], 1);
+}
+
+// The side panel's plan names open the editor only on the user's own
+// bowlers while play can go on, as the Tactics window's plan buttons: not at
+// close of play, nor at an innings break when the names are the next
+// innings' bowlers, the other side's.
+TEST_F(TacticsScreenTest, PlanNamesOpenNoEditorOnceHisSideHasStoppedBowling) {
+    struct Case {
+        const char* name;
+        int32_t state;
+        bool otherSideBowlsNext;
+    };
+    const Case cases[] = {
+        {"close of play", PLAY_CLOSE, false},
+        {"innings break", PLAY_INNINGS_BREAK, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match& match = BowlingMatch();
+        if (c.otherSideBowlsNext) {
+            const Innings& bowled = match.CurrentInnings();
+            Innings& next = match.m_innings[1];
+            next.mi_battingTeam = bowled.mi_bowlingTeam;
+            next.mi_bowlingTeam = bowled.mi_battingTeam;
+            next.mb_started = 1;
+            match.mi_currentInnings = 1;
+            ASSERT_FALSE(match.SideIsHuman(match.CurrentInnings().mi_bowlingTeam));
+        }
+        match.mi_playState = c.state;
+        const std::array<int32_t, SQUAD_SIZE> plans =
+            match.FieldingSide().m_players[match.mi_bowler1].mi_bowlPlan;
+        const size_t tables = g_world.mv_pacePlans.size();
+        ASSERT_TRUE(Visible(MatchView().m_ui.planNames[0]));
+        Tap(MatchView().m_ui.planNames[0]);
+        EXPECT_FALSE(Visible(MatchView().m_ui.planEditor.window));
+        EXPECT_EQ(match.FieldingSide().m_players[match.mi_bowler1].mi_bowlPlan, plans);
+        EXPECT_EQ(g_world.mv_pacePlans.size(), tables);
+        m_game->ChangeScreen(SCREEN_COMPETITION);
+        ResetMatchView();
+        ResetMatchLists();
+        test::BuildWorld();
+    }
 }
 
 // The field editor's names keep off each other, with three slips a few
