@@ -101,7 +101,7 @@ void SortStandings(Competition& competition) {
         Rank(competition.mv_standings, BeforeRating<&StandingsRow::m_testPoints, &StandingsRow::m_testCount>);
     } else if (competition.m_id == COMP_ODI_CHAMPIONSHIP) {
         Rank(competition.mv_standings, BeforeRating<&StandingsRow::m_odiPoints, &StandingsRow::m_odiCount>);
-    } else if (competition.m_id < COMP_TEST_CHAMPIONSHIP && competition.m_status == COMP_RUNNING) {
+    } else if (IsClubCompetition(competition.m_id) && competition.m_status == COMP_RUNNING) {
         RankDomesticTable(competition);
     }
 }
@@ -170,7 +170,8 @@ void UpdateChampionshipTables(bool oneDay) {
             sums[r].Add(SeriesWeight(startAge, oneDay), rows[r].m_startCount, rows[r].m_startPoints);
     }
     for (TourSeries& series : g_world.mv_tourSeries) {
-        const bool ofKind = oneDay ? series.m_id % 2 == 0 : (series.m_id > 0 && series.m_id % 2 != 0);
+        const bool ofKind =
+            oneDay ? IsOneDayById(series.m_id) : (series.m_id > 0 && !IsOneDayById(series.m_id));
         if (!ofKind || series.m_competition != COMP_ODI_CHAMPIONSHIP) continue;
         const int home = StandingsRowIndex(rows, series.m_home);
         const int away = StandingsRowIndex(rows, series.m_away);
