@@ -2,6 +2,12 @@
 // user reaches them: the bowler's window from the bowling card and its plan
 // buttons, the plan editor from "Edit" and from the side panel's plan names,
 // the field editor with its position menu, and a batsman's window.
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "MatchViewFixture.h"
 #include "match/TacticsWorld.h"
 #include "screens/TextBoxes.h"
@@ -198,11 +204,48 @@ TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman1], 1);
 }
 
+// The bowler's window and the bowl plan editor stand over the ground's place
+// and leave the bottom bar as it was: Autoplay, Options, the status line and
+// Main Screen stay in sight.
+TEST_F(TacticsScreenTest, TheWindowsLeaveTheBottomBarInSight) {
+    Match& match = BowlingMatch();
+    Bowler1(match).mi_bowlPlan.fill(1);
+    MatchView().mv_bowlerRowSlots[0] = match.mi_bowler1;
+    Frame();
+    // The bar, below the windows' shadow.
+    constexpr int BAR_TOP = 704, SHADOW = 15;
+    const int below = MATCH_WINDOW_Y + MATCH_WINDOW_HEIGHT + SHADOW;
+    std::vector<uint32_t> bar;
+    for (int y = below; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) bar.push_back(Pixel(x, y));
+    const auto& ui = MatchView().m_ui;
+    for (const bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "the plan editor" : "the bowler's window");
+        Tap(editor ? static_cast<const CControl*>(ui.planNames[1]) : ui.bowlingRows[0]);
+        const CDialog* window = editor ? ui.planEditor.window : ui.playerWindow.window;
+        ASSERT_TRUE(Visible(window));
+        EXPECT_LE(window->m_y + window->m_height, BAR_TOP);
+        Frame();
+        Shot(editor ? "plan_editor_bar.png" : "bowler_window_bar.png");
+        int changed = 0;
+        size_t i = 0;
+        for (int y = below; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x) changed += Pixel(x, y) != bar[i++];
+        EXPECT_EQ(changed, 0);
+        TapIn(window, editor ? static_cast<const CControl*>(ui.planEditor.cancel) : ui.playerWindow.ok);
+        ASSERT_FALSE(Visible(window));
+    }
+}
+
 // The field editor's names keep off each other, with three slips a few
-// pixels apart and while the position menu names every free place, and its
-// hint stays on the screen.
+// pixels apart and while the position menu names every free place, each
+// near its own place; its hint stays in its bar over the ground's place,
+// below the match's header, which stays in sight; the menu holds its
+// longest name.
 TEST_F(TacticsScreenTest, FieldEditorTextsKeepApartAndOnTheScreen) {
     Match& match = BowlingMatch();
+    std::snprintf(g_world.mv_fieldPositions[3].m_name, sizeof g_world.mv_fieldPositions[3].m_name, "%s",
+                  "Backward Square Leg");
     const char* const slips[] = {"First Slip", "Second Slip", "Third Slip"};
     for (int k = 0; k < 3; ++k) {
         FieldPosition& slip = g_world.mv_fieldPositions[static_cast<size_t>(k)];
@@ -235,8 +278,25 @@ TEST_F(TacticsScreenTest, FieldEditorTextsKeepApartAndOnTheScreen) {
                              menuTop + menu->m_height};
         EXPECT_EQ(test::OverlappingTexts(texts, screen, choosing ? open : test::Box{}), "");
         EXPECT_EQ(test::TextsLeaving(texts, screen), "");
-        // The hint's bar across the top of the ground.
-        EXPECT_EQ(test::TextsLeaving(texts, {203, 80, 1018, 123}), "");
+        // The hint's bar across the top of the ground, below the header.
+        EXPECT_EQ(test::TextsLeaving(texts, {203, 103, 1018, 140}), "");
+        EXPECT_TRUE(
+            Drawn(match.TeamName(match.mi_team1) + std::string(" vs ") + match.TeamName(match.mi_team2)))
+            << "the header";
+        // Every name within two lines of its place, above or below.
+        for (size_t k = 0; k < std::size(slips); ++k) {
+            const int place = window->m_y + 113 + g_world.mv_fieldPositions[k].m_y;
+            for (const DrawnText& t : texts) {
+                if (t.text == slips[k]) {
+                    EXPECT_LE(std::abs(t.y - place), 2 * t.height + 18) << slips[k];
+                }
+            }
+        }
+        // Each of the menu's names fits in it, after its margin.
+        for (int i = 0; i < menu->ItemCount(); ++i)
+            EXPECT_LE(CSystem::TextWidth(m_game->m_fontCaption.get(), menu->mv_items[i].m_text) + 3,
+                      menu->m_width)
+                << menu->mv_items[i].m_text;
     }
 }
 
