@@ -69,6 +69,7 @@ const SideKind NATION = {
 
     .listPage = ListPage::COUNTRY,
     .slotNames = SlotNames::SURNAMES,
+    .elevenFirstNames = true,
     .national = true,
     .listRows = COUNTRY_LIST_ROWS,
     .rowSpots = COUNTRY_ROW_SPOTS,

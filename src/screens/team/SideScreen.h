@@ -62,11 +62,12 @@ struct SideKind {
     std::array<int32_t, 2> coachPages;  // the tabs only the side's coach opens
     PageChoices UserCoach::*choices;    // where the user's choices are saved
     ListPage listPage;
-    SlotNames slotNames;
-    bool national;    // the assistant picks for a national side
-    int listRows;     // squad rows shown at once
-    int rowSpots;     // row hot spots made
-    int fixtureRows;  // fixture rows shown at once
+    SlotNames slotNames;    // of the position menu
+    bool elevenFirstNames;  // the eleven's panel names by first name (else initials)
+    bool national;          // the assistant picks for a national side
+    int listRows;           // squad rows shown at once
+    int rowSpots;           // row hot spots made
+    int fixtureRows;        // fixture rows shown at once
     // The right click that places a player in the eleven works on Squad too.
     bool positionOnSquad;
     // On the eleven's panel the right button selects the batting slot too.

@@ -47,7 +47,8 @@ void CSideScreen::DrawSelection() const {
               "Right click on player name to set captain, bowlers and keeper");
     TableText(230, 670, TEXT_LIGHT_GREY, "%s", "Right click on player name to choose position in team");
     HeadingText(580, 173, TEXT_YELLOW, "Team Selection");
-    if (const SideRecord side = Shown()) DrawElevenPanel(*side.xi, m_kept.battingSlot, m_roleRow);
+    if (const SideRecord side = Shown())
+        DrawElevenPanel(*side.xi, m_kept.battingSlot, m_roleRow, m_kind.elevenFirstNames);
     DrawNextMatchPanel(m_kept.side, m_next);
 }
 

@@ -59,6 +59,7 @@ const SideKind CLUB = {
 
     .listPage = ListPage::CLUB,
     .slotNames = SlotNames::INITIALS,
+    .elevenFirstNames = false,
     .national = false,
     .listRows = TEAM_SQUAD_ROWS,
     .rowSpots = TEAM_ROW_SPOTS,
