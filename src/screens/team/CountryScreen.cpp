@@ -81,7 +81,6 @@ const SideKind NATION = {
     .seriesBetweenCountries = true,
     .venueIsGround = false,
     .seasonsNewestFirst = false,
-    .fixtureColumns = {{{"Date", 230}, {"Opposition", 390}, {"Venue", 600}, {"Comp", 680}, {"Result", 740}}},
     .tabX = {214, 614, 814},
     .tabY = 108,
     .tabWidth = 195,

@@ -47,12 +47,6 @@ struct SideRecord {
     explicit operator bool() const { return name != nullptr; }
 };
 
-// A column of the Fixtures tab.
-struct FixtureColumn {
-    const char* heading;
-    int x;
-};
-
 // What the club page and the country page do differently.
 struct SideKind {
     int32_t screen;
@@ -82,7 +76,6 @@ struct SideKind {
     // The season drop-down lists only seasons with fixtures, newest first
     // (else every season, oldest first, the newest chosen).
     bool seasonsNewestFirst;
-    std::array<FixtureColumn, 5> fixtureColumns;
     // The tab buttons' places: Squad, Fixtures, Tactics.
     std::array<int, 3> tabX;
     int tabY;
