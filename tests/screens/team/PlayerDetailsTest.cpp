@@ -344,7 +344,14 @@ TEST_F(PlayerDetailsTest, ManyApproachingClubsKeepAboveTheExplanation) {
         ASSERT_TRUE(last);
         EXPECT_EQ(last->text, c.last);
         EXPECT_EQ(test::TextsLeaving(Texts(), clubsBox), "");
+        EXPECT_EQ(test::OverlappingTexts(Texts(), {203, 131, 1019, 695}), "")
+            << "one column runs into the next";
         EXPECT_TRUE(FindText("Northamptonshire")) << "a county's name fits its column";
+        // The list has its heading in the label column, level with its first line.
+        const DrawnText* heading = FindText("Interested clubs");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->x, 223);
+        EXPECT_LT(heading->Right(), 373);
     }
     Shot("details_contract_many_clubs.png");
 }
