@@ -410,13 +410,6 @@ void CMatchViewScreen::Enter() {
     }
 }
 
-void CMatchViewScreen::PrepareForNewMatch() {
-    m_kept.mv_firstStepDone = 0;
-    m_kept.mv_startingBowlersShown = 0;
-    m_kept.mv_matchCompletedShown = 0;
-    m_kept.mv_infoTab = TAB_NONE;
-}
-
 void CMatchViewScreen::Leave() {
     Controls().Free();
     FreeHighlightsList();

@@ -191,9 +191,6 @@ public:
     void LoadTextures() override;
     void UnloadTextures() override;
     void Reset() override { m_kept = {}; }
-    // A new match of the user's: its first visit opens its day and shows its
-    // starting bowlers.
-    void PrepareForNewMatch();
 
     MatchViewUi m_ui;
 

@@ -4,7 +4,6 @@
 #include <deque>
 #include <string>
 
-#include "screens/match/MatchViewScreen.h"
 #include "screens/menus/FixtureRows.h"
 #include "screens/menus/ScreenControls.h"
 #include "screens/menus/ScreenFrame.h"
@@ -219,7 +218,6 @@ void CCustomLeagueTableScreen::Update() {
     if (CustomTour()) {
         // The tour's next match: the toss, then the live match view.
         if (TourMatchesLeft() && StartNextCustomTourMatch()) {
-            MatchView().PrepareForNewMatch();
             ChangeScreen(SCREEN_PRE_MATCH);
         }
         return;
