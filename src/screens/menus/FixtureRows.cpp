@@ -267,8 +267,12 @@ std::string ResultRuleText(const FixtureListEntry& row) {
 
 std::string PerformancePlayerName(const PerformanceRow& row) {
     const Player* p = row.m_player >= 0 ? PlayerById(row.m_player) : nullptr;
-    if (!p) return "-";
-    return Format("%s, %s", p->m_surname, p->m_initials);
+    return p ? Format("%s, %s", p->m_surname, p->m_initials) : "-";
+}
+
+std::string AveragesPlayerName(const PerformanceRow& row) {
+    const Player* p = row.m_player >= 0 ? PlayerById(row.m_player) : nullptr;
+    return p ? Format("%s %s", p->m_initials, p->m_surname) : "-";
 }
 
 std::string PerformanceTeamShortName(const PerformanceRow& row) {
