@@ -254,6 +254,12 @@ TEST_F(TacticsScreenTest, FieldEditorTextsKeepApartAndOnTheScreen) {
         slip.m_y = 250 + k;
     }
     Bowler1(match).mi_bowlPlan.fill(1);
+    // The match's header as it stands, to be seen again above the editor.
+    constexpr int HEADER_BOTTOM = 100;
+    Frame();
+    std::vector<uint32_t> header;
+    for (int y = 0; y < HEADER_BOTTOM; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) header.push_back(Pixel(x, y));
     Tap(MatchView().m_ui.planNames[1]);
     const auto& f = MatchView().m_ui.fieldEditor;
     TapIn(MatchView().m_ui.planEditor.window, MatchView().m_ui.planEditor.fieldEditor);
@@ -280,16 +286,20 @@ TEST_F(TacticsScreenTest, FieldEditorTextsKeepApartAndOnTheScreen) {
         EXPECT_EQ(test::TextsLeaving(texts, screen), "");
         // The hint's bar across the top of the ground, below the header.
         EXPECT_EQ(test::TextsLeaving(texts, {203, 103, 1018, 140}), "");
-        EXPECT_TRUE(
-            Drawn(match.TeamName(match.mi_team1) + std::string(" vs ") + match.TeamName(match.mi_team2)))
-            << "the header";
-        // Every name within two lines of its place, above or below.
+        if (!choosing) {
+            int changed = 0;
+            size_t i = 0;
+            for (int y = 0; y < HEADER_BOTTOM; ++y)
+                for (int x = 0; x < SCREEN_WIDTH; ++x) changed += Pixel(x, y) != header[i++];
+            EXPECT_EQ(changed, 0) << "the header in sight";
+        }
+        // Every name at most a line below its place, or above its figure.
         for (size_t k = 0; k < std::size(slips); ++k) {
             const int place = window->m_y + 113 + g_world.mv_fieldPositions[k].m_y;
             for (const DrawnText& t : texts) {
-                if (t.text == slips[k]) {
-                    EXPECT_LE(std::abs(t.y - place), 2 * t.height + 18) << slips[k];
-                }
+                if (t.text != slips[k]) continue;
+                EXPECT_LE(t.y - place, t.height) << slips[k];
+                EXPECT_GE(t.y, place - 18 - t.height) << slips[k];
             }
         }
         // Each of the menu's names fits in it, after its margin.
