@@ -118,8 +118,8 @@ void DrawFigure(const GroundFigure& f, int index, const BallAnimScript* script, 
     }
 }
 
-// The batting side and its score on the board, as the match view's header
-// has them; all out, the total alone.
+// The batting side and its score on the board, runs and wickets, ten of them
+// when all out.
 void DrawScore(const BallAnimScript& script) {
     const char* name = "-";
     const char* shortName = "-";
@@ -134,10 +134,7 @@ void DrawScore(const BallAnimScript& script) {
     }
     const ShownScore score = GroundViewScore(script);
     char text[32];
-    if (score.wickets >= 10)
-        std::snprintf(text, sizeof text, "%d", score.runs);
-    else
-        std::snprintf(text, sizeof text, "%d/%d", score.runs, score.wickets);
+    std::snprintf(text, sizeof text, "%d/%d", score.runs, score.wickets);
     DrawBoardLine(name, shortName, text, 0, NAME_COLOUR);
 }
 

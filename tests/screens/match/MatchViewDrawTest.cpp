@@ -479,7 +479,7 @@ TEST_F(MatchViewDrawTest, TheBallsScoreOnTheBoardKeepsClearOfTheName) {
     const Case cases[] = {
         {"Northfield", 2, "Northfield", "120/2"},  // the score before the four
         {"Northfield and Lower Welbourne", 2, "NOR", "120/2"},
-        {"Northfield", 10, "Northfield", "120"},  // all out
+        {"Northfield", 10, "Northfield", "120/10"},  // all out
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
