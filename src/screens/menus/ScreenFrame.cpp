@@ -58,6 +58,8 @@ std::string CutToWidth(CFont* font, const char* text, int width) {
         cut.pop_back();
         if (CSystem::TextWidth(font, (cut + ".").c_str()) <= width) break;
     }
+    // "Riverside." rather than "Riverside .": the stop follows the last word.
+    while (!cut.empty() && (cut.back() == ' ' || cut.back() == ',')) cut.pop_back();
     return cut + ".";
 }
 

@@ -83,6 +83,26 @@ TEST_F(ScreenFrameTest, ShortenPathKeepsTheFileName) {
     }
 }
 
+// A text cut after a word ends with its stop against the word, not after a
+// space or a comma.
+TEST_F(ScreenFrameTest, CutToWidthEndsOnTheLastWord) {
+    CFont* font = m_game->m_fontText.get();
+    const struct {
+        const char* text;
+        const char* room;  // as wide as this
+        const char* shown;
+    } cases[] = {
+        {"Riverside Ground", "Riverside .", "Riverside."},
+        {"County Ground, Derby", "County Ground, .", "County Ground."},
+        {"St Lawrence Ground", "St Lawrenc.", "St Lawrenc."},
+        {"Lord's", "Lord's", "Lord's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CutToWidth(font, c.text, CSystem::TextWidth(font, c.room)), c.shown);
+    }
+}
+
 TEST_F(ScreenFrameTest, ShadesTheContentAndDrawsTheBars) {
     Draw(false, false);
     // The content area is darkened; outside it, beyond the bars, the screen is untouched.
