@@ -54,7 +54,8 @@ int LeftWithin(CFont* font, const char* text, int x, int right);
 const char* PlayerSurname(int32_t playerId);
 // A wicket credited to the bowler as every card writes it: "b Smith",
 // "lbw b Smith", "c & b Smith", "c Jones b Smith", "st Jones b Smith"; "" for
-// the other ways out, which each card words its own way.
+// the other ways out, which each card words its own way. A bowler's own catch
+// is "c & b", as scorers write it, never "c Smith b Smith".
 std::string BowlerDismissalText(const Innings& innings, const BatsmanFigures& b);
 
 // Names under the figures of the ground view and the field editor
