@@ -22,6 +22,7 @@
 #include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
 #include "../common/Nations.h"
+#include "../common/ScorecardTally.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
 #include "season/Career.h"
@@ -66,7 +67,6 @@ struct Figures {
     long long extras = 0;
     long long wickets = 0;
     long long howOut[6] = {};
-    long long keeperCaught = 0;  // caught by the side's wicket keeper
     int matches = 0;
     int resultKinds[RESULT_NO_RESULT + 1] = {};
     int draws = 0;
@@ -85,6 +85,7 @@ struct Figures {
     Rotation rotation;
     FollowOnTally followOn;
     LastInningsTally lastInnings;
+    ScorecardTally scorecard;
     double seconds = 0.0;
 };
 
@@ -327,6 +328,7 @@ void Tally(const Match& m, Figures& f, float strength1, float strength2) {
     }
     f.followOn.Add(m);
     f.lastInnings.Add(m);
+    f.scorecard.Add(m);
     int sideRuns[2] = {};  // first three innings, by whether the side bats last
     for (int i = 0; i < 4; ++i) {
         const Innings& in = m.m_innings[i];
@@ -351,12 +353,9 @@ void Tally(const Match& m, Figures& f, float strength1, float strength2) {
             f.firstInningsRuns += total;
             ++f.firstInnings;
         }
-        const MatchTeam& fielding = m.SideOf(in.mi_bowlingTeam);
-        const int keeper = fielding.m_players[SquadSlot(fielding.KeeperSlot(i))].mi_player;
         for (int pos = 0; pos < SQUAD_SIZE; ++pos) {
             const BatsmanFigures& b = in.m_batsmen[pos];
             if (b.mi_howOut >= 1 && b.mi_howOut <= 5) ++f.howOut[b.mi_howOut];
-            if (b.mi_howOut == HOWOUT_CAUGHT && b.mi_fielder == keeper) ++f.keeperCaught;
             if (b.mi_howOut == 0) continue;
             int runs = BatsmanRuns(b);
             bool out = b.mi_howOut > 0;
@@ -403,9 +402,7 @@ void Print(const char* kind, const Figures& f) {
     std::printf("%s.caught_pct=%.1f\n", kind, pct(f.howOut[2], outs));
     std::printf("%s.bowled_pct=%.1f\n", kind, pct(f.howOut[1], outs));
     std::printf("%s.lbw_pct=%.1f\n", kind, pct(f.howOut[3], outs));
-    std::printf("%s.run_out_pct=%.1f\n", kind, pct(f.howOut[5], outs));
-    std::printf("%s.stumped_pct=%.1f\n", kind, pct(f.howOut[4], outs));
-    std::printf("%s.keeper_caught_pct=%.1f\n", kind, pct(f.keeperCaught, outs));
+    f.scorecard.Print(std::string(kind) + ".");
     // Decided matches by the kind of win: batting last (by wickets), bowling
     // last (by runs), by an innings.
     const int* wins = f.resultKinds;
@@ -419,8 +416,6 @@ void Print(const char* kind, const Figures& f) {
     std::printf("%s.tail_avg=%.1f\n", kind, per(f.tailRuns, f.tailOuts));
     const char* const BOWLING[2] = {"pace", "spin"};
     for (int k = 0; k < 2; ++k) {
-        std::printf("%s.%s_overs_pct=%.1f\n", kind, BOWLING[k],
-                    pct(f.bowlBalls[k], f.bowlBalls[0] + f.bowlBalls[1]));
         std::printf("%s.%s_avg=%.1f\n", kind, BOWLING[k], per(f.bowlRuns[k], f.bowlWickets[k]));
         std::printf("%s.%s_economy=%.2f\n", kind, BOWLING[k], per(6.0 * f.bowlRuns[k], f.bowlBalls[k]));
     }

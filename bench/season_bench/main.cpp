@@ -27,6 +27,7 @@
 #include "../common/FollowOn.h"
 #include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
+#include "../common/ScorecardTally.h"
 #include "match/Match.h"
 #include "match/MatchLists.h"
 #include "season/Career.h"
@@ -343,6 +344,9 @@ struct RunsAndWickets {
         }
     }
     double PerWicket() const { return m_wickets > 0 ? static_cast<double>(m_runs) / m_wickets : 0.0; }
+    void Print(const char* name) const {
+        std::printf("%s=%.2f (%lld of %lld)\n", name, PerWicket(), m_runs, m_wickets);
+    }
 };
 
 // Tests played by each country (country id: matches), so that the mix of
@@ -454,6 +458,7 @@ int main(int argc, char** argv) {
     std::map<int, int> allTestsPlayed;
     std::map<int, std::pair<int, int>> allDrawn;
     RunsAndWickets allTestRuns;
+    ScorecardTally allTestCards;
     for (int n = 0; n < seasons; ++n) {
         const int season = g_cricket.m_date.m_season;
         const Snapshot before = Take();
@@ -474,6 +479,7 @@ int main(int argc, char** argv) {
         std::map<int, int> testWins;               // decided Tests by result kind
         std::map<int, int> testsPlayed;            // country id: Tests
         RunsAndWickets testRuns;
+        ScorecardTally testCards;
         size_t completed = g_completedMatches.size();
         while (g_cricket.m_date.m_season == season) {
             const int day = g_cricket.m_date.m_dayOfSeason;
@@ -506,6 +512,8 @@ int main(int argc, char** argv) {
                 if (drawKey < 0 && m.mi_winner > 0) ++testWins[m.mi_resultKind];
                 if (drawKey < 0) {
                     testRuns.Add(m);
+                    testCards.Add(m);
+                    allTestCards.Add(m);
                     testFollowOn.Add(m);
                     testLastInnings.Add(m);
                     testRecords.Add(m);
@@ -546,7 +554,8 @@ int main(int argc, char** argv) {
         Report(season, before, coaches, seconds, cpu, loopCpu - cpu, days, matches, balls, injuries, news,
                fieldable);
         PrintDraws("", drawn);
-        std::printf("test_runs_per_wicket=%.2f\n", testRuns.PerWicket());
+        testRuns.Print("test_runs_per_wicket");
+        testCards.Print("test_");
         for (const auto& [key, share] : drawn) {
             allDrawn[key].first += share.first;
             allDrawn[key].second += share.second;
@@ -570,7 +579,8 @@ int main(int argc, char** argv) {
     testRecords.Print("all_seasons.");
     PrintDraws("all_seasons.", allDrawn);
     PrintTestsPlayed("all_seasons.", allTestsPlayed);
-    std::printf("all_seasons.test_runs_per_wicket=%.2f\n", allTestRuns.PerWicket());
+    allTestRuns.Print("all_seasons.test_runs_per_wicket");
+    allTestCards.Print("all_seasons.test_");
     std::printf("cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalCpu / seasons : 0.0);
     std::printf("checks_cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalChecksCpu / seasons : 0.0);
     const std::vector<PlayerStats> history = ReadAllPlayerHistories();

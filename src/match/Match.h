@@ -167,6 +167,7 @@ struct BowlerFigures {
     int32_t mi_overRuns = 0;  // runs conceded in the over being bowled
 
     int32_t Overs() const { return mi_balls / 6; }
+    void StartSpell() { mi_spellBalls = mi_spellWickets = mi_spellRuns = mi_spellMaidens = 0; }
 };
 
 // Batting record of one batting-order position.
@@ -528,6 +529,9 @@ public:
     bool ComputerShouldDeclare() const;
     void RestDuringBreak();
     void RestOvernight();
+    // The bowlers of the current innings at least this fresh start a new
+    // spell: after a night all of them, after lunch or tea the fresh.
+    void RestartSpells(float freshEnergy);
     // A human fielding side must answer for a bowler who may not go on; a
     // match between two computer sides never asks.
     void AskHumanForBowler() {

@@ -68,7 +68,8 @@ void PlayComputerMatchesToClose() {
 void AutoplayMatch(Match& match) {
     const int position = FindCurrentMatchIndex(match.mi_id);
     // The assistant plays as the computer's captains do; the user's own
-    // aggression and bowling plans are his again afterwards.
+    // aggression and bowling plans are his again afterwards, not the ones the
+    // assistant chose for the day.
     const std::array<MatchTeam, 2> own = {match.m_team1, match.m_team2};
     match.mb_team1Human = 0;
     match.mb_team2Human = 0;
@@ -91,6 +92,7 @@ void AutoplayMatch(Match& match) {
             player.mb_attacking = chosen.mb_attacking;
         }
     }
+    match.Forget(BallChange::PLAN);
     ForgetAnnouncements(match);
 }
 

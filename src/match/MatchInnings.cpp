@@ -22,6 +22,8 @@ constexpr float CHANGE_ENERGY = 45.0f;
 constexpr float RECOVERY_PER_OVER = 0.6f;
 constexpr float BATTING_COST_PER_OVER = 0.25f;
 constexpr float BREAK_RECOVERY = 15.0f;
+// A bowler whom lunch or tea leaves this fresh starts a new spell after it.
+constexpr float FRESH_AFTER_BREAK = 90.0f;
 
 // Energy a bowler spends on an over, by bowling type: the quicker, the more.
 float OverCost(int32_t bowlType) {
@@ -325,15 +327,10 @@ void Match::ChooseNextBowler() {
 
 bool Match::SetBowler(int32_t slot) {
     if (!AtOverStart() || !MayBowl(slot)) return false;
+    // A bowler due for a rest is not brought straight back at his end.
+    if (slot == mi_bowler && BowlerMustChange() == 2) return false;
     Innings& innings = CurrentInnings();
-    // A bowler kept on at the end of his spell starts another.
-    if (slot != mi_bowler || SpellOver(slot)) {
-        BowlerFigures& figures = innings.m_bowlers[slot];
-        figures.mi_spellBalls = 0;
-        figures.mi_spellRuns = 0;
-        figures.mi_spellWickets = 0;
-        figures.mi_spellMaidens = 0;
-    }
+    if (slot != mi_bowler) innings.m_bowlers[slot].StartSpell();
     mi_bowler = slot;
     (mb_endOne ? mi_bowler1 : mi_bowler2) = slot;
     return true;
@@ -632,6 +629,7 @@ void Match::RestDuringBreak() {
         for (MatchPlayer& player : team->m_players)
             player.mf_energy = std::min(100.0f, player.mf_energy + BREAK_RECOVERY);
     }
+    RestartSpells(FRESH_AFTER_BREAK);
 }
 
 void Match::RestOvernight() {
@@ -640,6 +638,15 @@ void Match::RestOvernight() {
             player.mf_energy = 100.0f;
             player.mf_startEnergy = 100.0f;
         }
+    }
+    RestartSpells(0.0f);
+}
+
+void Match::RestartSpells(float freshEnergy) {
+    Innings& innings = CurrentInnings();
+    const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
+    for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
+        if (fielding.m_players[slot].mf_energy >= freshEnergy) innings.m_bowlers[slot].StartSpell();
     }
 }
 

@@ -70,8 +70,10 @@ SessionMinutes SessionMinutesOf(const Match& m) {
 }
 
 // Lunch, tea or the close when their time has come; the play loop looks once
-// the clock reaches the minute QuietUntil gives.
-void SessionEnds(Match& m) {
+// the clock reaches the minute QuietUntil gives. As the Laws have it, the
+// over in progress at the close is completed, unless the weather has
+// stopped play.
+void SessionEnds(Match& m, bool atOverStart) {
     const int now = MinuteOfDay(m.m_clock);
     const auto [lunch, tea, close] = SessionMinutesOf(m);
 
@@ -92,6 +94,7 @@ void SessionEnds(Match& m) {
         return;
     }
 
+    if (!atOverStart && m.mi_condition == CONDITION_PLAY) return;
     if (now >= close && m.mi_session != 0) {
         if (m.mi_oversLeftToday < 1 || now > close + CLOSE_GRACE_MINUTES) m.CloseOfPlay();
     } else if (now >= close + CLOSE_GRACE_MINUTES) [[unlikely]] {
@@ -319,7 +322,7 @@ template <bool FIRST_CLASS, bool HUMAN, bool HOOKED = false>
         // asking whether the over has ended.
         if ((overTestPassed || interrupted || atOverStart || m.mi_playState != PLAY_IN_PLAY) &&
             m.mi_playState != PLAY_MATCH_OVER && MinuteOfDay(m.m_clock) >= m.Ball().mi_quietUntil) {
-            SessionEnds(m);
+            SessionEnds(m, atOverStart);
             m.Ball().mi_quietUntil = QuietUntil(m);
         }
         if (m.mi_playState == PLAY_CLOSE) {
@@ -434,7 +437,7 @@ void Match::PauseAfterBall(bool humanWicket) {
 }
 
 void Match::CheckSessionEnds() {
-    SessionEnds(*this);
+    SessionEnds(*this, AtOverStart());
 }
 
 void Match::CloseOfPlay() {

@@ -277,10 +277,10 @@ float Player::SkillMean() const {
     return sum > 0 ? static_cast<float>(sum) / 10.0f : 1.0f;
 }
 
-float Player::BattingMean() const {
+double Player::BattingSkillMean() const {
     int sum = 0;
     for (int i = 0; i < 6; ++i) sum += m_batSkill[i];
-    return static_cast<float>(sum) / 6.0f;
+    return sum / 6.0;
 }
 
 float Player::SpinValue() const {

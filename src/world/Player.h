@@ -227,7 +227,8 @@ struct Player {
     int BattingRatingValue() const;
     int BowlingRatingValue() const;
     float SkillMean() const;
-    float BattingMean() const;
+    // Mean of the six batting skills, Front Foot to vs Spin.
+    double BattingSkillMean() const;
     float SpinValue() const;
     float PaceValue() const;
     void ResetStats();

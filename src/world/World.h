@@ -44,7 +44,7 @@ extern World g_world;
 // tests and new worlds call.
 void ResetWorld();
 
-// Position of the first record with the id; -1 when there is none.
+// Position of the first record with the id; -1 for none (0 is a real place).
 int FindTeamIndex(int id);
 int FindCountryIndex(int id);
 int FindGroundIndex(int id);

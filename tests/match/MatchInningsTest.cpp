@@ -232,44 +232,82 @@ TEST_F(MatchInnings, HumanBowlerWhoIsWornOutMustBeReplaced) {
     EXPECT_GT(innings.m_bowlers[8].mi_balls, 0);
 }
 
-TEST_F(MatchInnings, HumanSideIsAskedWhenASpellIsOverAndMayKeepItsBowlerOn) {
+// A bowler set up at the end of the match's first ten overs with his spell
+// and fitness so far.
+BowlerFigures& SetUpSpell(Match& match, int bowlType, int spellOvers, int spellRuns, float energy) {
+    Innings& innings = match.CurrentInnings();
+    innings.mi_legalBalls = 60;
+    match.mi_extrasThisOver = 0;
+    const int32_t slot = match.mi_bowler;
+    MatchPlayer& bowler = match.FieldingSide().m_players[slot];
+    PlayerById(bowler.mi_player)->m_bowlType = bowlType;
+    bowler.mf_energy = energy;
+    BowlerFigures& figures = innings.m_bowlers[slot];
+    figures.mi_balls = figures.mi_spellBalls = spellOvers * 6;
+    figures.mi_spellRuns = spellRuns;
+    return figures;
+}
+
+// When a spell is over or the bowler worn out, he is not offered again at
+// his end: the user must pick another.
+TEST_F(MatchInnings, HumanSideIsAskedWhenASpellIsOverAndMustRestHim) {
     struct Case {
         const char* name;
         int competition;
         int bowlType;  // 5 and above spin
         int spellOvers, spellRuns;
         float energy;
-        int asked;   // BowlerMustChange: 0 bowls on, 2 rest him
-        int keptOn;  // the same after the user keeps him on
+        int asked;  // BowlerMustChange: 0 bowls on, 2 rest him
     };
     const Case cases[] = {
-        {"a seamer after six overs bowls on", COMP_FC, 1, 6, 12, 90.0f, 0, 0},
-        {"a seamer after seven overs is rested", COMP_FC, 1, 7, 14, 90.0f, 2, 0},
-        {"a spinner after seven overs bowls on", COMP_FC, 5, 7, 14, 90.0f, 0, 0},
-        {"a spinner after fifteen overs is rested", COMP_FC, 5, 15, 30, 90.0f, 2, 0},
-        {"three overs at seven an over bowl on", COMP_FC, 1, 3, 21, 90.0f, 0, 0},
-        {"three overs at more than seven are cut short", COMP_FC, 1, 3, 22, 90.0f, 2, 0},
-        {"a one-day seamer after four overs bowls on", COMP_ONE_DAY, 1, 4, 16, 90.0f, 0, 0},
-        {"a one-day seamer after five overs is rested", COMP_ONE_DAY, 1, 5, 16, 90.0f, 2, 0},
-        {"a worn-out bowler cannot be kept on", COMP_FC, 1, 1, 2, 30.0f, 2, 2},
+        {"a seamer after six overs bowls on", COMP_FC, 1, 6, 12, 90.0f, 0},
+        {"a seamer after seven overs is rested", COMP_FC, 1, 7, 14, 90.0f, 2},
+        {"a spinner after seven overs bowls on", COMP_FC, 5, 7, 14, 90.0f, 0},
+        {"a spinner after fifteen overs is rested", COMP_FC, 5, 15, 30, 90.0f, 2},
+        {"three overs at seven an over bowl on", COMP_FC, 1, 3, 21, 90.0f, 0},
+        {"three overs at more than seven are cut short", COMP_FC, 1, 3, 22, 90.0f, 2},
+        {"a one-day seamer after four overs bowls on", COMP_ONE_DAY, 1, 4, 16, 90.0f, 0},
+        {"a one-day seamer after five overs is rested", COMP_ONE_DAY, 1, 5, 16, 90.0f, 2},
+        {"a worn-out bowler is rested", COMP_FC, 1, 1, 2, 30.0f, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BuildWorld();
         Match& match = StartComputerMatch(c.competition);
-        Innings& innings = match.CurrentInnings();
-        innings.mi_legalBalls = 60;
-        match.mi_extrasThisOver = 0;
         const int32_t slot = match.mi_bowler;
-        MatchPlayer& bowler = match.FieldingSide().m_players[slot];
-        PlayerById(bowler.mi_player)->m_bowlType = c.bowlType;
-        bowler.mf_energy = c.energy;
-        BowlerFigures& figures = innings.m_bowlers[slot];
-        figures.mi_balls = figures.mi_spellBalls = c.spellOvers * 6;
-        figures.mi_spellRuns = c.spellRuns;
+        SetUpSpell(match, c.bowlType, c.spellOvers, c.spellRuns, c.energy);
         EXPECT_EQ(match.BowlerMustChange(), c.asked);
-        EXPECT_TRUE(match.SetBowler(slot));
-        EXPECT_EQ(match.BowlerMustChange(), c.keptOn);
+        EXPECT_EQ(match.SetBowler(slot), c.asked == 0);
+        EXPECT_EQ(match.BowlerMustChange(), c.asked);
+    }
+}
+
+// A spell starts again after the night, and after lunch or tea for a bowler
+// the interval leaves fresh: he may bowl on at his end.
+TEST_F(MatchInnings, ASpellStartsAgainAfterARest) {
+    struct Case {
+        const char* name;
+        float energy;  // before the rest
+        bool night;
+        bool bowlsOn;  // may bowl at his end after it
+    };
+    const Case cases[] = {
+        {"a night's rest", 40.0f, true, true},
+        {"lunch for a fresh bowler", 80.0f, false, true},
+        {"lunch for a tired bowler", 60.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildWorld();
+        Match& match = StartComputerMatch(COMP_FC);
+        const int32_t slot = match.mi_bowler;
+        const BowlerFigures& figures = SetUpSpell(match, BOWL_FAST_MEDIUM, 7, 20, c.energy);
+        ASSERT_EQ(match.BowlerMustChange(), 2);
+        c.night ? match.RestOvernight() : match.RestDuringBreak();
+        EXPECT_EQ(match.BowlerMustChange(), c.bowlsOn ? 0 : 2);
+        EXPECT_EQ(figures.mi_spellBalls, c.bowlsOn ? 0 : 7 * 6);
+        EXPECT_EQ(match.SetBowler(slot), c.bowlsOn);
+        EXPECT_EQ(figures.mi_balls, 7 * 6);
     }
 }
 
@@ -279,8 +317,9 @@ TEST_F(MatchInnings, HumanSideThatNeverChangesItsBowlerIsAskedToRestHim) {
     match.mb_dayStarted = 1;
     Innings& innings = match.CurrentInnings();
     MakeFieldingSideHuman(match);
-    // Over presses, each question answered by keeping the bowler on while he
-    // is fit enough: no spell runs past its length without the question.
+    // Over presses, each question answered by trying to keep the bowler on,
+    // which is refused, and then the captain's choice: no spell runs past its
+    // length without the question.
     int questions = 0;
     for (int step = 0; step < 400 && innings.mi_legalBalls < 40 * 6; ++step) {
         match.mb_completeOver = 1;
@@ -291,8 +330,8 @@ TEST_F(MatchInnings, HumanSideThatNeverChangesItsBowlerIsAskedToRestHim) {
             match.mi_decision == DECISION_BOWLER1_TIRED || match.mi_decision == DECISION_BOWLER2_TIRED;
         if (!asked) continue;
         ++questions;
-        EXPECT_TRUE(match.SetBowler(match.mi_bowler));
-        if (match.BowlerMustChange() != 0) match.ChooseNextBowler();
+        EXPECT_FALSE(match.SetBowler(match.mi_bowler));
+        match.ChooseNextBowler();
     }
     EXPECT_GE(innings.mi_legalBalls, 40 * 6);
     EXPECT_GT(questions, 0);

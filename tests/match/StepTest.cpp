@@ -264,19 +264,27 @@ TEST_F(Step, BreakIsTakenAtTheSecondLookThatFindsItDue) {
     EXPECT_EQ(match.mi_session, 2);
 }
 
-TEST_F(Step, CloseOfPlayWaitsForTheOversUntilHalfAnHourPastTheClose) {
+// The overs are waited for until half an hour past the close; the over in
+// progress is completed then, unless rain has stopped play.
+TEST_F(Step, CloseOfPlayWaitsForTheOversAndTheOverInProgress) {
     struct Case {
-        int hour, minute, oversLeft;
+        int hour, minute, oversLeft, ballsOfOver;
+        int condition;
         bool closes;
     };
     const Case cases[] = {
-        {18, 29, 0, false}, {18, 30, 0, true}, {18, 30, 3, false}, {19, 0, 3, false}, {19, 1, 3, true},
+        {18, 29, 0, 0, CONDITION_PLAY, false}, {18, 30, 0, 0, CONDITION_PLAY, true},
+        {18, 30, 3, 0, CONDITION_PLAY, false}, {19, 0, 3, 0, CONDITION_PLAY, false},
+        {19, 1, 3, 0, CONDITION_PLAY, true},   {18, 30, 0, 4, CONDITION_PLAY, false},
+        {19, 1, 3, 2, CONDITION_PLAY, false},  {19, 1, 3, 2, CONDITION_RAIN, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.hour * 100 + c.minute);
+        SCOPED_TRACE(c.hour * 1000 + c.minute * 10 + c.ballsOfOver);
         Match& match = StartComputerMatch(COMP_FC);
         match.mi_session = 2;
         match.mi_oversLeftToday = c.oversLeft;
+        match.CurrentInnings().mi_legalBalls = 6 * 20 + c.ballsOfOver;
+        match.mi_condition = c.condition;
         match.m_clock = ClockAt(c.hour, c.minute);
         match.CheckSessionEnds();
         EXPECT_EQ(match.mi_playState == PLAY_CLOSE, c.closes);

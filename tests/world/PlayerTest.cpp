@@ -321,7 +321,7 @@ TEST_F(PlayerTest, ContractsAndRatings) {
     p.m_keepSkill[1] = 15;
     EXPECT_EQ(p.OverallRating(), 300);
     EXPECT_FLOAT_EQ(p.SkillMean(), 38.0f);
-    EXPECT_FLOAT_EQ(p.BattingMean(), 50.0f);
+    EXPECT_DOUBLE_EQ(p.BattingSkillMean(), 50.0);
 
     const struct {
         int m_type;

@@ -174,7 +174,13 @@ void DrawBatsmenPanel(const Match& match) {
         g_system->DrawText(95, 357, ALIGN_CENTRE, MV_WHITE, Font20Heavy(), "RMB - End Clip");
         return;
     }
-    if (MatchView().m_kept.mv_panelMode == PANEL_BATTING) {
+    // Between an innings' end and its Continue the panel's mode is still the
+    // innings' that ended, while the match already holds the next: that one
+    // is shown as its own side's mode has it.
+    int32_t mode = MatchView().m_kept.mv_panelMode;
+    if (match.mi_playState == PLAY_INNINGS_BREAK)
+        mode = match.SideIsHuman(match.CurrentInnings().mi_bowlingTeam) ? PANEL_BOWLING : PANEL_BATTING;
+    if (mode == PANEL_BATTING) {
         DrawBatsmanBlock(match, match.mi_batsman1, 0);
         DrawBatsmanBlock(match, match.mi_batsman2, BLOCK_STEP);
     } else {

@@ -27,7 +27,9 @@ struct GroundView {
     // is cleared; Reset always.
     void Init();
     void Reset();
-    // The figures stand where the script's snapshot puts them.
+    // The figures stand where the script's snapshot puts them, not where the
+    // last ball shown left them: a highlight played out of turn, or the first
+    // ball after a field change, starts from its own ball's field.
     void PlaceFigures(const BallAnimScript& script);
 
     bool mb_initDone = false;

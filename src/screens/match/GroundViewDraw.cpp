@@ -9,6 +9,7 @@
 #include "season/Squads.h"
 #include "shell/Game.h"
 #include "shell/Resources.h"
+#include "shell/platform/Font.h"
 #include "shell/platform/System.h"
 #include "world/World.h"
 
@@ -21,7 +22,8 @@ constexpr uint32_t WHITE = 0xffffffff;
 constexpr uint32_t FLASH_RED = 0xffff0000;
 constexpr uint32_t FLASH_GREEN = 0xff00ff00;
 
-constexpr int FIGURE_OFFSET = 8;  // figures are centred on their place
+constexpr int FIGURE_OFFSET = 8;                          // figures are centred on their place
+constexpr int NAME_BELOW_FIGURE_TOP = FIGURE_OFFSET + 2;  // a name under its figure
 constexpr int BALL_OFFSET = 4;
 constexpr int STUMPS_X = 389;
 constexpr int STUMPS_END1_Y = 242;
@@ -74,10 +76,9 @@ int FigureSprite(int32_t kind) {
     }
 }
 
-void DrawName(int32_t playerId, int x, int y) {
+void DrawName(CClearNames* names, int32_t playerId, int x, int y) {
     const Player* player = PlayerById(playerId);
-    if (!player) return;
-    g_system->DrawText(x, y, ALIGN_CENTRE, NAME_COLOUR, g_game->m_fontTiny.get(), "%s", player->m_surname);
+    if (player && names) names->Draw(x, y, player->m_surname);
 }
 
 bool NamedAbove(int32_t fieldPosition) {
@@ -92,7 +93,9 @@ void DrawBall(const GroundFigure& ball, int x0, int y0, int hx, int hy) {
     DrawSprite(SPRITE_BALL1 + frame, x0 + hx - BALL_OFFSET, y0 + hy - BALL_OFFSET);
 }
 
-void DrawFigure(const GroundFigure& f, int index, const BallAnimScript* script, int x0, int y0) {
+// A figure, and its name when names are given: the script's players.
+void DrawFigure(const GroundFigure& f, int index, const BallAnimScript* script, CClearNames* names, int x0,
+                int y0) {
     const int hx = LiftedPixel(f.mf_x, f.mf_height);
     const int hy = LiftedPixel(f.mf_y, f.mf_height);
     if (f.mi_kind == FIGKIND_BALL) return DrawBall(f, x0, y0, hx, hy);
@@ -102,21 +105,21 @@ void DrawFigure(const GroundFigure& f, int index, const BallAnimScript* script, 
     if (!script) return;
     switch (f.mi_kind) {
         case FIGKIND_STRIKER:
-            return DrawName(script->mi_striker, x0 + hx - FIGURE_OFFSET, y0 + hy + 2);
+            return DrawName(names, script->mi_striker, x0 + hx - FIGURE_OFFSET, y0 + hy + 2);
         case FIGKIND_BOWLER:
-            return DrawName(script->mi_bowler, x0 + hx, y0 + hy + 2);
+            return DrawName(names, script->mi_bowler, x0 + hx, y0 + hy + 2);
         case FIGKIND_KEEPER:
-            return DrawName(script->m_figures[FIG_KEEPER].mi_player, x0 + hx, y0 + hy - 18);
+            return DrawName(names, script->m_figures[FIG_KEEPER].mi_player, x0 + hx, y0 + hy - 18);
         case FIGKIND_FIELDER:
-            return DrawName(script->m_figures[index].mi_player, x0 + hx,
+            return DrawName(names, script->m_figures[index].mi_player, x0 + hx,
                             y0 + hy + (NamedAbove(f.mi_fieldPos) ? -8 : 2));
         default:
             return;
     }
 }
 
-// The batting side and its score on the board, as the match view's header
-// has them; all out, the total alone.
+// The batting side and its score on the board, runs and wickets, ten of them
+// when all out.
 void DrawScore(const BallAnimScript& script) {
     const char* name = "-";
     const char* shortName = "-";
@@ -131,10 +134,7 @@ void DrawScore(const BallAnimScript& script) {
     }
     const ShownScore score = GroundViewScore(script);
     char text[32];
-    if (score.wickets >= 10)
-        std::snprintf(text, sizeof text, "%d", score.runs);
-    else
-        std::snprintf(text, sizeof text, "%d/%d", score.runs, score.wickets);
+    std::snprintf(text, sizeof text, "%d/%d", score.runs, score.wickets);
     DrawBoardLine(name, shortName, text, 0, NAME_COLOUR);
 }
 
@@ -173,7 +173,7 @@ void DrawFiguresOverBars(int barsTop, int x0, int y0) {
         const int y = y0 + LiftedPixel(f.mf_y, f.mf_height);
         const bool overBars = x + FIGURE_OFFSET >= BAR_LEFT && x - FIGURE_OFFSET <= BAR_RIGHT &&
                               y + FIGURE_OFFSET >= barsTop && y - FIGURE_OFFSET <= BAR_TOP + BAR_HEIGHT;
-        if (overBars) DrawFigure(f, 0, nullptr, x0, y0);
+        if (overBars) DrawFigure(f, 0, nullptr, nullptr, x0, y0);
     }
 }
 
@@ -191,10 +191,37 @@ void DrawGroundView(int x0, int y0) {
         DrawSprite(broken ? SPRITE_STUMPS_BROKEN : SPRITE_STUMPS_INTACT, x0 + STUMPS_X, y0 + STUMPS_END2_Y);
     }
     const BallAnimScript* script = CurrentScript();
-    for (int i = 0; i < GROUND_FIGURES; ++i) DrawFigure(view.m_figures[i], i, script, x0, y0);
+    CClearNames names(g_game->m_fontTiny.get(), NAME_COLOUR, NAME_BELOW_FIGURE_TOP);
+    for (int i = 0; i < GROUND_FIGURES; ++i) DrawFigure(view.m_figures[i], i, script, &names, x0, y0);
     if (!script) return;
     DrawScore(*script);
     DrawFiguresOverBars(DrawCaptionBars(*script), x0, y0);
+}
+
+void CClearNames::Draw(int centreX, int y, const char* name) {
+    constexpr int TRIES = 16;
+    const int width = CSystem::TextWidth(mp_font, name);
+    const int height = mp_font->Height();
+    const int above = y - mi_figureTop - height;
+    // Nowhere clear, it keeps its own place.
+    Taken box{centreX - width / 2, y, centreX - width / 2 + width, y + height};
+    for (int k = 0; k < TRIES; ++k) {
+        // Below, above, a line lower, a line higher...
+        Taken tried = box;
+        tried.top = k % 2 == 0 ? y + k / 2 * height : above - k / 2 * height;
+        tried.bottom = tried.top + height;
+        if (Overlaps(tried)) continue;
+        box = tried;
+        break;
+    }
+    mv_taken.push_back(box);
+    g_system->DrawText(centreX, box.top, ALIGN_CENTRE, m_colour, mp_font, "%s", name);
+}
+
+bool CClearNames::Overlaps(const Taken& box) const {
+    return std::any_of(mv_taken.begin(), mv_taken.end(), [&box](const Taken& b) {
+        return b.left < box.right && box.left < b.right && b.top < box.bottom && box.top < b.bottom;
+    });
 }
 
 }  // namespace ravel

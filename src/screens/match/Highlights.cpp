@@ -251,7 +251,7 @@ void CreateHighlightsList() {
     FreeHighlightsList();
     playback.mp_window = std::make_unique<CDialog>();
     CDialog& window = *playback.mp_window;
-    window.SetRect(203, 103, 816, 592);
+    window.SetRect(MATCH_WINDOW_X, MATCH_WINDOW_Y, MATCH_WINDOW_WIDTH, MATCH_WINDOW_HEIGHT);
     window.SetCaption("Highlights");
     window.mb_visible = 0;
     // The match player's page is this window with its buttons over it; in the

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screens/menus/ScreenFrame.h"
 
@@ -53,8 +54,31 @@ int LeftWithin(CFont* font, const char* text, int x, int right);
 const char* PlayerSurname(int32_t playerId);
 // A wicket credited to the bowler as every card writes it: "b Smith",
 // "lbw b Smith", "c & b Smith", "c Jones b Smith", "st Jones b Smith"; "" for
-// the other ways out, which each card words its own way.
+// the other ways out, which each card words its own way. A bowler's own catch
+// is "c & b", as scorers write it, never "c Smith b Smith".
 std::string BowlerDismissalText(const Innings& innings, const BatsmanFigures& b);
+
+// Names under the figures of the ground view and the field editor
+// (GroundViewDraw.cpp), which the slips stand too close for: a name that
+// would lie over one already drawn goes above its figure instead, then a
+// line further below, a line further above, and so on until it is clear.
+// figureTop is how far a figure's top lies above its name's place.
+class CClearNames {
+public:
+    CClearNames(CFont* font, uint32_t colour, int figureTop)
+        : mp_font(font), m_colour(colour), mi_figureTop(figureTop) {}
+    void Draw(int centreX, int y, const char* name);
+
+private:
+    struct Taken {
+        int left, top, right, bottom;
+    };
+    bool Overlaps(const Taken& box) const;
+    CFont* mp_font;
+    uint32_t m_colour;
+    int mi_figureTop;
+    std::vector<Taken> mv_taken;
+};
 
 // Header (MatchViewRender.cpp).
 // "5 day match", "Rain stopped play, next inspection at 14:05" and the like;

@@ -24,6 +24,10 @@ void ContinueOver();
 
 // A break between innings, the match's end or close of play.
 bool MatchStopped(const Match& match);
+// Only Continue goes on: the play controls and the side panel's buttons
+// disabled, Main Screen hidden for Continue; between innings the panel's
+// locks and plan names hidden too.
+void OfferContinue(const Match& match);
 // In a stopped match only Continue goes on.
 void SettleStoppedControls(const Match& match);
 // The user's side declares; on the engine's yes only Continue goes on and

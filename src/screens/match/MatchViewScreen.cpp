@@ -24,6 +24,7 @@
 #include "shell/gui/PopupMenu.h"
 #include "shell/gui/ScrollBar.h"
 #include "shell/gui/SideBar.h"
+#include "shell/platform/System.h"
 #include "world/World.h"
 
 namespace ravel {
@@ -106,6 +107,10 @@ void SetFirstState(CControl* control, FirstState state) {
     if (state == DISABLED) control->Disable();
 }
 
+constexpr int SMALL_BUTTON = 1;
+constexpr int POSITION_MENU_WIDTH = 150;  // at the least
+constexpr int ITEM_MARGIN = 6;            // each side of a menu item's text
+
 CDialog* MakeDialog(const char* caption, int x, int y, int width, int height, bool titleBar = true) {
     CDialog* dialog = Controls().Make<CDialog>(x, y, width, height, caption);
     dialog->mb_visible = 0;
@@ -152,6 +157,10 @@ void MakeScreenControls(bool firstClass) {
             Controls().Make<CButton>(10, PANEL_ROW_Y[r], 30, 20, "<", "Decrease aggression");
         Ui().aggressionUp[r] =
             Controls().Make<CButton>(150, PANEL_ROW_Y[r], 30, 20, ">", "Increase aggression");
+        // The small look is as high as the row: the large one would reach
+        // over the "vs" and plan line below.
+        Ui().aggressionDown[r]->m_style = SMALL_BUTTON;
+        Ui().aggressionUp[r]->m_style = SMALL_BUTTON;
         Ui().planNames[r] = Controls().Make<CHotSpot>(45, PANEL_ROW_Y[r], 100, 20);
         Ui().planNames[r]->mb_visible = MatchView().m_kept.mv_panelMode == PANEL_BOWLING;
     }
@@ -215,20 +224,27 @@ void MakeFieldEditor() {
     auto& f = Ui().fieldEditor;
     f.window = MakeDialog("Field", 0, 0, 1024, 768, false);
     f.window->mp_drawCallback = DrawFieldEditor;
+    f.window->mb_background = 0;  // its drawing puts its panel over the ground's place
     f.done = Child<CButton>(f.window, 833, 133, 100, 30, "Done", "Select this field");
     f.create =
         Child<CButton>(f.window, 253, 133, 100, 30, "New", "Create a new field based upon the current one");
     f.name = Child<CEditBox>(f.window, 253, 603, 180, 30);
     f.name->m_maxLength = FIELD_NAME_LENGTH;
-    f.positions = Child<CPopupMenu>(f.window, 0, 0, 150, 25);
+    f.positions = Child<CPopupMenu>(f.window, 0, 0, POSITION_MENU_WIDTH, 25);
+    // As wide as its longest name ("Backward Square Leg") in the menus' font.
+    int width = POSITION_MENU_WIDTH;
     for (size_t p = 0; p < g_world.mv_fieldPositions.size(); ++p) {
-        f.positions->AddListItem(g_world.mv_fieldPositions[p].m_name, static_cast<int>(p));
+        const char* name = g_world.mv_fieldPositions[p].m_name;
+        f.positions->AddListItem(name, static_cast<int>(p));
+        width = std::max(width, CSystem::TextWidth(g_game->m_fontCaption.get(), name) + 2 * ITEM_MARGIN);
     }
+    f.positions->m_width = width;
 }
 
 void MakePlayerWindow() {
     auto& w = Ui().playerWindow;
-    w.window = MakeDialog("Tactics", 203, 103, 816, 683, false);
+    w.window =
+        MakeDialog("Tactics", MATCH_WINDOW_X, MATCH_WINDOW_Y, MATCH_WINDOW_WIDTH, MATCH_WINDOW_HEIGHT, false);
     w.window->mp_drawCallback = DrawPlayerWindow;
     w.ok = Child<CButton>(w.window, 745, 530, 65, 30, "OK", "Return to match");
     for (int k = 0; k < 2; ++k) {
@@ -245,7 +261,8 @@ void MakePlayerWindow() {
 
 void MakePlanEditor() {
     auto& e = Ui().planEditor;
-    e.window = MakeDialog("Bowl Plan Editor", 203, 103, 816, 683, false);
+    e.window = MakeDialog("Bowl Plan Editor", MATCH_WINDOW_X, MATCH_WINDOW_Y, MATCH_WINDOW_WIDTH,
+                          MATCH_WINDOW_HEIGHT, false);
     e.window->mp_drawCallback = DrawPlanEditor;
     e.done = Child<CButton>(e.window, 700, 520, 100, 30, "Done", "Confirm changes");
     e.cancel = Child<CButton>(e.window, 580, 520, 100, 30, "Cancel", "Cancel all changes");
@@ -391,13 +408,6 @@ void CMatchViewScreen::Enter() {
         m_kept.mv_firstStepDone = 1;
         AdvanceMatches();
     }
-}
-
-void CMatchViewScreen::PrepareForNewMatch() {
-    m_kept.mv_firstStepDone = 0;
-    m_kept.mv_startingBowlersShown = 0;
-    m_kept.mv_matchCompletedShown = 0;
-    m_kept.mv_infoTab = TAB_NONE;
 }
 
 void CMatchViewScreen::Leave() {

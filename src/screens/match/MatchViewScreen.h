@@ -82,6 +82,10 @@ inline constexpr int PLAN_ROWS = 10;     // ball rows of the bowl plan editor
 inline constexpr int PLAN_FIELDS = 5;    // side, length, movement, field, effort
 inline constexpr int PANEL_PLAYERS = 2;  // the two players named on the side panel
 inline constexpr int PANEL_ROWS = 4;     // their rows against the other two
+// The windows over the ground's place (the Highlights window, the player
+// window, the bowl plan editor) end where the bottom bar begins.
+inline constexpr int MATCH_WINDOW_X = 203, MATCH_WINDOW_Y = 103, MATCH_WINDOW_WIDTH = 816;
+inline constexpr int MATCH_WINDOW_HEIGHT = 592;
 
 // Every control and dialog of the screen, made by Enter and freed by Leave.
 struct MatchViewUi {
@@ -187,9 +191,6 @@ public:
     void LoadTextures() override;
     void UnloadTextures() override;
     void Reset() override { m_kept = {}; }
-    // A new match of the user's: its first visit opens its day and shows its
-    // starting bowlers.
-    void PrepareForNewMatch();
 
     MatchViewUi m_ui;
 

@@ -119,11 +119,18 @@ void RaiseFallOfWicket(Match& match) {
         MatchView().mv_batsmanSelectPending = 1;
 }
 
-// A stopped match leaves Continue as the only way on.
-void OfferContinue() {
+}  // namespace
+
+void OfferContinue(const Match& match) {
     for (int r = 0; r < PANEL_ROWS; ++r) {
         Disable(Ui().aggressionDown[r]);
         Disable(Ui().aggressionUp[r]);
+    }
+    // Between innings the side panel shows the next one, whose locks and
+    // plans its Continue lays out.
+    if (match.mi_playState == PLAY_INNINGS_BREAK) {
+        for (CTickBox* t : Ui().sameForAllBowlers) t->mb_visible = 0;
+        for (CHotSpot* h : Ui().planNames) h->mb_visible = 0;
     }
     for (CButton* b : {Ui().ball, Ui().over, Ui().mainScreen, Ui().bowler, Ui().declare}) Disable(b);
     Ui().mainScreen->mb_visible = 0;
@@ -131,15 +138,13 @@ void OfferContinue() {
     Ui().continueButton->mb_disabled = 0;
 }
 
-}  // namespace
-
 bool MatchStopped(const Match& match) {
     const int32_t state = match.mi_playState;
     return state == PLAY_INNINGS_BREAK || state == PLAY_MATCH_OVER || state == PLAY_CLOSE;
 }
 
 void SettleStoppedControls(const Match& match) {
-    if (MatchStopped(match)) OfferContinue();
+    if (MatchStopped(match)) OfferContinue(match);
 }
 
 void StepUserMatch() {

@@ -285,9 +285,7 @@ bool ContinuePlay(Match& match) {
 
 bool DeclareFromView(Match& match) {
     if (!match.Declare()) return false;
-    for (CButton* b : {Ui().ball, Ui().over, Ui().declare, Ui().bowler, Ui().mainScreen}) b->Disable();
-    Ui().mainScreen->mb_visible = 0;
-    Enable(Ui().continueButton);
+    OfferContinue(match);
     LaunchInfobox(INFOBOX_DECLARED);
     return true;
 }

@@ -99,10 +99,14 @@ void PM::DrawToss(const Match& match) const {
     const MatchTeam& side = match.SideOf(winner);
     const int32_t captain = side.m_players[std::clamp(side.OrderSlotA(0), 0, SQUAD_SIZE - 1)].mi_player;
     const Player* player = PlayerById(captain);
-    g_system->DrawText(760, 640, ALIGN_CENTRE, WHITE, text,
-                       mi_choice == CHOICE_BAT ? "Their captain %s %s has chosen to bat first"
-                                               : "Their captain %s %s has chosen to bowl first",
-                       player ? player->m_initials : "", player ? player->m_surname : "");
+    // The user's own side won it: the captain is his, not the other side's.
+    const bool ours = match.SideIsHuman(winner);
+    const char* format = mi_choice == CHOICE_BAT ? (ours ? "Your captain %s %s has chosen to bat first"
+                                                         : "Their captain %s %s has chosen to bat first")
+                                                 : (ours ? "Your captain %s %s has chosen to bowl first"
+                                                         : "Their captain %s %s has chosen to bowl first");
+    g_system->DrawText(760, 640, ALIGN_CENTRE, WHITE, text, format, player ? player->m_initials : "",
+                       player ? player->m_surname : "");
 }
 
 // The winner's choice is his side's to make when a human coaches it.

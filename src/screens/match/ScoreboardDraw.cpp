@@ -356,6 +356,12 @@ void ClearBowlingRows() {
 }  // namespace
 
 void DrawScoreboardPanel(const Match& match) {
+    // The bottom bar's state line is under no window; a ball played back
+    // writes its own line there.
+    if (!HighlightsWindowShown()) {
+        if (MatchView().mv_bottomBar) MatchView().mv_bottomBar->Draw(320, 720);
+        g_system->DrawText(560, 725, ALIGN_CENTRE, MV_WHITE, Font21(), "%s", match.ResultText().c_str());
+    }
     if (Covered()) return;
     DrawBackground(match);
     DrawSituation(match);
@@ -371,8 +377,6 @@ void DrawScoreboardPanel(const Match& match) {
         ClearBowlingRows();
     }
     DrawInfoTab(match);
-    if (MatchView().mv_bottomBar) MatchView().mv_bottomBar->Draw(320, 720);
-    g_system->DrawText(560, 725, ALIGN_CENTRE, MV_WHITE, Font21(), "%s", match.ResultText().c_str());
 }
 
 }  // namespace ravel

@@ -18,6 +18,7 @@
 #include "shell/gui/Button.h"
 #include "shell/gui/ComboBox.h"
 #include "shell/gui/FileDialog.h"
+#include "shell/gui/MessageBox.h"
 #include "shell/platform/Sprite.h"
 #include "shell/platform/System.h"
 #include "world/Paths.h"
@@ -206,7 +207,9 @@ void SaveScorecardHtml() {
         ShowMessage("The scorecard could not be saved there.", MSG_OK);
         return;
     }
-    ShowMessage(("Scorecard has been saved to " + NativePath(path)).c_str(), MSG_OK);
+    // The path on a line of its own, its middle given up before its file name.
+    const std::string saved = ShortenPath(MessageFont(), NativePath(path), MessageLineWidth());
+    ShowMessage(("Scorecard has been saved to\n" + saved).c_str(), MSG_OK);
 }
 
 void SC::Enter() {

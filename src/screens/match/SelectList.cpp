@@ -145,6 +145,8 @@ void BowlerList(Origin o, Match& match) {
     const Innings& innings = match.CurrentInnings();
     const MatchTeam& fielding = match.FieldingSide();
     const int keeper = fielding.KeeperSlot(match.mi_currentInnings);
+    // The bowler due for a rest cannot be picked again at his end.
+    const int resting = match.BowlerMustChange() == 2 ? match.mi_bowler : -1;
     for (int k = 0; k < SQUAD_SIZE; ++k) {
         const int y = o.y + ROW_TOP + ROW_STEP * k;
         const BowlerFigures& f = innings.m_bowlers[k];
@@ -156,10 +158,11 @@ void BowlerList(Origin o, Match& match) {
             Text(o.x + 235, y, GREY, "Cannot bowl");
             continue;
         }
-        const char* format = k == match.mi_bowler1   ? "%s %s (B1)"
+        const char* format = k == resting            ? "%s %s (worn out)"
+                             : k == match.mi_bowler1 ? "%s %s (B1)"
                              : k == match.mi_bowler2 ? "%s %s (B2)"
                                                      : "%s %s";
-        Text(o.x + 35, y, WHITE, format, player->m_initials, player->m_surname);
+        Text(o.x + 35, y, k == resting ? GREY : WHITE, format, player->m_initials, player->m_surname);
         Text(o.x + 300, y, WHITE, "%s", player->BowlingTypeCode());
         FitnessBar(o.x + 650, y, fielding.m_players[k].mf_energy);
         if (f.mi_balls > 0) InningsFigures(o, y, f);

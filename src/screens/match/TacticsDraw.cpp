@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "match/Tactics.h"
+#include "screens/match/MatchViewDraw.h"
 #include "screens/match/MatchViewScreen.h"
 #include "screens/match/TacticsEditors.h"
 #include "shell/Game.h"
 #include "shell/Resources.h"
+#include "shell/gui/Control.h"
 #include "shell/gui/Dialog.h"
 #include "shell/platform/Font.h"
 #include "shell/platform/System.h"
@@ -31,6 +33,9 @@ constexpr int TILE_BALL_ROW = 34;
 constexpr int TILE_FREE_POSITION = 141;
 constexpr float DIAGRAM_SCALE = 0.20661156f;  // the large ground picture to the small one
 constexpr int DIAGRAM_SHIFT = 15;
+// A fielder's figure and his position's name, below a position's place.
+constexpr int FIGURE_Y = 95, NAME_Y = 113;
+constexpr int HINT_BOTTOM = 140;  // the field editor's hint bar: two lines from 106
 
 struct CodeLook {
     int32_t code;
@@ -100,32 +105,6 @@ struct Box {
     uint32_t colour;
 };
 
-// The names under the fielders. A name that would lie over one already drawn
-// goes down a line until it is clear: the slips stand a few pixels apart.
-class FielderNames {
-public:
-    explicit FielderNames(CFont* font) : mp_font(font) {}
-    void Draw(int centreX, int y, const char* name) {
-        const int width = CSystem::TextWidth(mp_font, name);
-        Box box{centreX - width / 2, y, centreX - width / 2 + width, y + mp_font->Height(), 0};
-        while (Taken(box)) {
-            box.top += mp_font->Height();
-            box.bottom += mp_font->Height();
-        }
-        mv_taken.push_back(box);
-        g_system->DrawText(centreX, box.top, ALIGN_CENTRE, WHITE, mp_font, "%s", name);
-    }
-
-private:
-    bool Taken(const Box& box) const {
-        return std::any_of(mv_taken.begin(), mv_taken.end(), [&box](const Box& b) {
-            return b.left < box.right && box.left < b.right && b.top < box.bottom && box.top < b.bottom;
-        });
-    }
-    CFont* mp_font;
-    std::vector<Box> mv_taken;
-};
-
 }  // namespace
 
 void DrawFieldDiagram(int32_t fieldId, int x, int y) {
@@ -147,14 +126,21 @@ void DrawFieldEditor() {
     if (!window) return;
     const int x = window->m_x, y = window->m_y;
     CFont* font = g_game->m_fontTiny.get();
+    // The window's own panel stands over the ground's place alone, as the
+    // other windows do: the match's header, side panel and bottom bar stay
+    // in sight around it.
+    CControl place;
+    place.SetRect(x + MATCH_WINDOW_X, y + MATCH_WINDOW_Y, MATCH_WINDOW_WIDTH, MATCH_WINDOW_HEIGHT);
+    place.mp_list = window->mp_list;
+    DrawDialogFrame(place, true, false);
     g_game->m_pitch.Draw(x + 203, y + 128);
-    // The hint is wider than the ground: a sentence a line, the bar grown up
-    // into the free space above it.
-    g_system->FillRectBlended(x + 203, y + 85, x + 1018, y + 123, BLACK);
+    // The hint is wider than the ground: a sentence a line, the bar reaching
+    // down over the stands at the picture's top.
+    g_system->FillRectBlended(x + 203, y + 103, x + 1018, y + HINT_BOTTOM, BLACK);
     g_system->DrawText(
-        x + 208, y + 89, ALIGN_LEFT, WHITE, font,
+        x + 208, y + 106, ALIGN_LEFT, WHITE, font,
         "Right-click on a player you wish to move and select a new position from the popup menu.");
-    g_system->DrawText(x + 208, y + 106, ALIGN_LEFT, WHITE, font,
+    g_system->DrawText(x + 208, y + 106 + font->Height(), ALIGN_LEFT, WHITE, font,
                        "Only 2 players are allowed behind square on the legside");
     g_system->DrawText(x + 253, y + 613, ALIGN_LEFT, WHITE, font, "Field name");
     const FieldSetup& field = MatchView().mv_editor.m_field;
@@ -164,20 +150,20 @@ void DrawFieldEditor() {
     for (int p = 0; p < static_cast<int>(positions.size()); ++p) {
         const int px = positions[p].m_x, py = positions[p].m_y;
         if (InField(field, p)) {
-            if (fielder) fielder->Draw(x + 195 + px, y + 95 + py);
+            if (fielder) fielder->Draw(x + 195 + px, y + FIGURE_Y + py);
         } else if (choosing) {
-            DrawTile(TILE_FREE_POSITION, x + 195 + px, y + 95 + py);
+            DrawTile(TILE_FREE_POSITION, x + 195 + px, y + FIGURE_Y + py);
         }
     }
     // The fielders' names first, so that theirs keep their places.
-    FielderNames names(font);
+    CClearNames names(font, WHITE, NAME_Y - FIGURE_Y);
     for (int32_t p : field.m_positions) {
         if (p < 0 || p >= static_cast<int>(positions.size())) continue;
-        names.Draw(x + 195 + positions[p].m_x, y + 113 + positions[p].m_y, PositionName(p));
+        names.Draw(x + 195 + positions[p].m_x, y + NAME_Y + positions[p].m_y, PositionName(p));
     }
     for (int p = 0; choosing && p < static_cast<int>(positions.size()); ++p) {
         if (!InField(field, p))
-            names.Draw(x + 195 + positions[p].m_x, y + 113 + positions[p].m_y, positions[p].m_name);
+            names.Draw(x + 195 + positions[p].m_x, y + NAME_Y + positions[p].m_y, positions[p].m_name);
     }
 }
 

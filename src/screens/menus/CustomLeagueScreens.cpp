@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
 
-#include "screens/match/MatchViewScreen.h"
 #include "screens/menus/FixtureRows.h"
 #include "screens/menus/ScreenControls.h"
 #include "screens/menus/ScreenFrame.h"
@@ -22,6 +22,9 @@ namespace {
 constexpr int TABLE_TOP = 115;
 constexpr int ROW_STEP = 17;
 constexpr int RESULT_ROWS = 33;
+// The fixture lines are centred on RESULT_X and start right of the table's
+// points column.
+constexpr int RESULT_X = 600, RESULT_LEFT = 260;
 
 void DrawTableLine(int row, const char* name, int figure, uint32_t colour = TEXT_WHITE) {
     CFont* font = g_game->m_fontTable.get();
@@ -215,7 +218,6 @@ void CCustomLeagueTableScreen::Update() {
     if (CustomTour()) {
         // The tour's next match: the toss, then the live match view.
         if (TourMatchesLeft() && StartNextCustomTourMatch()) {
-            MatchView().PrepareForNewMatch();
             ChangeScreen(SCREEN_PRE_MATCH);
         }
         return;
@@ -238,8 +240,9 @@ void CCustomLeagueTableScreen::Render() {
     const int first = std::max(0, std::min(next - RESULT_ROWS / 3, count - RESULT_ROWS));
     for (int k = first; k < count && k < first + RESULT_ROWS; ++k) {
         const FixtureListEntry& row = mv_rows[static_cast<size_t>(k)];
-        g_system->DrawText(640, TABLE_TOP + ROW_STEP * (k - first), ALIGN_CENTRE, TEXT_WHITE, font, "%s - %s",
-                           GroundText(row).c_str(), RowResult(row).c_str());
+        const std::string line = GroundText(row) + " - " + RowResult(row);
+        g_system->DrawText(RESULT_X, TABLE_TOP + ROW_STEP * (k - first), ALIGN_CENTRE, TEXT_WHITE, font, "%s",
+                           CutToWidth(font, line.c_str(), 2 * (RESULT_X - RESULT_LEFT)).c_str());
     }
     g_system->mp_controlList->Draw();
 }

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "screens/match/MatchViewScreen.h"
 #include "screens/menus/CustomLeagueScreens.h"
 #include "screens/menus/ScreenControls.h"
 #include "screens/menus/ScreenFrame.h"
@@ -189,7 +188,6 @@ void CCustomTourScreen::Update() {
         ShowMessage("The tour could not be started.", MSG_OK);
         return;
     }
-    MatchView().PrepareForNewMatch();
     ChangeScreen(SCREEN_PRE_MATCH);
 }
 

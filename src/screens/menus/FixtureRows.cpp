@@ -90,7 +90,9 @@ const MarginWords* FindMargin(int margin) {
 
 // Ties, draws and no results, which name no winner; nullptr for the other
 // kinds, and for a draw in limited overs, which cannot happen. The one-side
-// view of a one-day tie says "Match tied".
+// view of a one-day tie says "Match tied". An abandoned first-class match
+// reads "No result" as a one-day one does, not a bare "-" that looks like a
+// match still to come.
 const char* UndecidedText(const ResultWords& r, bool played, bool oneSideView) {
     switch (r.m_kind) {
         case RESULT_TIE:
@@ -122,7 +124,7 @@ std::string AwayTeamName(const FixtureListEntry& row) {
 std::string GroundText(const FixtureListEntry& row) {
     const Ground* g = GroundById(row.m_ground);
     if (!g) return "-";
-    // "County Ground, Derby" already names its town.
+    // "County Ground, Derby" already names its town: the town is not said twice.
     if (std::string_view(g->m_name).ends_with(std::string(", ") + g->m_town)) return g->m_name;
     return Format("%s, %s", g->m_name, g->m_town);
 }
@@ -267,8 +269,12 @@ std::string ResultRuleText(const FixtureListEntry& row) {
 
 std::string PerformancePlayerName(const PerformanceRow& row) {
     const Player* p = row.m_player >= 0 ? PlayerById(row.m_player) : nullptr;
-    if (!p) return "-";
-    return Format("%s, %s", p->m_surname, p->m_initials);
+    return p ? Format("%s, %s", p->m_surname, p->m_initials) : "-";
+}
+
+std::string AveragesPlayerName(const PerformanceRow& row) {
+    const Player* p = row.m_player >= 0 ? PlayerById(row.m_player) : nullptr;
+    return p ? Format("%s %s", p->m_initials, p->m_surname) : "-";
 }
 
 std::string PerformanceTeamShortName(const PerformanceRow& row) {

@@ -36,6 +36,8 @@ std::string ResultRuleText(const FixtureListEntry& row);
 
 // "Surname, Initials".
 std::string PerformancePlayerName(const PerformanceRow& row);
+// "Initials Surname", as the averages name a player.
+std::string AveragesPlayerName(const PerformanceRow& row);
 std::string PerformanceTeamShortName(const PerformanceRow& row);
 // "Home v Away" and the date of the completed match.
 std::string PerformanceMatchTitle(const PerformanceRow& row);

@@ -1,5 +1,6 @@
 #include "screens/menus/ScreenFrame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "screens/menus/ScreenControls.h"
@@ -46,6 +47,10 @@ const char* OrdinalText(int n) {
     return (n >= 1 && n <= LAST) ? ORDINALS[n] : ORDINALS[0];
 }
 
+namespace {
+constexpr char ELLIPSIS[] = "...";
+}  // namespace
+
 std::string CutToWidth(CFont* font, const char* text, int width) {
     std::string cut = text;
     if (CSystem::TextWidth(font, text) <= width) return cut;
@@ -53,7 +58,30 @@ std::string CutToWidth(CFont* font, const char* text, int width) {
         cut.pop_back();
         if (CSystem::TextWidth(font, (cut + ".").c_str()) <= width) break;
     }
+    // "Riverside." rather than "Riverside .": the stop follows the last word.
+    while (!cut.empty() && (cut.back() == ' ' || cut.back() == ',')) cut.pop_back();
     return cut + ".";
+}
+
+std::string ShortenPath(CFont* font, const std::string& path, int width) {
+    auto fits = [&](const std::string& text) { return CSystem::TextWidth(font, text.c_str()) <= width; };
+    if (fits(path)) return path;
+    const size_t name = path.find_last_of("/\\");
+    if (name == std::string::npos) return CutToWidth(font, path.c_str(), width);
+    if (!fits(ELLIPSIS + path.substr(name))) return CutToWidth(font, path.c_str() + name + 1, width);
+    // The first folder stays ("/home", "C:"), then the most of the folders at
+    // the end that fit beside the name, then the most of the rest of the start.
+    const size_t first = std::min(path.find_first_of("/\\", 1), name);
+    auto fitsWith = [&](size_t tail) { return fits(path.substr(0, first) + ELLIPSIS + path.substr(tail)); };
+    size_t tail = name;
+    while (tail > first && fitsWith(tail)) {
+        const size_t before = path.find_last_of("/\\", tail - 1);
+        if (before == std::string::npos || before < first || !fitsWith(before)) break;
+        tail = before;
+    }
+    size_t head = 0;
+    while (head < tail && fits(path.substr(0, head + 1) + ELLIPSIS + path.substr(tail))) ++head;
+    return path.substr(0, head) + ELLIPSIS + path.substr(tail);
 }
 
 }  // namespace ravel

@@ -30,5 +30,8 @@ const char* OrdinalText(int n);
 // The text as it fits in width pixels of the font: whole, or cut and ended
 // with ".".
 std::string CutToWidth(CFont* font, const char* text, int width);
+// A file's path as it fits in width pixels of the font: whole, or with "..."
+// in place of the middle of its folders, the file's name kept whole.
+std::string ShortenPath(CFont* font, const std::string& path, int width);
 
 }  // namespace ravel

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "screens/menus/ScreenControls.h"
 #include "screens/menus/ScreenFrame.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr char VERSION[] = "1.64";
 constexpr char AUTOSAVE_NAME[] = "autosave.rsg";
+constexpr int NOTE_SLACK = 8;  // the full stop after the folder
 
 struct ButtonRow {
     CButton* CMainMenuScreen::*button;
@@ -187,13 +189,15 @@ void CMainMenuScreen::DrawLoadGameDialog() const {
                        "Select a saved game to continue playing");
     g_system->DrawText(dialog.m_x + 420, dialog.m_y + 40, ALIGN_LEFT, TEXT_WHITE, font, "%d games found...",
                        static_cast<int>(mv_saveFiles.size()));
+    const int left = dialog.m_x + 20, right = dialog.m_x + dialog.m_width - 12;
+    // The folder fits on a line of the note, whatever its length.
+    const std::string folder = ShortenPath(font, NativePath(s_savesFolder), right - left - NOTE_SLACK);
     g_system->DrawTextInRect(
-        dialog.m_x + 20, dialog.m_y + 240, dialog.m_x + dialog.m_width - 12, dialog.m_y + dialog.m_height,
-        ALIGN_LEFT, TEXT_WHITE, font,
+        left, dialog.m_y + 240, right, dialog.m_y + dialog.m_height, ALIGN_LEFT, TEXT_WHITE, font,
         "Please note: Save game files are stored in the folder %s. You can delete these at any time, each "
         "save game file is around 10mb in size, so it would be a good idea to delete ones you don't require "
         "anymore.",
-        NativePath(s_savesFolder).c_str());
+        folder.c_str());
 }
 
 }  // namespace ravel

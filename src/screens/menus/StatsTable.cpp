@@ -16,6 +16,7 @@ namespace {
 
 constexpr int ICON_X = 210;
 constexpr int NAME_X = 230;
+constexpr int TEAM_X = 440;  // of the averages
 
 void Heading(int x, int y, const char* text, int alignment = ALIGN_LEFT) {
     g_system->DrawText(x, y, alignment, TEXT_ORANGE, g_game->m_fontHeading.get(), "%s", text);
@@ -38,8 +39,10 @@ bool Bowling(int list) {
 }
 
 void DrawAveragesRow(int list, const StatsRow& r, int y, const StatsTableLayout& layout) {
-    TextCell(NAME_X, y, PerformancePlayerName(r).c_str());
-    TextCell(440, y, PerformanceTeamShortName(r).c_str());
+    TextCell(
+        NAME_X, y,
+        CutToWidth(g_game->m_fontText.get(), AveragesPlayerName(r).c_str(), TEAM_X - NAME_X - 8).c_str());
+    TextCell(TEAM_X, y, PerformanceTeamShortName(r).c_str());
     char text[32];
     if (!Bowling(list)) {
         Cell(600, y, TEXT_WHITE, "%d", r.m_matches);
@@ -103,7 +106,7 @@ void DrawStatsHeadings(int list, const StatsTableLayout& layout) {
         return;
     }
     Heading(NAME_X, y, "Name");
-    Heading(440, y, "Team");
+    Heading(TEAM_X, y, "Team");
     if (!Bowling(list)) {
         const char* last[2] = {"50", "100"};
         if (layout.m_hundredsFirst) std::swap(last[0], last[1]);

@@ -42,8 +42,13 @@ bool IsUser(const StaffMember& s) {
     return user && user->m_id == s.m_id;
 }
 
+// A label ends short of its value, which stands 170 pixels on in either
+// column: a long one in a smaller font, cut if even that is too wide.
 void Label(int x, int y, const char* text) {
-    g_system->DrawText(x, y, ALIGN_LEFT, LABEL_GREY, g_game->m_fontHeading.get(), "%s", text);
+    constexpr int ROOM = VALUE_X - LABEL_X - 8;
+    CFont* font = g_game->m_fontHeading.get();
+    if (CSystem::TextWidth(font, text) > ROOM) font = g_game->m_fontSmallBold.get();
+    g_system->DrawText(x, y, ALIGN_LEFT, LABEL_GREY, font, "%s", CutToWidth(font, text, ROOM).c_str());
 }
 
 [[gnu::format(printf, 3, 4)]] void Value(int x, int y, const char* format, ...) {

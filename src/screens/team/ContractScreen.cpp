@@ -51,6 +51,7 @@ void CContractScreen::FitOfferButton() {
 }
 
 void CContractScreen::Enter() {
+    DebugLog("Setting up contract negotiations screen");
     g_game->mb_screenFrame = 1;
     HoldSideBar();
     const StaffMember* user = CurrentUserStaff();
@@ -138,6 +139,7 @@ void CContractScreen::Render() {
 }
 
 void CContractScreen::Leave() {
+    DebugLog("Leaving contract negotiations screen");
     LetGoSideBar();
     m_controls.Free();
     m_btnWageUp = m_btnWageDown = m_btnLengthUp = m_btnLengthDown = nullptr;

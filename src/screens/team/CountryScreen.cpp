@@ -68,6 +68,7 @@ const SideKind NATION = {
 
     .listPage = ListPage::COUNTRY,
     .slotNames = SlotNames::SURNAMES,
+    .elevenFirstNames = true,
     .national = true,
     .listRows = COUNTRY_LIST_ROWS,
     .rowSpots = COUNTRY_ROW_SPOTS,
@@ -79,7 +80,6 @@ const SideKind NATION = {
     .seriesBetweenCountries = true,
     .venueIsGround = false,
     .seasonsNewestFirst = false,
-    .fixtureColumns = {{{"Date", 230}, {"Opposition", 390}, {"Venue", 600}, {"Comp", 680}, {"Result", 740}}},
     .tabX = {214, 614, 814},
     .tabY = 108,
     .tabWidth = 195,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "match/Ball.h"
 #include "match/Match.h"
@@ -41,6 +42,7 @@ constexpr int LINE_STEP = 20;
 // The clubs' lines end above the transfer explanation at 550; the northern
 // panel ends at the rule at 610.
 constexpr int CLUBS_BOTTOM = 550, NORTH_RIGHT = 608;
+constexpr char CLUBS_LABEL[] = "Interested clubs";
 
 void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
@@ -444,10 +446,13 @@ void PD::ContractPanel(const Player& p, bool north) const {
     }
     // Clubs interested in him, in the panel of the season being played.
     if (mv_offers.empty()) {
-        if (club >= 1) Text(valueX, 260, ALIGN_LEFT, TEXT_WHITE, Value(), "-");
+        if (club < 1) return;
+        Label(labelX, CLUBS_TOP, CLUBS_LABEL);
+        Text(valueX, CLUBS_TOP, ALIGN_LEFT, TEXT_WHITE, Value(), "-");
         return;
     }
     if (north != mb_evenSeason) return;
+    Label(labelX, clubsTop, CLUBS_LABEL);
     if (north) {
         NorthernClubs(clubsTop);
         return;
@@ -462,23 +467,36 @@ void PD::ContractPanel(const Player& p, bool north) const {
 }
 
 // One club a line; a second column when they do not fit in one, and the last
-// place says how many more there are when they do not fit in two.
+// place says how many more there are when they do not fit in two. The second
+// column starts a gap after the first one's widest name, which may take up to
+// three fifths of the panel; each name is cut to its column.
 void PD::NorthernClubs(int top) const {
+    constexpr int LEFT = 373, GAP = 12;
     const int rows = std::max(1, (CLUBS_BOTTOM - top) / LINE_STEP);
     const int count = static_cast<int>(mv_offers.size());
     const int columns = count > rows ? 2 : 1;
     const int shown = std::min(count, rows * columns);
-    const int width = (NORTH_RIGHT - 373) / columns;
+    std::vector<std::string> texts;
     for (int i = 0; i < shown; ++i) {
-        const int x = 373 + i / rows * width;
-        const int y = top + i % rows * LINE_STEP;
         if (i == shown - 1 && count > shown) {
-            Text(x, y, ALIGN_LEFT, TEXT_WHITE, Value(), "and %d more", count - shown + 1);
+            texts.push_back("and " + std::to_string(count - shown + 1) + " more");
             break;
         }
-        const ContractOffer& o = g_contractOffers[static_cast<size_t>(mv_offers[static_cast<size_t>(i)])];
-        Text(x, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%s",
-             CutToWidth(Value(), ClubName(o.m_team), width - 3).c_str());
+        texts.push_back(
+            ClubName(g_contractOffers[static_cast<size_t>(mv_offers[static_cast<size_t>(i)])].m_team));
+    }
+    const int firstRoom = columns == 1 ? NORTH_RIGHT - LEFT : (NORTH_RIGHT - LEFT) * 3 / 5;
+    int second = LEFT;
+    for (int i = 0; i < std::min(shown, rows); ++i) {
+        texts[static_cast<size_t>(i)] = CutToWidth(Value(), texts[static_cast<size_t>(i)].c_str(), firstRoom);
+        second =
+            std::max(second, LEFT + CSystem::TextWidth(Value(), texts[static_cast<size_t>(i)].c_str()) + GAP);
+    }
+    for (int i = 0; i < shown; ++i) {
+        const bool first = i < rows;
+        const std::string& text = texts[static_cast<size_t>(i)];
+        Text(first ? LEFT : second, top + i % rows * LINE_STEP, ALIGN_LEFT, TEXT_WHITE, Value(), "%s",
+             first ? text.c_str() : CutToWidth(Value(), text.c_str(), NORTH_RIGHT - second).c_str());
     }
 }
 

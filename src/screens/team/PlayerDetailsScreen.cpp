@@ -401,6 +401,7 @@ void OpenPlayerDetails(int32_t playerId) {
 }
 
 void PD::Enter() {
+    DebugLog("Starting to setup player details screen");
     m_tab = DETAILS_TAB;
     m_historyView = HISTORY_FIRST_VIEW;
     MakeControls();

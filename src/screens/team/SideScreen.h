@@ -47,12 +47,6 @@ struct SideRecord {
     explicit operator bool() const { return name != nullptr; }
 };
 
-// A column of the Fixtures tab.
-struct FixtureColumn {
-    const char* heading;
-    int x;
-};
-
 // What the club page and the country page do differently.
 struct SideKind {
     int32_t screen;
@@ -62,11 +56,12 @@ struct SideKind {
     std::array<int32_t, 2> coachPages;  // the tabs only the side's coach opens
     PageChoices UserCoach::*choices;    // where the user's choices are saved
     ListPage listPage;
-    SlotNames slotNames;
-    bool national;    // the assistant picks for a national side
-    int listRows;     // squad rows shown at once
-    int rowSpots;     // row hot spots made
-    int fixtureRows;  // fixture rows shown at once
+    SlotNames slotNames;    // of the position menu
+    bool elevenFirstNames;  // the eleven's panel names by first name (else initials)
+    bool national;          // the assistant picks for a national side
+    int listRows;           // squad rows shown at once
+    int rowSpots;           // row hot spots made
+    int fixtureRows;        // fixture rows shown at once
     // The right click that places a player in the eleven works on Squad too.
     bool positionOnSquad;
     // On the eleven's panel the right button selects the batting slot too.
@@ -81,7 +76,6 @@ struct SideKind {
     // The season drop-down lists only seasons with fixtures, newest first
     // (else every season, oldest first, the newest chosen).
     bool seasonsNewestFirst;
-    std::array<FixtureColumn, 5> fixtureColumns;
     // The tab buttons' places: Squad, Fixtures, Tactics.
     std::array<int, 3> tabX;
     int tabY;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/menus/FixtureRows.h"
+#include "screens/menus/ScreenFrame.h"
 #include "screens/team/NextMatchPanel.h"
 #include "screens/team/SideScreen.h"
 #include "screens/team/SquadRows.h"
@@ -16,6 +17,15 @@ namespace ravel {
 namespace {
 
 constexpr int FIXTURE_TOP = 170;
+constexpr int RULE_RIGHT = 980;
+constexpr int CELL_GAP = 6;
+
+struct FixtureColumn {
+    const char* heading;
+    int x;
+};
+constexpr FixtureColumn FIXTURE_COLUMNS[] = {
+    {"Date", 230}, {"Opposition", 390}, {"Venue", 600}, {"Comp", 680}, {"Result", 740}};
 
 }  // namespace
 
@@ -43,13 +53,14 @@ void CSideScreen::DrawSelection() const {
               "Right click on player name to set captain, bowlers and keeper");
     TableText(230, 670, TEXT_LIGHT_GREY, "%s", "Right click on player name to choose position in team");
     HeadingText(580, 173, TEXT_YELLOW, "Team Selection");
-    if (const SideRecord side = Shown()) DrawElevenPanel(*side.xi, m_kept.battingSlot, m_roleRow);
+    if (const SideRecord side = Shown())
+        DrawElevenPanel(*side.xi, m_kept.battingSlot, m_roleRow, m_kind.elevenFirstNames);
     DrawNextMatchPanel(m_kept.side, m_next);
 }
 
 void CSideScreen::DrawFixturesPage() const {
-    g_system->FillRect(210, 168, 980, 170, TEXT_WHITE);
-    for (const FixtureColumn& c : m_kind.fixtureColumns) HeadingText(c.x, 150, TEXT_ORANGE, c.heading);
+    g_system->FillRect(210, 168, RULE_RIGHT, 170, TEXT_WHITE);
+    for (const FixtureColumn& c : FIXTURE_COLUMNS) HeadingText(c.x, 150, TEXT_ORANGE, c.heading);
     if (mv_fixtures.empty()) {
         TableText(230, FIXTURE_TOP + 3, TEXT_NOTE, "%s", "No fixtures are available for this season.");
         return;
@@ -72,8 +83,13 @@ void CSideScreen::DrawFixturesPage() const {
         }
         const std::string cells[] = {DateText(row), *other ? other : "-", venue, CompetitionLabel(row),
                                      ResultForTeam(row, m_kept.side)};
-        for (size_t c = 0; c < std::size(cells); ++c)
-            TableText(m_kind.fixtureColumns[c].x, y, colour, "%s", cells[c].c_str());
+        // A cell ends short of the next column, the last one at the rule's end.
+        for (size_t c = 0; c < std::size(cells); ++c) {
+            const int x = FIXTURE_COLUMNS[c].x;
+            const int end = c + 1 < std::size(cells) ? FIXTURE_COLUMNS[c + 1].x - CELL_GAP : RULE_RIGHT;
+            TableText(x, y, colour, "%s",
+                      CutToWidth(g_game->m_fontTable.get(), cells[c].c_str(), end - x).c_str());
+        }
     }
 }
 

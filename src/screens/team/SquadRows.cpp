@@ -1,13 +1,16 @@
 #include "screens/team/SquadRows.h"
 
 #include <span>
+#include <string>
 
+#include "screens/menus/ScreenFrame.h"
 #include "screens/team/PlayerLists.h"
 #include "screens/team/TeamDraw.h"
 #include "season/PlayerIcons.h"
 #include "season/Squads.h"
 #include "shell/Game.h"
 #include "shell/platform/System.h"
+#include "world/Text.h"
 #include "world/World.h"
 
 namespace ravel {
@@ -46,6 +49,7 @@ constexpr Heading BAT_STATS_HEADINGS[] = {
 constexpr int BOWL_X[] = {440, 500, 560, 620, 680, 740, 790, 830, 870, 930};
 
 constexpr int ROLE_MARK_X[] = {775, 810, 845};  // captain, keeper, opening bowler
+constexpr int SLOT_NAME_X = 635;
 
 void Headings(std::span<const Heading> headings) {
     for (const Heading& h : headings) {
@@ -198,7 +202,18 @@ int ElevenSlotAt(int x, int y) {
 
 namespace {
 
-void DrawSlot(const int32_t (&xi)[XI_SIZE], int slot, int selectedSlot, int pointedSlot) {
+// A slot's name ends short of the captain's mark: the first name gives way
+// to the initials, and a name still too long is cut.
+std::string SlotName(const Player& p, bool firstName) {
+    constexpr int ROOM = ROLE_MARK_X[0] - SLOT_NAME_X - 6;
+    CFont* font = g_game->m_fontTable.get();
+    std::string name = Format("%s %s", firstName ? p.m_firstName : p.m_initials, p.m_surname);
+    if (firstName && CSystem::TextWidth(font, name.c_str()) > ROOM)
+        name = Format("%s %s", p.m_initials, p.m_surname);
+    return CutToWidth(font, name.c_str(), ROOM);
+}
+
+void DrawSlot(const int32_t (&xi)[XI_SIZE], int slot, int selectedSlot, int pointedSlot, bool firstName) {
     const int y = 202 + ELEVEN_SLOT_HEIGHT * slot;
     const int32_t id = xi[slot];
     const Player* p = id > 0 ? PlayerById(id) : nullptr;
@@ -211,11 +226,12 @@ void DrawSlot(const int32_t (&xi)[XI_SIZE], int slot, int selectedSlot, int poin
     if (!p) return;
     TableText(588, y + 4, TEXT_WHITE, "%d", slot + 1);
     DrawTile(PlayerRoleIconWithKeeper(id), 615, y + 2);
+    const std::string name = SlotName(*p, firstName);
     if (Unavailable(*p)) {
-        TableText(635, y + 4, SLOT_GREY, "%s %s", p->m_initials, p->m_surname);
+        TableText(SLOT_NAME_X, y + 4, SLOT_GREY, "%s", name.c_str());
         DrawTile(p->m_injured ? ICON_INJURED : ICON_UNAVAILABLE, 900, y + 2);
     } else {
-        TableText(635, y + 4, TEXT_WHITE, "%s %s", p->m_initials, p->m_surname);
+        TableText(SLOT_NAME_X, y + 4, TEXT_WHITE, "%s", name.c_str());
     }
     if (xi[XI_CAPTAIN] == id) TableText(ROLE_MARK_X[0], y + 4, TEXT_WHITE, "C");
     if (xi[XI_KEEPER] == id) {
@@ -228,10 +244,10 @@ void DrawSlot(const int32_t (&xi)[XI_SIZE], int slot, int selectedSlot, int poin
 
 }  // namespace
 
-void DrawElevenPanel(const int32_t (&xi)[XI_SIZE], int selectedSlot, int pointedSlot) {
+void DrawElevenPanel(const int32_t (&xi)[XI_SIZE], int selectedSlot, int pointedSlot, bool firstNames) {
     g_system->FillRect(580, 200, 930, 477, PANEL_EDGE);
     g_system->FillRect(581, 201, 929, 476, PANEL_FILL);
-    for (int slot = 0; slot < XI_PLAYERS; ++slot) DrawSlot(xi, slot, selectedSlot, pointedSlot);
+    for (int slot = 0; slot < XI_PLAYERS; ++slot) DrawSlot(xi, slot, selectedSlot, pointedSlot, firstNames);
 }
 
 bool InContractMonth() {

@@ -21,9 +21,10 @@ void DrawViewHeadings(int view);
 // A row's cells in the view; side is the club whose contract the Contract
 // view shows.
 void DrawViewCells(const Player& p, int view, int y, int side);
-// The eleven with its numbers, names and roles; the selected slot marked,
-// the pointed one lit while the pointer is over the panel.
-void DrawElevenPanel(const int32_t (&xi)[XI_SIZE], int selectedSlot, int pointedSlot);
+// The eleven with its numbers, names (by first name or by initials) and
+// roles; the selected slot marked, the pointed one lit while the pointer is
+// over the panel.
+void DrawElevenPanel(const int32_t (&xi)[XI_SIZE], int selectedSlot, int pointedSlot, bool firstNames);
 // The slot at a point; -1 outside the panel.
 int ElevenSlotAt(int x, int y);
 // The first month of the season, when contracts about to end are marked.

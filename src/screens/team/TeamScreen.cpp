@@ -59,6 +59,7 @@ const SideKind CLUB = {
 
     .listPage = ListPage::CLUB,
     .slotNames = SlotNames::INITIALS,
+    .elevenFirstNames = false,
     .national = false,
     .listRows = TEAM_SQUAD_ROWS,
     .rowSpots = TEAM_ROW_SPOTS,
@@ -70,8 +71,6 @@ const SideKind CLUB = {
     .seriesBetweenCountries = false,
     .venueIsGround = true,
     .seasonsNewestFirst = true,
-    // Columns wide enough for a ground's name and a result in words.
-    .fixtureColumns = {{{"Date", 230}, {"Opposition", 340}, {"Venue", 490}, {"Comp", 670}, {"Result", 760}}},
     .tabX = {223, 378, 533},
     .tabY = 106,
     .tabWidth = 150,

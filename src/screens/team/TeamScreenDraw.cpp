@@ -105,7 +105,7 @@ uint32_t FormColour(float form) {
 void TacticsCell(const TS& ts, const Player& p, int y) {
     switch (ts.m_teamKept.tacticsOrder) {
         case TACTICS_BATTING:
-            TableText(430, y + 3, FormColour(p.m_batForm), "%2.1f", p.BattingMean() + p.m_batForm);
+            TableText(430, y + 3, FormColour(p.m_batForm), "%2.1f", p.BattingSkillMean() + p.m_batForm);
             break;
         case TACTICS_BOWLING:
             TableText(430, y + 3, FormColour(p.m_bowlForm), "%2.1f", p.m_bowlSkill[0] + p.m_bowlForm);

@@ -1,6 +1,7 @@
 #include "shell/gui/Button.h"
 
 #include "shell/Game.h"
+#include "shell/platform/Sprite.h"
 #include "shell/platform/System.h"
 
 namespace ravel {
@@ -49,6 +50,13 @@ void CButton::Draw() {
     for (int i = 0; i < m_width - 2 * BUTTON_END_WIDTH; i += 5)
         DrawSkin(first + 1, m_x + BUTTON_END_WIDTH + i, m_y);
     DrawSkin(first + 2, m_x + m_width - BUTTON_END_WIDTH, m_y);
+    // A disabled button is dimmed whole: a grey caption of one character
+    // ("<", ">") is hard to tell from a white one.
+    if (mb_disabled) {
+        const CSprite* skin = Skin(first);
+        const int height = skin && skin->Loaded() ? static_cast<int>(skin->m_height) : m_height;
+        g_system->ShadeRect(m_x, m_y, m_x + m_width, m_y + height);
+    }
 
     uint32_t colour = mb_disabled ? BUTTON_CAPTION_GREY : BUTTON_CAPTION;
     int x = m_x + m_width / 2;

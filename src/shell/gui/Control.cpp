@@ -105,17 +105,43 @@ void CControl::DrawSkin(int index, int x, int y) const {
     if (const CSprite* sprite = Skin(index); sprite && sprite->Loaded()) sprite->Draw(x, y);
 }
 
+namespace {
+
+// Whether a box at (x, y) would cover another control of the list: a
+// neighbour's caption, or the next row's buttons. A window around the
+// control does not count.
+bool CoversNeighbour(const CControl& control, int x, int y, int width, int height) {
+    if (!control.mp_list) return false;
+    for (const CControl* other : control.mp_list->mv_controls) {
+        if (other == &control || !other->mb_visible) continue;
+        const bool around = other->m_x <= control.m_x && other->m_y <= control.m_y &&
+                            other->m_x + other->m_width >= control.m_x + control.m_width &&
+                            other->m_y + other->m_height >= control.m_y + control.m_height;
+        if (!around && x < other->m_x + other->m_width && other->m_x < x + width &&
+            y < other->m_y + other->m_height && other->m_y < y + height)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 TooltipPlace PlaceTooltip(const CControl& control, int pointerX, int pointerY, int width, int height) {
     constexpr int GAP_X = 12, GAP_Y = 20, MARGIN = 5;
-    TooltipPlace place{pointerX + GAP_X, std::max(pointerY + GAP_Y, control.m_y + control.m_height + MARGIN)};
-    if (place.x + width > SCREEN_WIDTH - MARGIN) place.x = pointerX - GAP_X - width;
-    place.x = std::max(place.x, MARGIN);
-    if (place.y + height > SCREEN_HEIGHT - MARGIN) {
-        place.y = std::min(pointerY - GAP_Y, control.m_y - MARGIN) - height;
-    }
+    int x = pointerX + GAP_X;
+    if (x + width > SCREEN_WIDTH - MARGIN) x = pointerX - GAP_X - width;
+    x = std::max(x, MARGIN);
+    const int below = std::max(pointerY + GAP_Y, control.m_y + control.m_height + MARGIN);
+    const int above = std::min(pointerY - GAP_Y, control.m_y - MARGIN) - height;
+    const bool belowFits = below + height <= SCREEN_HEIGHT - MARGIN;
+    const bool aboveFits = above >= MARGIN;
+    // Below the control, else above it; the side that covers no neighbour.
+    if (belowFits && !CoversNeighbour(control, x, below, width, height)) return {x, below};
+    if (aboveFits && !CoversNeighbour(control, x, above, width, height)) return {x, above};
+    if (belowFits) return {x, below};
+    if (aboveFits) return {x, above};
     // A control taller than the screen leaves no room: the box goes beside the pointer.
-    if (place.y < MARGIN) place.y = std::clamp(pointerY + GAP_Y, MARGIN, SCREEN_HEIGHT - MARGIN - height);
-    return place;
+    return {x, std::clamp(pointerY + GAP_Y, MARGIN, SCREEN_HEIGHT - MARGIN - height)};
 }
 
 void CControl::DrawTooltip() {

@@ -128,7 +128,9 @@ struct TooltipPlace {
 };
 // Top-left of a tooltip box for the pointer at (x, y) over the control: below
 // and right of the pointer, below the control so that neither it nor the
-// value beside it is covered; flipped left or above at the screen's edges.
+// value beside it is covered; above it when below would cover another control
+// of its list (the next row's buttons); flipped left or above at the screen's
+// edges.
 TooltipPlace PlaceTooltip(const CControl& control, int pointerX, int pointerY, int width, int height);
 
 // Shift code of this tick's keyboard.

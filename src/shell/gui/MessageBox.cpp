@@ -25,6 +25,9 @@ using MB = CMessageBox;
 // question, and a key held since before the box opened answers none.
 bool s_escapeHeld = false;
 
+constexpr int BOX_WIDTH = 440;
+constexpr int TEXT_MARGIN = 10;  // between the box's sides and its text
+
 bool EscapeDown() {
     return g_system && g_system->KeyDown(DIK_ESCAPE);
 }
@@ -73,7 +76,7 @@ void QueueMessage(const char* text, int kind) {
 
 bool CreateMessageBox() {
     auto* dialog = new CDialog;
-    dialog->SetRect(292, 324, 440, 150);
+    dialog->SetRect(292, 324, BOX_WIDTH, 150);
     dialog->SetCaption("Ravelstone");
     dialog->m_locked = 1;
     dialog->mb_closeZone = 0;
@@ -166,8 +169,17 @@ void CloseMessageBox(bool yesPressed) {
 
 void DrawMessageBoxText() {
     const CDialog* d = MB::s_dialog;
-    g_system->DrawTextInRect(d->m_x + 10, d->m_y + 30, d->m_x + d->m_width - 10, d->m_y + d->m_height - 10,
-                             ALIGN_LEFT, 0xffffffff, g_system->mp_systemFont.get(), "%s", MB::s_messageText);
+    g_system->DrawTextInRect(d->m_x + TEXT_MARGIN, d->m_y + 30, d->m_x + d->m_width - TEXT_MARGIN,
+                             d->m_y + d->m_height - TEXT_MARGIN, ALIGN_LEFT, 0xffffffff, MessageFont(), "%s",
+                             MB::s_messageText);
+}
+
+CFont* MessageFont() {
+    return g_system ? g_system->mp_systemFont.get() : nullptr;
+}
+
+int MessageLineWidth() {
+    return BOX_WIDTH - 2 * TEXT_MARGIN;
 }
 
 void DrawMessageBoxAlone() {

@@ -12,6 +12,7 @@ namespace ravel {
 
 class CButton;
 class CDialog;
+class CFont;
 
 enum MessageAnswer : int32_t {
     ANSWER_OK = 301,         // the single OK
@@ -50,6 +51,10 @@ void PumpMessageBox();
 void HandleMessageBoxButtons();
 void CloseMessageBox(bool yesPressed);
 void DrawMessageBoxText();
+// The font of a message's text and the width of its lines, for a caller that
+// fits a long word (a path) to a line.
+CFont* MessageFont();
+int MessageLineWidth();
 void ReleaseMessageBox();
 bool MessageBoxOpen();
 

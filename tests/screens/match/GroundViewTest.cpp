@@ -2,10 +2,12 @@
 // bounces, frames), the score it shows, and what it draws where.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <vector>
 
 #include "MatchViewFixture.h"
+#include "screens/TextBoxes.h"
 
 namespace ravel {
 namespace {
@@ -235,6 +237,33 @@ TEST_F(GroundViewTest, WhatIsDrawnWhere) {
     // A ball running under the bars stays in sight over them.
     const int barMiddle = 646 - GROUND_VIEW_Y;
     EXPECT_NE(frame(400.0f, static_cast<float>(barMiddle)), frame(-50.0f, 0.0f));
+}
+
+// The slips stand a few pixels apart, the keeper beside them: their names
+// are drawn clear of each other.
+TEST_F(GroundViewTest, SlipsNamesKeepApart) {
+    BallAnimScript& s = Script();
+    for (GroundFigure& f : s.m_figures) f.mf_x = f.mf_y = -200.0f;
+    const char* const surnames[] = {"Wickramasinghe", "Vandermeulen", "Featherstonehaugh", "Abercrombie"};
+    for (int k = 0; k < 4; ++k) {
+        Player& p = g_world.mv_players[static_cast<size_t>(k)];
+        std::snprintf(p.m_surname, sizeof p.m_surname, "%s", surnames[k]);
+        GroundFigure& f = s.m_figures[FIG_KEEPER + k];
+        f.mi_player = p.m_id;
+        f.mi_fieldPos = k;
+        f.mf_x = 430.0f - 14.0f * static_cast<float>(k);
+        f.mf_y = 240.0f + 2.0f * static_cast<float>(k);
+    }
+    s.m_figures[FIG_KEEPER].mf_y = 255.0f;
+    Start();
+    m_system->Clear(0xff000000);
+    DrawGroundView(GROUND_VIEW_X, GROUND_VIEW_Y);
+    const std::vector<DrawnText>& texts = m_system->HeadlessInput()->mv_texts;
+    for (const char* name : surnames)
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+            return t.text == name;
+        })) << name;
+    EXPECT_EQ(test::OverlappingTexts(texts, {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}), "");
 }
 
 }  // namespace

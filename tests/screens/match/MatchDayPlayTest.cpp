@@ -3,6 +3,7 @@
 // controls in each state of the match, Continue at the end of his day, the
 // dialogs' answers and the side panel's aggression buttons.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "MatchViewFixture.h"
@@ -367,6 +368,34 @@ TEST_F(MatchDayPlayTest, DeclaringLeavesContinueAndSaysSo) {
     EXPECT_TRUE(Usable(MatchView().m_ui.continueButton));
     EXPECT_FALSE(Usable(MatchView().m_ui.ball));
     EXPECT_FALSE(Visible(MatchView().m_ui.mainScreen));
+    // Until Continue the side panel steers nothing, and it shows the next
+    // innings as it will be played: his bowlers and their plans against the
+    // other side's openers, not those openers with aggression settings.
+    for (int r = 0; r < PANEL_ROWS; ++r) {
+        EXPECT_FALSE(Usable(MatchView().m_ui.aggressionDown[r])) << r;
+        EXPECT_FALSE(Usable(MatchView().m_ui.aggressionUp[r])) << r;
+    }
+    m_game->RenderFrame();
+    const Innings& next = match.CurrentInnings();
+    ASSERT_TRUE(match.SideIsHuman(next.mi_bowlingTeam));
+    const std::string opener = PlayerById(next.m_batsmen[0].mi_player)->m_surname;
+    bool plan = false, aggression = false;
+    for (const DrawnText& t : m_system->HeadlessInput()->mv_texts) {
+        if (t.left >= 185 || t.y < 103) continue;  // the side panel alone
+        plan |= t.text.starts_with("Bowl plan to " + opener.substr(0, 3));
+        aggression |= t.text == "Aggression Levels";
+    }
+    EXPECT_TRUE(plan);
+    EXPECT_FALSE(aggression);
+    for (const CControl* c : MatchView().m_ui.sameForAllBowlers)
+        EXPECT_FALSE(Visible(c)) << "a batsman's lock";
+    for (const CControl* c : MatchView().m_ui.planNames) EXPECT_FALSE(Visible(c)) << "a plan's name";
+    // Continue lays the panel out for his bowlers.
+    CloseInfobox();
+    Tap(MatchView().m_ui.continueButton);
+    EXPECT_EQ(MatchView().m_kept.mv_panelMode, PANEL_BOWLING);
+    for (const CControl* c : MatchView().m_ui.planNames) EXPECT_TRUE(Usable(c));
+    for (int r = 0; r < PANEL_ROWS; ++r) EXPECT_TRUE(Usable(MatchView().m_ui.aggressionUp[r])) << r;
 }
 
 // The next batsman: after a wicket of his side the choice comes up, the

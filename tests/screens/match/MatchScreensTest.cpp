@@ -275,15 +275,32 @@ TEST_F(MatchScreensTest, SavingTheHtmlScorecard) {
     ASSERT_TRUE(dialog->mb_visible);
     EXPECT_STREQ(dialog->m_folder, s_outputFolder);
     Shot("scorecard_7_save.png");
+    // A folder deep enough that its path is wider than the message box.
+    const std::filesystem::path deep =
+        m_folder / "Scorecards of the county kept apart" / "Season two thousand and six" / "First eleven";
+    std::filesystem::create_directories(deep);
+    std::snprintf(dialog->m_folder, sizeof dialog->m_folder, "%s", deep.string().c_str());
     Idle(2);
     Click(&dialog->m_okButton);
-    const std::filesystem::path file = m_folder / "scorecard.html";
+    const std::filesystem::path file = deep / "scorecard.html";
     ASSERT_TRUE(std::filesystem::exists(file));
     std::ifstream in(file);
     const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(html.find("<table class=\"batting\">"), std::string::npos);
-    EXPECT_NE(Said().find("Scorecard has been saved to " + NativePath(file.string())), std::string::npos)
-        << "the message says where";
+    // The message says where on a line of its own, within the box: the start
+    // of the path and its file name, its middle given up.
+    ASSERT_FALSE(CMessageBox::s_messageQueue.empty());
+    const std::string said = CMessageBox::s_messageQueue.back().text;
+    const std::string lead = "Scorecard has been saved to\n";
+    ASSERT_EQ(said.rfind(lead, 0), 0u) << said;
+    const std::string line = said.substr(lead.size());
+    EXPECT_LE(CSystem::TextWidth(MessageFont(), line.c_str()), MessageLineWidth()) << line;
+    EXPECT_TRUE(line.ends_with("/First eleven/scorecard.html")) << line;
+    EXPECT_EQ(line.rfind(NativePath(m_folder.string()).substr(0, 4), 0), 0u) << line;
+    EXPECT_NE(line.find("..."), std::string::npos) << line;
+    Idle(2);
+    Frame();
+    Shot("scorecard_saved_message.png");
 
     struct Case {
         const char* name;

@@ -461,6 +461,9 @@ TEST_F(MatchViewDrawTest, OtherScoresAndTheHighlightsHeader) {
     EXPECT_EQ(Find(texts, "Southdown"), nullptr) << "the header's score gives way to the ball's";
     EXPECT_EQ(TextAt(texts, 95, 257), "SPACE - End Clip");
     EXPECT_EQ(TextAt(texts, 95, 357), "RMB - End Clip");
+    // The ball's own line in the bottom bar stands alone there.
+    EXPECT_EQ(test::OverlappingTexts(texts, {0, 704, SCREEN_WIDTH, SCREEN_HEIGHT}), "");
+    EXPECT_EQ(Find(texts, match.ResultText()), nullptr);
 }
 
 TEST_F(MatchViewDrawTest, TheBallsScoreOnTheBoardKeepsClearOfTheName) {
@@ -476,7 +479,7 @@ TEST_F(MatchViewDrawTest, TheBallsScoreOnTheBoardKeepsClearOfTheName) {
     const Case cases[] = {
         {"Northfield", 2, "Northfield", "120/2"},  // the score before the four
         {"Northfield and Lower Welbourne", 2, "NOR", "120/2"},
-        {"Northfield", 10, "Northfield", "120"},  // all out
+        {"Northfield", 10, "Northfield", "120/10"},  // all out
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

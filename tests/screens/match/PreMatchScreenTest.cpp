@@ -87,6 +87,12 @@ TEST_F(PreMatchScreenTest, TheTossAndTheWinnersChoice) {
         }
         const std::string winner = match.TeamName(c.winner);
         EXPECT_TRUE(DrewText(winner + " have won the toss"));
+        // The user's own captain is his, not "their" captain.
+        const std::string choice = TextAt(Drawn(), 760, 640);
+        EXPECT_EQ(choice.rfind(c.usersChoice == 0 ? "Their captain " : "Your captain ", 0), 0u) << choice;
+        EXPECT_NE(choice.find(PM().mi_choice == CHOICE_BAT ? "to bat first" : "to bowl first"),
+                  std::string::npos)
+            << choice;
         EXPECT_EQ(match.mi_tossWinner, c.winner);
         m_game->ChangeScreen(SCREEN_COMPETITION);
         ResetMatchLists();

@@ -4,6 +4,10 @@
 // the field editor with its position menu, and a batsman's window.
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "MatchViewFixture.h"
@@ -206,6 +210,39 @@ TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman1], 1);
 }
 
+// The bowler's window and the bowl plan editor stand over the ground's place
+// and leave the bottom bar as it was: Autoplay, Options, the status line and
+// Main Screen stay in sight.
+TEST_F(TacticsScreenTest, TheWindowsLeaveTheBottomBarInSight) {
+    Match& match = BowlingMatch();
+    Bowler1(match).mi_bowlPlan.fill(1);
+    MatchView().mv_bowlerRowSlots[0] = match.mi_bowler1;
+    Frame();
+    // The bar, below the windows' shadow.
+    constexpr int BAR_TOP = 704, SHADOW = 15;
+    const int below = MATCH_WINDOW_Y + MATCH_WINDOW_HEIGHT + SHADOW;
+    std::vector<uint32_t> bar;
+    for (int y = below; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) bar.push_back(Pixel(x, y));
+    const auto& ui = MatchView().m_ui;
+    for (const bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "the plan editor" : "the bowler's window");
+        Tap(editor ? static_cast<const CControl*>(ui.planNames[1]) : ui.bowlingRows[0]);
+        const CDialog* window = editor ? ui.planEditor.window : ui.playerWindow.window;
+        ASSERT_TRUE(Visible(window));
+        EXPECT_LE(window->m_y + window->m_height, BAR_TOP);
+        Frame();
+        Shot(editor ? "plan_editor_bar.png" : "bowler_window_bar.png");
+        int changed = 0;
+        size_t i = 0;
+        for (int y = below; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x) changed += Pixel(x, y) != bar[i++];
+        EXPECT_EQ(changed, 0);
+        TapIn(window, editor ? static_cast<const CControl*>(ui.planEditor.cancel) : ui.playerWindow.ok);
+        ASSERT_FALSE(Visible(window));
+    }
+}
+
 // The side panel's plan names open the editor only on the user's own
 // bowlers while play can go on, as the Tactics window's plan buttons: not at
 // close of play, nor at an innings break when the names are the next
@@ -287,10 +324,14 @@ TEST_F(TacticsScreenTest, AFieldSavedInPlaceMovesTheFieldersForTheNextBall) {
 }
 
 // The field editor's names keep off each other, with three slips a few
-// pixels apart and while the position menu names every free place, and its
-// hint stays on the screen.
+// pixels apart and while the position menu names every free place, each
+// near its own place; its hint stays in its bar over the ground's place,
+// below the match's header, which stays in sight; the menu holds its
+// longest name.
 TEST_F(TacticsScreenTest, FieldEditorTextsKeepApartAndOnTheScreen) {
     Match& match = BowlingMatch();
+    std::snprintf(g_world.mv_fieldPositions[3].m_name, sizeof g_world.mv_fieldPositions[3].m_name, "%s",
+                  "Backward Square Leg");
     const char* const slips[] = {"First Slip", "Second Slip", "Third Slip"};
     for (int k = 0; k < 3; ++k) {
         FieldPosition& slip = g_world.mv_fieldPositions[static_cast<size_t>(k)];
@@ -299,6 +340,12 @@ TEST_F(TacticsScreenTest, FieldEditorTextsKeepApartAndOnTheScreen) {
         slip.m_y = 250 + k;
     }
     Bowler1(match).mi_bowlPlan.fill(1);
+    // The match's header as it stands, to be seen again above the editor.
+    constexpr int HEADER_BOTTOM = 100;
+    Frame();
+    std::vector<uint32_t> header;
+    for (int y = 0; y < HEADER_BOTTOM; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) header.push_back(Pixel(x, y));
     Tap(MatchView().m_ui.planNames[1]);
     const auto& f = MatchView().m_ui.fieldEditor;
     TapIn(MatchView().m_ui.planEditor.window, MatchView().m_ui.planEditor.fieldEditor);
@@ -323,8 +370,29 @@ TEST_F(TacticsScreenTest, FieldEditorTextsKeepApartAndOnTheScreen) {
                              menuTop + menu->m_height};
         EXPECT_EQ(test::OverlappingTexts(texts, screen, choosing ? open : test::Box{}), "");
         EXPECT_EQ(test::TextsLeaving(texts, screen), "");
-        // The hint's bar across the top of the ground.
-        EXPECT_EQ(test::TextsLeaving(texts, {203, 80, 1018, 123}), "");
+        // The hint's bar across the top of the ground, below the header.
+        EXPECT_EQ(test::TextsLeaving(texts, {203, 103, 1018, 140}), "");
+        if (!choosing) {
+            int changed = 0;
+            size_t i = 0;
+            for (int y = 0; y < HEADER_BOTTOM; ++y)
+                for (int x = 0; x < SCREEN_WIDTH; ++x) changed += Pixel(x, y) != header[i++];
+            EXPECT_EQ(changed, 0) << "the header in sight";
+        }
+        // Every name at most a line below its place, or above its figure.
+        for (size_t k = 0; k < std::size(slips); ++k) {
+            const int place = window->m_y + 113 + g_world.mv_fieldPositions[k].m_y;
+            for (const DrawnText& t : texts) {
+                if (t.text != slips[k]) continue;
+                EXPECT_LE(t.y - place, t.height) << slips[k];
+                EXPECT_GE(t.y, place - 18 - t.height) << slips[k];
+            }
+        }
+        // Each of the menu's names fits in it, after its margin.
+        for (int i = 0; i < menu->ItemCount(); ++i)
+            EXPECT_LE(CSystem::TextWidth(m_game->m_fontCaption.get(), menu->mv_items[i].m_text) + 3,
+                      menu->m_width)
+                << menu->mv_items[i].m_text;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "screens/TextBoxes.h"
 #include "screens/menus/CustomLeagueScreens.h"
 #include "screens/menus/LaunchFixture.h"
 #include "screens/menus/StartMenuScreen.h"
@@ -55,7 +56,7 @@ TEST_F(CustomLeagueScreensTest, FromTheStartMenuThroughAFourSideLeagueToExit) {
     ASSERT_EQ(CT().Rows().size(), 6u);
     // The first match, still to come, names the sides that play it.
     Frame();
-    const std::string first = TextAt(640, 115);
+    const std::string first = TextAt(600, 115);
     EXPECT_NE(
         first.find(std::string(SideName(CT().Rows()[0].m_home)) + " v " + SideName(CT().Rows()[0].m_away)),
         std::string::npos)
@@ -69,6 +70,11 @@ TEST_F(CustomLeagueScreensTest, FromTheStartMenuThroughAFourSideLeagueToExit) {
         int points = 0;
         for (const StandingsRow& row : CustomLeague()->mv_standings) points += row.m_points;
         EXPECT_EQ(points, 2 * std::min(n, 6)) << "two points a match, shared or won";
+        // The lines keep right of the table's points and off each other.
+        EXPECT_EQ(test::OverlappingTexts(m_system->HeadlessInput()->mv_texts, {0, 110, SCREEN_WIDTH, 695}),
+                  "");
+        EXPECT_EQ(test::TextsOver(m_system->HeadlessInput()->mv_texts, {20, 110, 250, 695}).find(" - "),
+                  std::string::npos);
     }
     EXPECT_EQ(TextAt(512, 15), "Custom League");
     EXPECT_EQ(TextAt(20, 115), SideName(CustomLeague()->mv_standings[0].m_team)) << "the leader first";

@@ -278,6 +278,7 @@ TEST_F(FixtureRowsTest, RecordsRows) {
     perf.m_first = 104;
     perf.m_second = 1;
     EXPECT_EQ(PerformancePlayerName(perf), "Ashdown, RJ");
+    EXPECT_EQ(AveragesPlayerName(perf), "RJ Ashdown");
     EXPECT_EQ(PerformanceTeamShortName(perf), "SAL");
     EXPECT_EQ(PerformanceMatchTitle(perf), "Northfield v Saltmarsh");
     EXPECT_EQ(PerformanceMatchDate(perf), "12 Apr 2006");
@@ -293,6 +294,7 @@ TEST_F(FixtureRowsTest, RecordsRows) {
     EXPECT_EQ(PerformanceScoreText(perf), "-");
     EXPECT_EQ(PerformanceTeamShortName(perf), "-");
     EXPECT_EQ(PerformancePlayerName(perf), "-");
+    EXPECT_EQ(AveragesPlayerName(perf), "-");
 
     TeamInningsRow innings;
     innings.m_match = 8;

@@ -55,6 +55,54 @@ protected:
     }
 };
 
+// A path too wide for its room gives up the middle of its folders: the
+// start and the file's name stay, with as many folders before the name as
+// fit; without a folder, or with a name wider than the room, it is cut.
+TEST_F(ScreenFrameTest, ShortenPathKeepsTheFileName) {
+    CFont* font = m_game->m_fontText.get();
+    struct Case {
+        const char* path;
+        int width;
+        const char* start;  // what the text begins with
+        const char* end;    // and ends with
+        bool middleGone;    // "..." in it
+    } const cases[] = {
+        {"/home/ann/Ravelstone/Output/card.html", 1000, "/home/ann/Ravelstone/Output/card.html", "", false},
+        {"/home/ann/Documents and all/Ravelstone/Output/card.html", 260, "/h", "/Output/card.html", true},
+        {"C:\\Users\\ann\\Documents and all\\Ravelstone\\card.html", 200, "C", "\\card.html", true},
+        {"scorecard of the whole season.html", 120, "scorecard", ".", false},
+        {"/a/scorecard of the whole season and more.html", 120, "scorecard", ".", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string shown = ShortenPath(font, c.path, c.width);
+        EXPECT_LE(CSystem::TextWidth(font, shown.c_str()), c.width) << shown;
+        EXPECT_EQ(shown.rfind(c.start, 0), 0u) << shown;
+        EXPECT_TRUE(shown.ends_with(c.end)) << shown;
+        EXPECT_EQ(shown.find("...") != std::string::npos, c.middleGone) << shown;
+    }
+}
+
+// A text cut after a word ends with its stop against the word, not after a
+// space or a comma.
+TEST_F(ScreenFrameTest, CutToWidthEndsOnTheLastWord) {
+    CFont* font = m_game->m_fontText.get();
+    const struct {
+        const char* text;
+        const char* room;  // as wide as this
+        const char* shown;
+    } cases[] = {
+        {"Riverside Ground", "Riverside .", "Riverside."},
+        {"County Ground, Derby", "County Ground, .", "County Ground."},
+        {"St Lawrence Ground", "St Lawrenc.", "St Lawrenc."},
+        {"Lord's", "Lord's", "Lord's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CutToWidth(font, c.text, CSystem::TextWidth(font, c.room)), c.shown);
+    }
+}
+
 TEST_F(ScreenFrameTest, ShadesTheContentAndDrawsTheBars) {
     Draw(false, false);
     // The content area is darkened; outside it, beyond the bars, the screen is untouched.

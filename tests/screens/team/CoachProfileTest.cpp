@@ -2,7 +2,9 @@
 // computer coach's with his details on the left and words on the right, and
 // an id no coach has.
 #include <string>
+#include <vector>
 
+#include "screens/TextBoxes.h"
 #include "screens/menus/NewsFixture.h"
 #include "screens/menus/ScreenControls.h"
 #include "screens/team/CoachProfileScreen.h"
@@ -172,6 +174,35 @@ TEST_F(CoachProfileTest, AComputerCoachShowsHisDetailsAndWordsWithNoButtons) {
     EXPECT_EQ(TextAt(400, 520), "-");
     Click(CP().m_nationality);
     EXPECT_EQ(SubjectOf(SCREEN_COUNTRY).m_id, 2);
+}
+
+// Every label ends before its value, in either column, and no text of the
+// page lies over another: the user's own profile and a computer coach's,
+// with his times at two clubs.
+TEST_F(CoachProfileTest, LabelsKeepOffTheirValues) {
+    Appoint(CLUB_A);
+    StaffMember& tom = *StaffMemberById(1);
+    tom.m_country = 2;
+    tom.m_clubJob = CLUB_B;
+    tom.m_longestDays = 900;
+    tom.m_longestClub = CLUB_A;
+    tom.m_shortestDays = 120;
+    tom.m_shortestClub = CLUB_B;
+    for (const int coach : {USER_COACH, 1}) {
+        SCOPED_TRACE(coach);
+        Open(coach);
+        Shot(coach == 1 ? "coach_labels_computer.png" : "coach_labels_user.png");
+        const std::vector<DrawnText>& texts = m_system->HeadlessInput()->mv_texts;
+        EXPECT_EQ(test::OverlappingTexts(texts, {203, 131, 1019, 695}), "");
+        // The labels of each column, up to where its values begin: the
+        // personal rows and the managerial record.
+        for (const int column : {230, 630}) {
+            EXPECT_EQ(test::TextsLeaving(texts, {column, 175, column + 170, 320}), "");
+            EXPECT_EQ(test::TextsLeaving(texts, {column, 355, column + 170, 540}), "");
+        }
+        EXPECT_EQ(TextAt(230, 500).rfind("Shortest", 0), 0u);
+        EXPECT_EQ(TextAt(230, 520).rfind("Longest", 0), 0u);
+    }
 }
 
 TEST_F(CoachProfileTest, AnIdNoCoachHasShowsANoticeAndNoButtons) {

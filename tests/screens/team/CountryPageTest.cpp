@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TeamFixture.h"
+#include "screens/TextBoxes.h"
 #include "screens/team/CountryScreen.h"
 #include "season/Squads.h"
 #include "shell/gui/Button.h"
@@ -173,6 +174,17 @@ TEST_F(CountryPageTest, TacticsAutoSelectionRolesAndTheNextMatch) {
     EXPECT_TRUE(Drawn("Team Selection"));
     EXPECT_TRUE(Drawn("Next Match:"));
     Shot("country_tactics.png");
+    // The eleven by first name and surname; a name too long to end before
+    // the captain's mark by its initials.
+    const Player& first = *PlayerById(Nation().m_xi[0]);
+    EXPECT_TRUE(Drawn(std::string(first.m_firstName) + " " + first.m_surname));
+    Player& second = *PlayerById(Nation().m_xi[1]);
+    std::snprintf(second.m_surname, sizeof second.m_surname, "%s", "Featherstonehaugh");
+    Frame();
+    const DrawnText* slot = TextAt(635, 202 + 25 + 4);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->text, std::string(second.m_initials) + " Featherstonehaugh");
+    EXPECT_EQ(test::OverlappingTexts(Texts(), {580, 200, 930, 477}), "");
 
     // A squad row's right click offers the slots; the chosen one is replaced.
     const int32_t bench = [] {

@@ -2,6 +2,7 @@
 // left every way a player has: while the screen is up every side-bar button
 // stays disabled, and afterwards each has its state of before again, Back and
 // Forward following their histories.
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -110,9 +111,18 @@ protected:
                 return;
         }
     }
+    // Every button disabled, and drawn so: its caption grey.
     void ExpectHeld(const char* when) {
-        for (CButton* const* button : SIDE_BAR)
-            EXPECT_TRUE((*button)->mb_disabled) << (*button)->m_caption << " " << when;
+        m_game->RenderFrame();
+        for (CButton* const* button : SIDE_BAR) {
+            const CButton& b = **button;
+            EXPECT_TRUE(b.mb_disabled) << b.m_caption << " " << when;
+            const auto drawn = std::find_if(Texts().begin(), Texts().end(), [&](const DrawnText& t) {
+                return t.text == b.m_caption && t.x == b.m_x + b.m_width / 2;
+            });
+            ASSERT_NE(drawn, Texts().end()) << b.m_caption << " " << when;
+            EXPECT_EQ(drawn->colour, BUTTON_CAPTION_GREY) << b.m_caption << " " << when;
+        }
     }
 
     uint8_t m_before[std::size(SIDE_BAR)] = {};
@@ -162,6 +172,26 @@ TEST_P(HeldSideBarTest, EveryWayOutLeavesTheSideBarWhole) {
     Tap(SB::s_btnContinue);
     Idle(2);
     EXPECT_FALSE(g_cricket.m_date.SameDay(before) && g_cricket.m_dayPhase == phase) << "Continue did nothing";
+}
+
+// Held, the side bar's arrows look as out of action as they are: the whole
+// button dimmed, not only its one-glyph caption greyed.
+TEST_F(HeldSideBarTest, HeldArrowsLookDisabled) {
+    auto brightness = [this](const CButton& b) {
+        m_game->RenderFrame();
+        long sum = 0;
+        for (int y = b.m_y; y < b.m_y + b.m_height; ++y)
+            for (int x = b.m_x; x < b.m_x + b.m_width; ++x) {
+                const uint32_t p = Pixel(x, y);
+                sum += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
+            }
+        return sum;
+    };
+    const long back = brightness(*SB::s_btnBack), forward = brightness(*SB::s_btnForward);
+    Open(SCREEN_CONTRACT);
+    Shot("held_arrows.png");
+    EXPECT_LT(brightness(*SB::s_btnBack) * 4, back * 3);
+    EXPECT_LT(brightness(*SB::s_btnForward) * 4, forward * 3);
 }
 
 constexpr Case CASES[] = {

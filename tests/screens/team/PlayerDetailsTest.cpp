@@ -406,7 +406,22 @@ TEST_F(PlayerDetailsTest, ManyApproachingClubsKeepAboveTheExplanation) {
         ASSERT_TRUE(last);
         EXPECT_EQ(last->text, c.last);
         EXPECT_EQ(test::TextsLeaving(Texts(), clubsBox), "");
+        EXPECT_EQ(test::OverlappingTexts(Texts(), {203, 131, 1019, 695}), "");
+        // A clear gap between the columns.
+        for (const DrawnText& a : Texts()) {
+            if (!test::StartsIn(a, clubsBox)) continue;
+            for (const DrawnText& b : Texts()) {
+                if (test::StartsIn(b, clubsBox) && b.y == a.y && b.left > a.left) {
+                    EXPECT_GE(b.left - a.Right(), 8) << a.text << " " << b.text;
+                }
+            }
+        }
         EXPECT_TRUE(FindText("Northamptonshire")) << "a county's name fits its column";
+        // The list has its heading in the label column, level with its first line.
+        const DrawnText* heading = FindText("Interested clubs");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->x, 223);
+        EXPECT_LT(heading->Right(), 373);
     }
     Shot("details_contract_many_clubs.png");
 }

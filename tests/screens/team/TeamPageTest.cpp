@@ -2,6 +2,7 @@
 // coach does there with the mouse.
 #include "TeamFixture.h"
 #include "match/Conditions.h"
+#include "screens/TextBoxes.h"
 #include "screens/team/SquadRows.h"
 #include "season/PlayerIcons.h"
 #include "shell/gui/Button.h"
@@ -361,12 +362,28 @@ TEST_F(TeamPageTest, FixturesNewestSeasonFirstAndRowsLeadOn) {
     EXPECT_STREQ(TeamPage().m_comboSeason->m_caption, "2006");
     ASSERT_EQ(TeamPage().mv_fixtures.size(), 2u);
     Frame();
-    const DrawnText* played = TextAt(340, TEAM_FIXTURE_TOP + 3);
+    const DrawnText* played = TextAt(390, TEAM_FIXTURE_TOP + 3);
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(played->text, "Saltmarsh");
     EXPECT_EQ(played->colour, GREY);
-    EXPECT_EQ(TextAt(340, TEAM_FIXTURE_TOP + 23)->colour, YELLOW) << "a home fixture to come";
+    EXPECT_EQ(TextAt(390, TEAM_FIXTURE_TOP + 23)->colour, YELLOW) << "a home fixture to come";
     Shot("team_fixtures.png");
+    // The columns where the page has them, each cell short of the next one,
+    // and the headings clear of the season drop-down; a ground's long name
+    // is cut, not run into the competition.
+    std::snprintf(GroundById(GROUND)->m_name, sizeof GroundById(GROUND)->m_name, "%s",
+                  "Northfield Recreation Ground");
+    Frame();
+    for (const auto& [heading, x] :
+         {std::pair{"Date", 230}, {"Opposition", 390}, {"Venue", 600}, {"Comp", 680}, {"Result", 740}})
+        EXPECT_NE(TextAt(x, 150), nullptr) << heading;
+    const DrawnText* result = TextAt(740, 150);
+    ASSERT_NE(result, nullptr);
+    EXPECT_LT(result->Right(), TeamPage().m_comboSeason->m_x) << "the season drop-down";
+    EXPECT_EQ(test::OverlappingTexts(Texts(), {203, 140, 1019, 695}), "");
+    for (const auto& [left, right] : {std::pair{230, 384}, {390, 594}, {600, 674}, {680, 734}})
+        EXPECT_EQ(test::TextsLeaving(Texts(), {left, TEAM_FIXTURE_TOP, right, TEAM_FIXTURE_TOP + 40}), "")
+            << left;
     // A league fixture to come opens the competition.
     Tap(TeamPage().m_rows[1]);
     EXPECT_EQ(m_game->m_screenId, SCREEN_COMPETITION);

@@ -242,6 +242,33 @@ TEST_F(TooltipTest, PlacedClearOfTheControlAndItsRow) {
     }
 }
 
+// With another control just below (the next row's buttons, the side bar's
+// next button) the box goes above the control instead, clear of both.
+TEST_F(TooltipTest, KeepsOffTheControlBelow) {
+    struct Case {
+        int x, y, width;  // the hovered button and the one 40 below it, 30 high
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {700, 190, 50, "Decrease basic wage"},
+        {10, 120, 165, "View latest news"},
+    };
+    for (const Case& c : cases) {
+        CButton hovered, next;
+        hovered.SetRect(c.x, c.y, c.width, 30);
+        hovered.SetTooltip(c.tooltip);
+        next.SetRect(c.x, c.y + 40, c.width, 30);
+        next.SetCaption("Squad");
+        m_list.mv_controls.clear();
+        for (CButton* b : {&hovered, &next}) m_list.AddControl(b);
+        Hover(hovered, c.x + 5, c.y + 10);
+        const Box box = Shown();
+        ASSERT_FALSE(box.Empty()) << c.tooltip;
+        EXPECT_LE(box.bottom, c.y) << c.tooltip;
+        EXPECT_GE(box.top, 5) << c.tooltip;
+    }
+}
+
 TEST_F(TooltipTest, ShortTextsShowNone) {
     for (const char* tooltip : {"OK", ""}) {
         CButton button;
