@@ -9,11 +9,13 @@ DbReader DbReader::FromFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return DbReader();
     const std::streamoff size = in.tellg();
-    if (size <= 0) return DbReader();
+    if (size < 0) return DbReader();
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (size > 0) {
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
     return DbReader(std::move(bytes));
 }
 
@@ -72,10 +74,12 @@ void DbReader::Text(std::string& dst, size_t width) {
 }
 
 int32_t DbReader::Count(size_t minRecordSize, int32_t limit) {
-    // An empty reader (no file) is an empty table, not a corrupt one.
-    if (mv_bytes.empty() && mi_pos == 0) return 0;
+    // No file is an empty table; an empty file is a damaged one.
+    if (mb_absent) return 0;
     if (mi_pos == 0 && Remaining() < 4) {
-        Fail("only " + std::to_string(Remaining()) + " bytes, too short for its record count");
+        Fail(Remaining() == 0
+                 ? std::string("empty, too short for its record count")
+                 : "only " + std::to_string(Remaining()) + " bytes, too short for its record count");
         return 0;
     }
     int32_t n = 0;
