@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/platform/Files.h"
+#include "world/NewFile.h"
 #include "world/Paths.h"
 #include "world/SaveGame.h"
 #include "world/Services.h"
@@ -98,11 +99,9 @@ bool ReadConfig(const char* nativePath) {
 }
 
 bool WriteConfig(const char* nativePath, const char* skinName, const HighlightFilters& filters) {
-    FILE* f = std::fopen(nativePath, "wt");
-    if (!f) return false;
-    std::fprintf(f, "%s\n", skinName ? skinName : "");
-    for (auto member : FILE_ORDER) std::fputs(filters.*member == 1 ? "1\n" : "0\n", f);
-    return std::fclose(f) == 0;
+    std::string text = std::string(skinName ? skinName : "") + "\n";
+    for (auto member : FILE_ORDER) text += filters.*member == 1 ? "1\n" : "0\n";
+    return WriteWholeFile(nativePath, text);
 }
 
 bool WriteDefaultConfig(const char* nativePath) {

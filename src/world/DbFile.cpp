@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "world/NewFile.h"
+
 namespace ravel {
 
 DbReader DbReader::FromFile(const std::string& path) {
@@ -139,11 +141,8 @@ void DbWriter::Raw(const void* data, size_t size) {
     mv_bytes.insert(mv_bytes.end(), p, p + size);
 }
 
-bool DbWriter::WriteFile(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(mv_bytes.data()), static_cast<std::streamsize>(mv_bytes.size()));
-    return static_cast<bool>(out);
+bool DbWriter::WriteFile(const std::string& path, std::string* problem) const {
+    return WriteWholeFile(path, mv_bytes.data(), mv_bytes.size(), problem);
 }
 
 }  // namespace ravel

@@ -93,7 +93,8 @@ public:
     void Raw(const void* data, size_t size);
 
     const std::vector<uint8_t>& Bytes() const { return mv_bytes; }
-    bool WriteFile(const std::string& path) const;
+    // Written whole or not at all; `problem`, when given, says why not.
+    bool WriteFile(const std::string& path, std::string* problem = nullptr) const;
 
 private:
     std::vector<uint8_t> mv_bytes;
