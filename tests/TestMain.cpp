@@ -1,8 +1,8 @@
 // The main of every test binary. Each test process gets a scratch folder of
 // its own (TMPDIR and TEST_TMPDIR point into it), so tests that ctest runs in
 // parallel never share files; the folder is removed at exit. Each test
-// starts with the database path the process began with, whatever the test
-// before it pointed the path at.
+// starts with the database path and the game's folders the process began
+// with, whatever the test before it pointed them at.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "world/Database.h"
+#include "world/Folders.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ private:
     std::string m_folder, m_root, m_directory;
 };
 
+class FoldersKeeper : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override { m_folders = ravel::Folders(); }
+    void OnTestEnd(const testing::TestInfo&) override { ravel::Folders() = m_folders; }
+
+private:
+    ravel::GameFolders m_folders;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +56,7 @@ int main(int argc, char** argv) {
 
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new DatabasePathKeeper);
+    testing::UnitTest::GetInstance()->listeners().Append(new FoldersKeeper);
     int result = RUN_ALL_TESTS();
     fs::remove_all(scratch, error);
     return result;

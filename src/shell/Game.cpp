@@ -149,6 +149,7 @@ int GameMain(const std::vector<std::string>& words, CStartupHooks& startup) {
     game->ShutdownGame();
     AllowAccessibilityShortcuts(true);
     WriteSettingsAtExit(game->m_skinName);
+    ReleaseCopyFolder();
     DebugLog("\nClose: About to shut down system...");
     system->CloseSystem();
     InstallGameServices(false);

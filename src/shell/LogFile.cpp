@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "shell/platform/Clock.h"
-#include "world/Paths.h"
 
 namespace ravel {
 
@@ -28,7 +27,7 @@ CLogFile::~CLogFile() {
 
 void CLogFile::Begin(const char* path) {
     if (!path || mp_file) return;
-    mp_file = std::fopen(NativePath(path).c_str(), "wt");
+    mp_file = std::fopen(path, "wt");
     m_fileBytes = 0;
     mb_fileFull = false;
     Trim(WHOLE_TAIL);

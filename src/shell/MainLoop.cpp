@@ -10,7 +10,7 @@
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
 #include "world/GameDate.h"
-#include "world/Paths.h"
+#include "world/PlayerHistory.h"
 #include "world/Random.h"
 #include "world/Services.h"
 
@@ -19,19 +19,12 @@ namespace ravel {
 namespace {
 
 constexpr uint32_t FRAME_CLEAR = 0xff000000u;
-constexpr const char* HISTORY_FILES[] = {"playerhistories_data.hist", "playerhistories_index.hist"};
 
 int64_t ReadClock(bool counter) {
     if (!counter) return TimeGetTime();
     int64_t now = 0;
     QueryPerformanceCounter(&now);
     return now;
-}
-
-void DeleteHistoryFiles() {
-    for (const char* file : HISTORY_FILES) {
-        std::remove(NativePath(JoinPath(s_savesFolder, file)).c_str());  // a missing file is no error
-    }
 }
 
 }  // namespace
@@ -138,7 +131,7 @@ uint32_t CGame::IdleMilliseconds() const {
 void CGame::EndPlay() {
     DebugLog("Exiting game...");
     if (mb_quitSeen) DebugLog("exit wm_quit");
-    DeleteHistoryFiles();
+    DeletePlayerHistoryFiles();
     mp_screen->Leave();
 }
 

@@ -486,8 +486,10 @@ const std::string& DatabaseDirectory() {
 }
 
 std::string DatabaseFilePath(const std::string& name) {
-    if (!g_directory.empty()) return NativePath(JoinPath(g_directory, name));
-    return NativePath(JoinPath(g_root, JoinPath(JoinPath("db", g_folder), name)));
+    // The folder and root come from the system and stand as they are; the
+    // rest is the game's own notation.
+    if (!g_directory.empty()) return JoinPath(g_directory, NativePath(name));
+    return JoinPath(g_root, NativePath(JoinPath(JoinPath("db", g_folder), name)));
 }
 
 std::string DatabaseFilePath(int number) {

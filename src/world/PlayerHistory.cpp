@@ -9,8 +9,9 @@
 
 #include "world/Database.h"
 #include "world/DbFile.h"
+#include "world/Folders.h"
 #include "world/NewFile.h"
-#include "world/SaveGame.h"
+#include "world/Paths.h"
 #include "world/Services.h"
 #include "world/World.h"
 
@@ -25,7 +26,7 @@ constexpr size_t INDEX_ENTRY = 8;
 std::vector<PlayerStats> s_unsaved;
 
 std::string HistoryPath(const char* name) {
-    return SavesFolder().empty() ? name : SavesFolder() + "/" + name;
+    return JoinPath(Folders().RunningGame(), name);
 }
 
 // A player of the world; id 0 stands for nobody.

@@ -1,9 +1,10 @@
-// The player histories of the running game, kept in the saves folder:
-// "playerhistories_data.hist" (a count, then PlayerStats records grouped by
-// player id) and "playerhistories_index.hist" (one 8-byte entry per player
-// id: the number of his first record and how many there are). Both are
-// written whole, or neither changes. Records that could not be written are
-// kept in memory, read with the stored ones, until a later write takes them.
+// The player histories of the running game, kept in the running game's
+// folder (GameFolders::RunningGame): "playerhistories_data.hist" (a count,
+// then PlayerStats records grouped by player id) and
+// "playerhistories_index.hist" (one 8-byte entry per player id: the number
+// of his first record and how many there are). Both are written whole, or
+// neither changes. Records that could not be written are kept in memory,
+// read with the stored ones, until a later write takes them.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "match/Match.h"
 #include "season/Career.h"
 #include "season/CustomLeague.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/SaveGame.h"
 #include "world/Services.h"
@@ -23,14 +24,13 @@ protected:
         SeasonWorld::SetUp();
         m_saves = std::filesystem::path(testing::TempDir()) / "ravel_career_saves";
         std::filesystem::create_directories(m_saves);
-        SetSavesFolder(m_saves.string());
+        Folders().m_saves = m_saves.string();
         AddCountry(1, "Southland").m_nationalSide = 1;
         AddTeam(1301);
         AddTeam(1501);
     }
     void TearDown() override {
         ResetGameState();
-        SetSavesFolder("");
         std::filesystem::remove_all(m_saves);
     }
 

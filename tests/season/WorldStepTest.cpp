@@ -12,6 +12,7 @@
 #include "season/DayMachine.h"
 #include "season/Squads.h"
 #include "season/WorldStep.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/SaveGame.h"
 #include "world/Services.h"
@@ -29,11 +30,10 @@ protected:
                   ("ravel_worldstep_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_saves);
-        SetSavesFolder(m_saves.string());
+        Folders().m_saves = m_saves.string();
     }
     void TearDown() override {
         ResetMatchLists();
-        SetSavesFolder("");
         std::filesystem::remove_all(m_saves);
     }
 

@@ -10,6 +10,9 @@
 #include "shell/HomeFolder.h"
 #include "shell/MainLoop.h"
 #include "shell/platform/Files.h"
+#include "world/Folders.h"
+#include "world/PlayerHistory.h"
+#include "world/World.h"
 
 namespace ravel {
 
@@ -119,6 +122,44 @@ TEST_F(GameMainTest, LogWordTracesToStandardErrorAfterTheOneTimeWork) {
 TEST_F(GameMainTest, UnknownHeadlessStepIsRefused) {
     EXPECT_EQ(GameMain({"headless", "ticks=5", "jump=3"}, m_screens), 1);
     EXPECT_EQ(g_system, nullptr);
+}
+
+// Two copies of the game on one documents folder: while the first plays a
+// career, a second starts, reaches its first page and exits; the first's
+// histories are whole afterwards, and only its folder is left.
+TEST_F(GameMainTest, ASecondCopyThatComesAndGoesLeavesTheFirstsHistories) {
+    const fs::path saves = m_home / "Documents" / "Ravelstone" / "Saves";
+    fs::create_directories(saves);
+    CCopyFolder first;
+    ASSERT_TRUE(first.Claim(saves.string()));
+    Folders().m_copy = first.Path();
+    g_world.mv_players.resize(3);
+    for (size_t i = 0; i < g_world.mv_players.size(); ++i) g_world.mv_players[i].m_id = int(i);
+    PlayerStats record;
+    record.m_player = 2;
+    record.m_runs = 150;
+    ASSERT_TRUE(WritePlayerHistories({record}));
+    const fs::path data = fs::path(first.Path()) / PLAYER_HISTORY_DATA;
+    const fs::path index = fs::path(first.Path()) / PLAYER_HISTORY_INDEX;
+    const uintmax_t dataSize = fs::file_size(data), indexSize = fs::file_size(index);
+
+    EXPECT_EQ(GameMain({"headless", "ticks=30"}, m_screens), 0);
+    EXPECT_EQ(ScreenLog::s_calls.back(), "leave 105");
+    ASSERT_TRUE(fs::exists(data));
+    ASSERT_TRUE(fs::exists(index));
+    EXPECT_EQ(fs::file_size(data), dataSize);
+    EXPECT_EQ(fs::file_size(index), indexSize);
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(saves)) copies += entry.is_directory();
+    EXPECT_EQ(copies, 1) << "the second copy's folder went with it";
+
+    Folders().m_copy = first.Path();
+    g_world.mv_players.resize(3);
+    for (size_t i = 0; i < g_world.mv_players.size(); ++i) g_world.mv_players[i].m_id = int(i);
+    std::vector<PlayerStats> history;
+    ReadPlayerHistory(history, 2);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].m_runs, 150);
 }
 
 TEST(HeadlessScriptTest, Words) {

@@ -15,6 +15,7 @@
 #include "FileSizeLimit.h"
 #include "season/GameState.h"
 #include "season/RecordsUpdate.h"
+#include "world/Folders.h"
 #include "world/GameDate.h"
 #include "world/PlayerHistory.h"
 #include "world/SaveGame.h"
@@ -151,8 +152,7 @@ TEST_F(BuiltWorld, HistoriesThatCannotBeCopiedAreKeptInMemory) {
     const std::string dir =
         (std::filesystem::temp_directory_path() / ("ravel_full_" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
-    const std::string saves = SavesFolder();
-    SetSavesFolder(dir);
+    Folders().m_saves = dir;
     ASSERT_TRUE(CreatePlayerHistoryFiles());
     const std::vector<PlayerStats> stored = ReadAllPlayerHistories();
     ASSERT_FALSE(stored.empty());
@@ -172,7 +172,6 @@ TEST_F(BuiltWorld, HistoriesThatCannotBeCopiedAreKeptInMemory) {
     EXPECT_TRUE(AddPlayerHistories({}));
     EXPECT_TRUE(UnsavedPlayerHistories().empty());
     EXPECT_EQ(ReadAllPlayerHistories().size(), stored.size());
-    SetSavesFolder(saves);
     std::filesystem::remove_all(dir);
 }
 
@@ -180,14 +179,12 @@ TEST_F(BuiltWorld, HistoriesThatCannotBeCopiedAreKeptInMemory) {
 // player's seasons of a kind add up to his career line, hold its best, and
 // every one is a season he could have played.
 TEST_F(BuiltWorld, PastSeasonsAddUpToTheCareerLines) {
-    const std::string saves = SavesFolder();
     const std::string dir =
         (std::filesystem::temp_directory_path() / ("ravel_histories_" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
-    SetSavesFolder(dir);
+    Folders().m_saves = dir;
     CreatePlayerHistoryFiles();
     const std::vector<PlayerStats> records = ReadAllPlayerHistories();
-    SetSavesFolder(saves);
     std::filesystem::remove_all(dir);
 
     std::map<std::pair<int, int>, std::vector<PlayerStats>> seasons;  // (player, kind)

@@ -8,6 +8,7 @@
 
 #include "DbTestSupport.h"
 #include "FileSizeLimit.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/SaveGame.h"
 
@@ -18,8 +19,7 @@ class PlayerHistories : public ScratchDbTest {
 protected:
     void SetUp() override {
         ScratchDbTest::SetUp();
-        m_oldFolder = SavesFolder();
-        SetSavesFolder(m_dir);
+        Folders().m_saves = m_dir;
         // Histories belong to the world's players: ids 1 to 7 (0 is nobody).
         g_world.mv_players.resize(8);
         for (size_t i = 0; i < g_world.mv_players.size(); ++i)
@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override {
         ForgetUnsavedPlayerHistories();
-        SetSavesFolder(m_oldFolder);
         ScratchDbTest::TearDown();
     }
     static PlayerStats Record(int player, int season, int runs) {
@@ -44,7 +43,6 @@ protected:
         for (const auto& s : out) runs.push_back(s.m_runs);
         return runs;
     }
-    std::string m_oldFolder;
 };
 
 TEST_F(PlayerHistories, EachPlayerReadsHisOwnRecordsInOrder) {

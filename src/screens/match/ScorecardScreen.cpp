@@ -20,6 +20,7 @@
 #include "shell/gui/FileDialog.h"
 #include "shell/platform/Sprite.h"
 #include "shell/platform/System.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 #include "world/Services.h"
 #include "world/World.h"
@@ -203,11 +204,11 @@ void SaveScorecardHtml() {
         return;
     }
     const std::string path = JoinPath(dialog->m_folder, name);
-    if (!WriteScorecardHtml(*match, 0, NativePath(path).c_str())) {
+    if (!WriteScorecardHtml(*match, 0, path.c_str())) {
         ShowMessage("The scorecard could not be saved there.", MSG_OK);
         return;
     }
-    ShowMessage(("Scorecard has been saved to " + NativePath(path)).c_str(), MSG_OK);
+    ShowMessage(("Scorecard has been saved to " + path).c_str(), MSG_OK);
 }
 
 void SC::Enter() {
@@ -276,8 +277,9 @@ void SC::Update() {
     const Match* match = ScorecardMatch();
     if (TakeClick(m_html)) {
         // A folder too long for the dialog is cut; the write then fails with its message.
-        const size_t length = std::min(std::strlen(s_outputFolder), sizeof m_saveDialog->m_folder - 1);
-        std::memcpy(m_saveDialog->m_folder, s_outputFolder, length);
+        const std::string& output = Folders().m_output;
+        const size_t length = std::min(output.size(), sizeof m_saveDialog->m_folder - 1);
+        std::memcpy(m_saveDialog->m_folder, output.c_str(), length);
         m_saveDialog->m_folder[length] = '\0';
         m_saveDialog->Open(212, 200, FILE_DIALOG_SAVE, "Save to HTML", NoCallback);
         return;

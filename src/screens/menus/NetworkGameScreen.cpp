@@ -16,6 +16,7 @@
 #include "shell/gui/SideBar.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 #include "world/Services.h"
 
@@ -104,7 +105,7 @@ void CNetworkGameScreen::ConnectGame() {
     m_kept.linkError.clear();
     // A second connect starts a new log and closes the connection before.
     m_testLog.End();
-    m_testLog.Begin(NativePath(JoinPath(s_outputFolder, NETWORK_LOG_NAME)).c_str());
+    m_testLog.Begin(JoinPath(Folders().m_output, NETWORK_LOG_NAME).c_str());
     m_client.Init(&m_clientLog);
     m_client.SetLogin(NETWORK_LOGIN_NAME, NETWORK_PASSWORD);
     m_kept.target = m_editAddress->m_caption;

@@ -15,6 +15,7 @@
 #include "shell/gui/Dialog.h"
 #include "shell/platform/Files.h"
 #include "shell/platform/System.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 #include "world/Services.h"
 #include "world/World.h"
@@ -171,7 +172,7 @@ void CMainMenuScreen::BuildSavedGameList() {
     mv_saveFiles.clear();
     m_comboSaves->ClearListItems();
     std::vector<FolderEntry> entries;
-    ListFolder(JoinPath(s_savesFolder, "*.rsg"), entries);
+    ListFolder(Folders().m_saves, "*.rsg", entries);
     for (const FolderEntry& entry : entries) {
         if (entry.folder) continue;
         mv_saveFiles.push_back(entry.name);
@@ -193,7 +194,7 @@ void CMainMenuScreen::DrawLoadGameDialog() const {
         "Please note: Save game files are stored in the folder %s. You can delete these at any time, each "
         "save game file is around 10mb in size, so it would be a good idea to delete ones you don't require "
         "anymore.",
-        NativePath(s_savesFolder).c_str());
+        Folders().m_saves.c_str());
 }
 
 }  // namespace ravel

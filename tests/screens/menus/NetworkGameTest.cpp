@@ -12,6 +12,7 @@
 #include "shell/LogFile.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/EditBox.h"
+#include "world/Folders.h"
 
 namespace ravel {
 
@@ -29,14 +30,12 @@ protected:
         Network().SetPort(0);  // never the game's own port: other runs may hold it
         m_output = std::filesystem::path(testing::TempDir()) / "ravel_network_output";
         std::filesystem::create_directories(m_output);
-        std::snprintf(m_savedOutput, sizeof m_savedOutput, "%s", s_outputFolder);
-        CopyText(s_outputFolder, sizeof s_outputFolder, m_output.c_str());
+        Folders().m_output = m_output.string();
         m_game->ChangeScreen(SCREEN_START_MENU);
         Idle();
     }
     void TearDown() override {
         Network().Reset();
-        std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_savedOutput);
         LaunchTest::TearDown();
     }
 
@@ -69,7 +68,6 @@ protected:
     }
 
     std::filesystem::path m_output;
-    char m_savedOutput[FOLDER_BUFFER] = {};
 };
 
 TEST_F(NetworkGameTest, TheStartMenuOpensItAndBackReturns) {
