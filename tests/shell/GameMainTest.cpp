@@ -124,6 +124,38 @@ TEST_F(GameMainTest, UnknownHeadlessStepIsRefused) {
     EXPECT_EQ(g_system, nullptr);
 }
 
+// Bad numbers, steps that would never come and screenshots that could not be
+// written are refused before the run, with a message that says why.
+TEST_F(GameMainTest, BadHeadlessWordsAreRefusedWithAMessage) {
+    const std::string missing = (m_home / "no such folder" / "a.png").string();
+    const struct {
+        std::vector<std::string> words;
+        std::string says;
+    } cases[] = {
+        {{"ticks=-5"}, "\"ticks=-5\": the number of ticks must be a whole number from 0 to 1000000000."},
+        {{"ticks=18446744073709551611"}, "the number of ticks must be a whole number"},
+        {{"ticks=+5"}, "the number of ticks must be a whole number"},
+        {{"ticks=10", "click=-1:5,5"}, "the tick must be a whole number from 1 to"},
+        {{"ticks=10", "click=2:1024,5"}, "x must be a whole number from 0 to 1023."},
+        {{"ticks=10", "click=2:5,-7"}, "y must be a whole number from 0 to 767."},
+        {{"ticks=10", "key=2:300"}, "the key code must be a whole number from 0 to 255."},
+        {{"ticks=10", "close=0"}, "the tick must be a whole number from 1 to"},
+        {{"ticks=10", "shot=11:a.png"}, "A headless step at tick 11 comes after the last tick (10)."},
+        {{"ticks=10", "shot=2:" + missing}, "Cannot write the screenshot " + missing + ": No such file"},
+        {{"ticks=10", "jump=3"}, "Unknown headless step: jump=3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.back());
+        std::vector<std::string> words = {"headless"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        ClearShownSystemBoxes();
+        EXPECT_EQ(GameMain(words, m_screens), 1);
+        ASSERT_EQ(ShownSystemBoxes().size(), 1u);
+        EXPECT_NE(ShownSystemBoxes()[0].text.find(c.says), std::string::npos) << ShownSystemBoxes()[0].text;
+        EXPECT_TRUE(ScreenLog::s_calls.empty()) << "the run never began";
+    }
+}
+
 // Two copies of the game on one documents folder: while the first plays a
 // career, a second starts, reaches its first page and exits; the first's
 // histories are whole afterwards, and only its folder is left.
@@ -181,7 +213,7 @@ TEST(HeadlessScriptTest, Words) {
     for (const char* word : {"ticks=", "click=4:10", "key=5", "shot=7:", "close=6x", "text=3:", "window"}) {
         HeadlessScript other;
         EXPECT_FALSE(ParseHeadlessScript({word}, other, bad)) << word;
-        EXPECT_EQ(bad, word);
+        EXPECT_NE(bad.find(word), std::string::npos) << bad;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -83,6 +84,18 @@ MakeFolderResult MakeFolder(const std::string& nativePath) {
     if (mkdir(nativePath.c_str(), 0755) == 0) return MakeFolderResult::CREATED;
     if (errno == EEXIST && IsFolder(nativePath)) return MakeFolderResult::EXISTS;
     return MakeFolderResult::FAILED;
+}
+
+bool CanWriteIn(const std::string& folder, std::string& problem) {
+    std::string probe = JoinPath(folder.empty() ? "." : folder, ".ravelstone-XXXXXX");
+    const int file = mkstemp(probe.data());
+    if (file < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    ::close(file);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 bool CCopyFolder::Claim(const std::string& parent) {

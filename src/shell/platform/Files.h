@@ -14,6 +14,9 @@ std::string DocumentsFolder();
 
 enum class MakeFolderResult { CREATED, EXISTS, FAILED };
 MakeFolderResult MakeFolder(const std::string& nativePath);
+// Whether a new file can be made in the folder (empty: the working folder);
+// `problem` says why not.
+bool CanWriteIn(const std::string& folder, std::string& problem);
 
 // A folder of this running copy of the game's own under a parent folder
 // ("copy-<process id>-<claim>"), locked while it is held and removed with all it
