@@ -94,6 +94,7 @@ LoopPass CGame::PlayPass() {
         GameTick();
         PumpMessageBox();
         mp_screen->Tick();
+        for (const ScreenRecord& record : mv_screens) record.mp_screen->Serve();
         ++m_tickCount;
         g_system->m_nextTick += m_tickPeriod;
         // A tick of auto-simulation can be a whole day and one of the intro a
