@@ -110,7 +110,10 @@ void SetupFolders() {
     GameFolders& f = Folders();
     const std::string documents = DocumentsFolder();
     const std::string base = JoinPath(documents, "Ravelstone");
+    // The world database's place is not the documents folder's to set.
+    const DatabaseFolders database = f.m_database;
     f = GameFolders{};
+    f.m_database = database;
     f.m_documents = documents;
     f.m_saves = JoinPath(base, "Saves");
     f.m_output = JoinPath(base, "Output");
@@ -118,7 +121,7 @@ void SetupFolders() {
     // A documents path too long for the game's folders counts as none.
     if (documents.empty() || !FitsTheGame(f.m_saves) || !FitsTheGame(f.m_output) ||
         !FitsTheGame(f.m_options)) {
-        f = GameFolders{};
+        f.m_documents.clear();
         f.m_saves = "saves";
         f.m_output = "output";
         f.m_options = "options";

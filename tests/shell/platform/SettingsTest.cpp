@@ -11,6 +11,7 @@
 #include "shell/HomeFolder.h"
 #include "shell/Settings.h"
 #include "shell/platform/Files.h"
+#include "world/Database.h"
 #include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/World.h"
@@ -150,6 +151,18 @@ TEST_F(FoldersTest, NoHomeFallsBackToRelativeFolders) {
     EXPECT_EQ(Folders().m_saves, "saves");
     EXPECT_EQ(Folders().m_options, "options");
     EXPECT_TRUE(std::filesystem::exists(m_dir + "/options/config.ini"));
+}
+
+// The documents folder sets the game's own tree, not the world database the
+// run was pointed at.
+TEST_F(FoldersTest, TheDatabaseStaysWhereTheRunPointedIt) {
+    SetDatabaseRoot("/games/ravel");
+    SetDatabaseFolder("custom");
+    SetDatabaseDirectory("/worlds/mine");
+    const DatabaseFolders before = Folders().m_database;
+    SetupFolders();
+    EXPECT_EQ(Folders().m_database, before);
+    EXPECT_EQ(DatabaseFilePath("db000001.dbj"), "/worlds/mine/db000001.dbj");
 }
 
 // A documents folder whose name holds a backslash is used as the system
