@@ -3,7 +3,7 @@
 # tracked source file, builds everything with warnings as errors under
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test (the
 # golden files among them), and compiles the logic library and the fuzz
-# targets with clang as well.
+# targets with clang as well, playing a season under clang's sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -12,12 +12,12 @@ jobs=$(nproc)
 echo "== format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
-echo "== clang: the logic library and the fuzz targets"
-# Only a compile check: no debug information, and the build is removed after,
-# so that the gcc build below has the disk to itself.
+echo "== clang: the logic library and the fuzz targets, and a season under its sanitizers"
+# No debug information, and the build is removed after, so that the gcc build
+# below has the disk to itself.
 clang_flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DCMAKE_CXX_COMPILER=clang++ -DRAVEL_WERROR=ON
-  -DRAVEL_TESTS=OFF)
-clang_targets=(ravel_logic)
+  -DRAVEL_TESTS=OFF -DRAVEL_SANITIZE=ON)
+clang_targets=(ravel_logic season_bench world_database)
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   clang_flags+=(-DRAVEL_FUZZ=ON)
 fi
@@ -27,7 +27,12 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
   clang_targets+=("${fuzz[@]}")
 fi
 cmake --build build/clang -j"$jobs" --target "${clang_targets[@]}"
-rm -rf build/clang
+# Clang's sanitizers catch what gcc's let pass (a pointer formed past the end
+# of an array): one season of the benchmark, four-innings matches and all.
+saves=$(mktemp -d)
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build/clang/bin/season_bench 1 --seed 3 --saves "$saves" >/dev/null
+rm -rf "$saves" build/clang
 
 echo "== gcc: everything, with the tests"
 # Line tables only: enough for the sanitizers' stack traces, under half the disk.

@@ -1,8 +1,8 @@
 // The main of every test binary. Each test process gets a scratch folder of
 // its own (TMPDIR and TEST_TMPDIR point into it), so tests that ctest runs in
 // parallel never share files; the folder is removed at exit. Each test
-// starts with the database path the process began with, whatever the test
-// before it pointed the path at.
+// starts with the game's folders (the database's among them) as the process
+// began, whatever the test before it pointed them at.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,25 +11,17 @@
 #include <string>
 #include <system_error>
 
-#include "world/Database.h"
+#include "world/Folders.h"
 
 namespace {
 
-class DatabasePathKeeper : public testing::EmptyTestEventListener {
+class FoldersKeeper : public testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const testing::TestInfo&) override {
-        m_folder = ravel::DatabaseFolder();
-        m_root = ravel::DatabaseRoot();
-        m_directory = ravel::DatabaseDirectory();
-    }
-    void OnTestEnd(const testing::TestInfo&) override {
-        ravel::SetDatabaseFolder(m_folder);
-        ravel::SetDatabaseRoot(m_root);
-        ravel::SetDatabaseDirectory(m_directory);
-    }
+    void OnTestStart(const testing::TestInfo&) override { m_folders = ravel::Folders(); }
+    void OnTestEnd(const testing::TestInfo&) override { ravel::Folders() = m_folders; }
 
 private:
-    std::string m_folder, m_root, m_directory;
+    ravel::GameFolders m_folders;
 };
 
 }  // namespace
@@ -45,7 +37,7 @@ int main(int argc, char** argv) {
     setenv("TEST_TMPDIR", scratch.c_str(), 1);
 
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new DatabasePathKeeper);
+    testing::UnitTest::GetInstance()->listeners().Append(new FoldersKeeper);
     int result = RUN_ALL_TESTS();
     fs::remove_all(scratch, error);
     return result;

@@ -8,6 +8,7 @@
 
 #include "season/Career.h"
 #include "world/Database.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/Random.h"
 #include "world/SaveGame.h"
@@ -28,7 +29,7 @@ inline bool LoadBenchWorld(const char* bench, const std::string& root, const std
     std::filesystem::create_directories(saves);
     std::filesystem::remove(std::filesystem::path(saves) / PLAYER_HISTORY_DATA);
     std::filesystem::remove(std::filesystem::path(saves) / PLAYER_HISTORY_INDEX);
-    SetSavesFolder(saves);
+    Folders().m_saves = saves;
     SeedRand(seed);
     if (const auto fault = LoadWorld()) {
         std::fprintf(stderr, "%s: %s: %s\n", bench, fault->Where().c_str(), fault->m_problem.c_str());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "match/Match.h"
@@ -78,8 +79,8 @@ private:
     }
 
     void AddLast(const Match& m, const Innings& in, int target) {
-        const int band =
-            static_cast<int>(std::upper_bound(BAND_TOP, BAND_TOP + BANDS - 1, target) - BAND_TOP);
+        const int band = static_cast<int>(std::upper_bound(std::begin(BAND_TOP), std::end(BAND_TOP), target) -
+                                          std::begin(BAND_TOP));
         const bool drawn = m.mi_resultKind == RESULT_DRAW;
         if (m.mi_winner == in.mi_battingTeam) ++targets[band][0];
         if (drawn) ++targets[band][1];

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "world/NewFile.h"
 #include "world/Services.h"
 
 namespace ravel {
@@ -263,11 +264,8 @@ std::string CollapseNewlines(const std::string& stored) {
     return content;
 }
 
-void WriteReplayFile(const char* path, HighlightsList& list) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    const std::string stored = ExpandNewlines(EncodeReplay(list));
-    out.write(stored.data(), static_cast<std::streamsize>(stored.size()));
+bool WriteReplayFile(const char* path, HighlightsList& list) {
+    return WriteWholeFile(path, ExpandNewlines(EncodeReplay(list)));
 }
 
 void ReadReplayFile(const char* path, HighlightsList& list) {

@@ -45,8 +45,8 @@ bool DecodeReplay(const std::string& content, HighlightsList& list, int* clamped
 std::string ExpandNewlines(const std::string& content);
 std::string CollapseNewlines(const std::string& stored);
 
-// Writes the list; a file that cannot be opened is skipped silently.
-void WriteReplayFile(const char* path, HighlightsList& list);
+// Writes the list, whole or not at all; false when it cannot.
+bool WriteReplayFile(const char* path, HighlightsList& list);
 // Replaces the list's scripts with the file's; a missing file leaves it
 // empty. A file cut short or with values brought within range is noted in
 // the debug log. The current clip goes back to 0, so whatever was current is no

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "match/Match.h"
+#include "world/NewFile.h"
 #include "world/Text.h"
 #include "world/World.h"
 
@@ -166,10 +167,7 @@ std::string ScorecardHtml(const Match& m) {
 
 bool WriteScorecardHtml(const Match& match, int /*flags*/, const char* path) {
     if (!path || !*path) return false;
-    std::ofstream out(path, std::ios::binary);
-    if (!out) return false;
-    out << ScorecardHtml(match);
-    return static_cast<bool>(out);
+    return WriteWholeFile(path, ScorecardHtml(match));
 }
 
 }  // namespace ravel

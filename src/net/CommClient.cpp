@@ -48,6 +48,7 @@ void cCommClient::Init(cCommLog* log) {
     ForgetPlayers();
     m_maxPlayers = MAX_PLAYERS;
     m_sinceLogin = m_accumulator = m_packetCounter = 0;
+    mb_gaveUp = false;
     ma_lag.fill(0);
 }
 
@@ -59,6 +60,8 @@ void cCommClient::SetLogin(const char* name, const char* password) {
 bool cCommClient::Connect(const char* host, uint16_t port) {
     if (m_state != IDLE) return false;
     m_state = RESOLVING;
+    m_connectStarted = m_clock.Milliseconds();
+    mb_gaveUp = false;
     if (port != 0) m_port = port;
     std::snprintf(m_hostName, sizeof m_hostName, "%s", host);
     in_addr resolved{};
@@ -86,6 +89,8 @@ bool cCommClient::Connect(const char* host, uint16_t port) {
 void cCommClient::Pump(uint32_t milliseconds) {
     ServeSocket();
     DispatchMessages();
+    const bool waiting = (m_state == RESOLVING || m_state == CONNECTED) && !LoggedIn();
+    if (waiting && m_clock.Milliseconds() - m_connectStarted > LOGIN_WAIT_MS) GiveUpWaiting();
     std::rotate(ma_lag.begin(), ma_lag.begin() + 1, ma_lag.end());
     ma_lag.back() = int32_t(std::min<uint32_t>(m_sinceLogin, LAG_LIMIT_MS));
     if (m_accumulator > PACKET_INTERVAL_MS) {
@@ -95,6 +100,13 @@ void cCommClient::Pump(uint32_t milliseconds) {
     }
     m_sinceLogin += milliseconds;
     m_accumulator += milliseconds;
+}
+
+void cCommClient::GiveUpWaiting() {
+    ErrorLog("No answer from the server in %u seconds: gave up.\n", unsigned(LOGIN_WAIT_MS / 1000));
+    mb_gaveUp = true;
+    ForgetPlayers();
+    CloseNow();
 }
 
 void cCommClient::Disconnect() {

@@ -1,6 +1,7 @@
 // The joining side of the link: it connects to a host, logs in, keeps the
 // list of the other players and sends a small packet every 50 ms. Its
-// progress goes to the log it is given.
+// progress goes to the log it is given. A host that has not let it in
+// within LOGIN_WAIT_MS of the connect is given up.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@ namespace ravel {
 inline constexpr uint32_t PACKET_INTERVAL_MS = 50;
 inline constexpr int LAG_HISTORY = 100;
 inline constexpr int32_t LAG_LIMIT_MS = 500;
+inline constexpr uint32_t LOGIN_WAIT_MS = 30000;
 
 class cCommClient : public cComm {
 public:
@@ -36,6 +38,8 @@ public:
     int32_t PlayerId() const { return m_self.m_playerId; }
     // From the host's approval until the connection ends.
     bool LoggedIn() const { return m_playerCount > 0; }
+    // The last connect ended because the host did not answer in time.
+    bool GaveUp() const { return mb_gaveUp; }
     const char* LoginName() const { return m_loginName; }
     int PlayerCount() const { return m_playerCount; }
     int MaxPlayers() const { return m_maxPlayers; }
@@ -56,6 +60,8 @@ private:
     void OnLoginReply(const LoginReply& reply);
     void OnConnectNotice(const ConnectNotice& notice);
     void SendClientPacket();
+    // Stops waiting for a host that has not let it in.
+    void GiveUpWaiting();
     // Queues and sends a message; a host that stops reading is left.
     void Send(std::vector<uint8_t> message);
 
@@ -68,6 +74,8 @@ private:
     uint32_t m_sinceLogin = 0;
     uint32_t m_accumulator = 0;
     uint32_t m_packetCounter = 0;
+    uint32_t m_connectStarted = 0;  // clock milliseconds
+    bool mb_gaveUp = false;
     std::array<int32_t, LAG_HISTORY> ma_lag{};
 };
 

@@ -128,9 +128,10 @@ void cCommServer::ServeSockets() {
 }
 
 void cCommServer::Receive(cCommPeer& peer) {
-    const uint64_t before = peer.m_bytesHeard;
+    // Only a whole message is a sign of life: a byte now and then is not.
+    const size_t before = peer.mv_incoming.size();
     const CommIo read = ReceiveMessage(peer);
-    if (peer.m_bytesHeard != before) peer.m_lastHeard = m_clock.Milliseconds();
+    if (peer.mv_incoming.size() > before) peer.m_lastHeard = m_clock.Milliseconds();
     switch (read) {
         case CommIo::OK:
             break;
@@ -191,13 +192,14 @@ void cCommServer::AcceptConnections() {
 bool cCommServer::MakeRoom(const std::function<bool(const cCommPeer&)>& among, int limit) {
     if (std::count_if(mv_peers.begin(), mv_peers.end(), among) < limit) return true;
     if (!mb_crowded)
-        ErrorLog("Too many connections are waiting to log in: those that send nothing make way.\n");
+        ErrorLog("Too many connections are waiting to log in: those that wait longest make way.\n");
     mb_crowded = true;
-    // The oldest that has sent nothing for a while makes way; a client sends
-    // its login as soon as it is connected, so a real one is heard first.
+    // The one that has waited longest makes way, whatever bytes it has sent:
+    // a client sends its whole login as soon as it is connected, so a real
+    // one is handled before its moment is over.
     const uint32_t now = m_clock.Milliseconds();
     const auto oldest = std::find_if(mv_peers.rbegin(), mv_peers.rend(), [&](const cCommPeer& p) {
-        return among(p) && p.m_bytesHeard == 0 && now - p.m_created >= SILENT_GRACE_MS;
+        return among(p) && now - p.m_created >= WAITING_GRACE_MS;
     });
     if (oldest == mv_peers.rend()) return false;
     Drop(*oldest, nullptr);
@@ -277,7 +279,7 @@ void cCommServer::CloseIdlePeers() {
         if (!peer.mb_loggedIn && now - peer.m_created > LOGIN_TIMEOUT_MS)
             Drop(peer, "it did not log in in time");
         else if (peer.mb_loggedIn && now - peer.m_lastHeard > PLAYER_TIMEOUT_MS)
-            Drop(peer, "it sent nothing for ten seconds");
+            Drop(peer, "it sent no whole message for ten seconds");
     }
 }
 

@@ -1,10 +1,13 @@
 // The host's side of the link: it listens on its port, takes up to eight
 // logged-in players, checks each login and tells the players when another
 // one enters or leaves. Connections that have not logged in are kept few and
-// short-lived, so they can neither fill the game nor use up descriptors, and
-// a flood of connections that send nothing makes way before a login under
-// way, which is never dropped to make room. A player's client sends a packet every 50 ms: one silent for ten
-// seconds is gone, and is closed.
+// short-lived, so they can neither fill the game nor use up descriptors: each
+// must send a whole login within the timeout of connecting, whatever bytes it
+// sends meanwhile, and while the waiting places are full the one that has
+// waited longest makes way for a newcomer, whatever it has sent, once it has
+// had a moment (a real client sends its whole login as soon as it is
+// connected). A player's client sends a packet every 50 ms: one that sends
+// no whole message for ten seconds is gone, and is closed.
 #pragma once
 
 #include <functional>
@@ -19,8 +22,8 @@ namespace ravel {
 inline constexpr int MAX_WAITING = 64;
 inline constexpr int MAX_WAITING_PER_ADDRESS = 16;
 inline constexpr uint32_t LOGIN_TIMEOUT_MS = 5000;
-// A waiting connection that has sent nothing for this long may make way.
-inline constexpr uint32_t SILENT_GRACE_MS = 250;
+// A waiting connection may make way once it has waited this long.
+inline constexpr uint32_t WAITING_GRACE_MS = 250;
 inline constexpr uint32_t PLAYER_TIMEOUT_MS = 10000;
 
 class cCommServer : public cComm {

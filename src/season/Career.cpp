@@ -11,6 +11,7 @@
 #include "world/Database.h"
 #include "world/PlayerHistory.h"
 #include "world/Random.h"
+#include "world/Services.h"
 
 namespace ravel {
 
@@ -155,7 +156,12 @@ bool BeginCareer(const NewCoachRequest& request) {
 
     const StaffMember& first = g_userCoaches.front().m_staff;
     g_cricket.m_team = first.m_clubJob > 0 ? first.m_clubJob : first.m_nationalJob;
-    CreatePlayerHistoryFiles();
+    std::string problem;
+    if (!CreatePlayerHistoryFiles(&problem)) {
+        const std::string text = "The players' histories could not be saved for the new game (" + problem +
+                                 "). The game keeps them and will save them at the end of the season.";
+        ShowMessage(text.c_str(), MSG_OK);
+    }
     g_cricket.m_autoSimulate = false;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "season/CustomLeague.h"
 #include "season/CustomTour.h"
+#include "world/PlayerHistory.h"
 
 namespace ravel {
 
@@ -38,6 +39,7 @@ void ResetCareerState() {
     g_almanackTitle.clear();
     g_lastTurnover = TurnoverCounts();
     ResetResultRatings();
+    ForgetUnsavedPlayerHistories();
     DayScreens().ResetScreens();
 }
 

@@ -283,7 +283,14 @@ void StartNewSeason() {
     }
     date.m_dayOfSeason = -1;
     MarkCompletedFixtures();
-    MergePlayerHistories(ended);
+    // Told once: while the records wait in memory, the player has heard.
+    const bool told = !UnsavedPlayerHistories().empty();
+    std::string problem;
+    if (!MergePlayerHistories(ended, &problem) && !told) {
+        const std::string text = "The players' histories could not be saved (" + problem +
+                                 "). The season's figures are kept and will be saved with the next season's.";
+        ShowMessage(text.c_str(), MSG_OK);
+    }
     g_lastTurnover = SeasonTurnover();
     // The players grew, declined or were replaced where they stood: a match
     // still being played reads them afresh.
@@ -338,8 +345,8 @@ void DailyWorldStep() {
     for (StaffMember& s : g_world.mv_staff) DailyCoachStep(s);
 }
 
-bool MergePlayerHistories(int endedSeason) {
-    std::vector<PlayerStats> records = ReadAllPlayerHistories();
+bool MergePlayerHistories(int endedSeason, std::string* problem) {
+    std::vector<PlayerStats> records;
     static const int32_t KINDS[] = {KIND_FIRST_CLASS, KIND_LIST_A, KIND_TEST, KIND_ODI};
     for (const Player& p : g_world.mv_players) {
         if (p.m_id <= 0) continue;
@@ -352,7 +359,7 @@ bool MergePlayerHistories(int endedSeason) {
             records.push_back(s);
         }
     }
-    return WritePlayerHistories(std::move(records));
+    return AddPlayerHistories(std::move(records), problem);
 }
 
 int RetirementChance(int age) {

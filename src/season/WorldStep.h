@@ -28,8 +28,9 @@ bool EventSeasonMatches(int eventSeason, int season);
 extern std::string g_almanackTitle;
 
 // Every player's season blocks that hold a match are added to the stored
-// histories, which are written again; false when the files can't be written.
-bool MergePlayerHistories(int endedSeason);
+// histories, which are written again; false, with the reason in `problem`,
+// when the files can't be written (the records then wait in memory).
+bool MergePlayerHistories(int endedSeason, std::string* problem = nullptr);
 
 // What the turn did to the players.
 struct TurnoverCounts {

@@ -99,7 +99,7 @@ int GameMain(const std::vector<std::string>& words, CStartupHooks& startup) {
         std::erase(steps, std::string(LOG_WORD));
         std::erase(steps, std::string(PLAYER_WORD));
         if (!ParseHeadlessScript(steps, script, bad)) {
-            SystemMessageBox(("Unknown headless step: " + bad).c_str(), "Ravelstone", BOX_ERROR);
+            SystemMessageBox(bad.c_str(), "Ravelstone", BOX_ERROR);
             return 1;
         }
     }
@@ -149,6 +149,7 @@ int GameMain(const std::vector<std::string>& words, CStartupHooks& startup) {
     game->ShutdownGame();
     AllowAccessibilityShortcuts(true);
     WriteSettingsAtExit(game->m_skinName);
+    ReleaseCopyFolder();
     DebugLog("\nClose: About to shut down system...");
     system->CloseSystem();
     InstallGameServices(false);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "shell/platform/Clock.h"
-#include "world/Paths.h"
 
 namespace ravel {
 
@@ -28,7 +27,9 @@ CLogFile::~CLogFile() {
 
 void CLogFile::Begin(const char* path) {
     if (!path || mp_file) return;
-    mp_file = std::fopen(NativePath(path).c_str(), "wt");
+    mp_file = std::fopen(path, "wt");
+    m_fileBytes = 0;
+    mb_fileFull = false;
     Trim(WHOLE_TAIL);
     // After the trim, so the memory-only log keeps the reason.
     if (!mp_file) Error("%s", "DUMP FILE UNOPENED!");
@@ -59,14 +60,24 @@ int CLogFile::Printf(const char* format, ...) {
         tail -= drop;
         std::memset(m_tail + tail, 0, TAIL_SIZE - tail);
     }
-    if (mp_file) {
-        std::fwrite(text, 1, length, mp_file);
-        // Readable while the game runs, and kept if it stops short.
-        std::fflush(mp_file);
-    }
+    WriteToFile(text, length);
     std::memcpy(m_tail + tail, text, length);
     m_tail[tail + length] = 0;
     return int(length);
+}
+
+void CLogFile::WriteToFile(const char* text, size_t length) {
+    if (!mp_file || (mb_fileFull && !mb_ending)) return;
+    if (!mb_ending && m_fileBytes + length > FILE_LIMIT) {
+        mb_fileFull = true;
+        const char* const full = "Log file full: later entries are left out.\n";
+        std::fwrite(full, 1, std::strlen(full), mp_file);
+    } else {
+        std::fwrite(text, 1, length, mp_file);
+        m_fileBytes += length;
+    }
+    // Readable while the game runs, and kept if it stops short.
+    std::fflush(mp_file);
 }
 
 void CLogFile::Error(const char* format, ...) {
@@ -81,7 +92,7 @@ void CLogFile::Error(const char* format, ...) {
 int CLogFile::Trim(uint32_t count) {
     const size_t tail = std::strlen(m_tail);
     if (count == WHOLE_TAIL || count >= tail) count = uint32_t(tail);
-    if (mp_file) std::fwrite(m_tail, 1, count, mp_file);
+    WriteToFile(m_tail, count);
     if (count == tail) {
         std::memset(m_tail, 0, sizeof m_tail);
     } else {
@@ -93,9 +104,11 @@ int CLogFile::Trim(uint32_t count) {
 
 int CLogFile::End() {
     if (!mp_file) return 0;
+    mb_ending = true;
     Printf("%s", SEPARATOR);
     LogTime("ended");
     Printf("%s", SEPARATOR);
+    mb_ending = false;
     const int result = std::fclose(mp_file);
     mp_file = nullptr;
     return result;

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "shell/Game.h"
 #include "shell/Settings.h"
 #include "shell/gui/MessageBox.h"
 #include "shell/gui/SideBar.h"
 #include "shell/platform/Clock.h"
+#include "shell/platform/Files.h"
 #include "shell/platform/System.h"
 #include "world/GameDate.h"
-#include "world/Paths.h"
+#include "world/PlayerHistory.h"
 #include "world/Random.h"
 #include "world/Services.h"
 
@@ -19,19 +22,12 @@ namespace ravel {
 namespace {
 
 constexpr uint32_t FRAME_CLEAR = 0xff000000u;
-constexpr const char* HISTORY_FILES[] = {"playerhistories_data.hist", "playerhistories_index.hist"};
 
 int64_t ReadClock(bool counter) {
     if (!counter) return TimeGetTime();
     int64_t now = 0;
     QueryPerformanceCounter(&now);
     return now;
-}
-
-void DeleteHistoryFiles() {
-    for (const char* file : HISTORY_FILES) {
-        std::remove(NativePath(JoinPath(s_savesFolder, file)).c_str());  // a missing file is no error
-    }
 }
 
 }  // namespace
@@ -98,6 +94,7 @@ LoopPass CGame::PlayPass() {
         GameTick();
         PumpMessageBox();
         mp_screen->Tick();
+        for (const ScreenRecord& record : mv_screens) record.mp_screen->Serve();
         ++m_tickCount;
         g_system->m_nextTick += m_tickPeriod;
         // A tick of auto-simulation can be a whole day and one of the intro a
@@ -138,7 +135,7 @@ uint32_t CGame::IdleMilliseconds() const {
 void CGame::EndPlay() {
     DebugLog("Exiting game...");
     if (mb_quitSeen) DebugLog("exit wm_quit");
-    DeleteHistoryFiles();
+    DeletePlayerHistoryFiles();
     mp_screen->Leave();
 }
 
@@ -238,39 +235,109 @@ bool CGame::Still() const {
     return m_stillFrames >= STILL_FRAMES && g_system->m_inputCount == m_inputAtFrame;
 }
 
-bool ParseHeadlessScript(const std::vector<std::string>& words, HeadlessScript& script, std::string& error) {
-    for (const std::string& word : words) {
-        ScriptStep step;
-        unsigned long long tick = 0, ticks = 0;
-        int x = 0, y = 0, used = 0;
-        const char* w = word.c_str();
-        if (std::sscanf(w, "ticks=%llu%n", &ticks, &used) == 1 && w[used] == '\0') {
-            script.m_ticks = ticks;
-            continue;
-        }
-        if (std::sscanf(w, "click=%llu:%d,%d%n", &tick, &x, &y, &used) == 3 && w[used] == '\0') {
-            step.m_kind = ScriptStep::CLICK;
-            step.m_x = x;
-            step.m_y = y;
-        } else if (std::sscanf(w, "key=%llu:%d%n", &tick, &x, &used) == 2 && w[used] == '\0') {
-            step.m_kind = ScriptStep::KEY;
-            step.m_x = x;
-        } else if (std::sscanf(w, "text=%llu:%n", &tick, &used) == 1 && used > 0 && w[used] != '\0') {
-            step.m_kind = ScriptStep::TEXT;
-            step.m_text = w + used;
-        } else if (std::sscanf(w, "close=%llu%n", &tick, &used) == 1 && w[used] == '\0') {
-            step.m_kind = ScriptStep::CLOSE;
-        } else if (std::sscanf(w, "shot=%llu:%n", &tick, &used) == 1 && used > 0 && w[used] != '\0') {
-            step.m_kind = ScriptStep::SHOT;
-            step.m_file = w + used;
-        } else {
-            error = word;
+namespace {
+
+// Over a hundred days of play: any run longer is a mistake.
+constexpr uint64_t MOST_TICKS = 1000000000;
+constexpr uint64_t MOST_KEY = 255;
+
+// A whole number written plainly, digits only, within [low, high].
+bool ReadNumber(const std::string& text, uint64_t low, uint64_t high, uint64_t& value) {
+    // Twenty digits or more could pass any limit on the way.
+    if (text.empty() || text.size() > 19) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + uint64_t(c - '0');
+    }
+    return value >= low && value <= high;
+}
+
+// One number of a step, or the message that refuses the step.
+bool ReadField(const std::string& word, const std::string& text, const char* what, uint64_t low,
+               uint64_t high, uint64_t& value, std::string& error) {
+    if (ReadNumber(text, low, high, value)) return true;
+    error = "Headless step \"" + word + "\": " + what + " must be a whole number from " +
+            std::to_string(low) + " to " + std::to_string(high) + ".";
+    return false;
+}
+
+// A step word after its name: the tick, then what the kind of step takes.
+bool ReadStep(const std::string& word, const std::string& name, const std::string& rest, ScriptStep& step,
+              std::string& error) {
+    const size_t colon = rest.find(':');
+    const std::string tick = name == "close" ? rest : rest.substr(0, colon);
+    const std::string after = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+    if (name != "close" && (colon == std::string::npos || after.empty())) return false;
+    if (!ReadField(word, tick, "the tick", 1, MOST_TICKS, step.m_tick, error)) return false;
+    uint64_t x = 0, y = 0;
+    if (name == "click") {
+        const size_t comma = after.find(',');
+        if (comma == std::string::npos) return false;
+        step.m_kind = ScriptStep::CLICK;
+        if (!ReadField(word, after.substr(0, comma), "x", 0, SCREEN_WIDTH - 1, x, error) ||
+            !ReadField(word, after.substr(comma + 1), "y", 0, SCREEN_HEIGHT - 1, y, error))
+            return false;
+    } else if (name == "key") {
+        step.m_kind = ScriptStep::KEY;
+        if (!ReadField(word, after, "the key code", 0, MOST_KEY, x, error)) return false;
+    } else if (name == "text") {
+        step.m_kind = ScriptStep::TEXT;
+        step.m_text = after;
+    } else if (name == "close") {
+        step.m_kind = ScriptStep::CLOSE;
+    } else if (name == "shot") {
+        step.m_kind = ScriptStep::SHOT;
+        step.m_file = after;
+    } else {
+        return false;
+    }
+    step.m_x = int(x);
+    step.m_y = int(y);
+    return true;
+}
+
+// What makes a read script unable to run as asked: a step that never comes,
+// a screenshot that could not be written.
+bool CheckScript(const HeadlessScript& script, std::string& error) {
+    for (const ScriptStep& step : script.mv_steps) {
+        if (step.m_tick > script.m_ticks) {
+            error = "A headless step at tick " + std::to_string(step.m_tick) +
+                    " comes after the last tick (" + std::to_string(script.m_ticks) + ").";
             return false;
         }
-        step.m_tick = tick;
-        script.mv_steps.push_back(step);
+        if (step.m_kind != ScriptStep::SHOT) continue;
+        const std::string folder = std::filesystem::path(step.m_file).parent_path().string();
+        std::string problem;
+        if (!CanWriteIn(folder, problem)) {
+            error = "Cannot write the screenshot " + step.m_file + ": " + problem + ".";
+            return false;
+        }
     }
     return true;
+}
+
+}  // namespace
+
+bool ParseHeadlessScript(const std::vector<std::string>& words, HeadlessScript& script, std::string& error) {
+    error.clear();
+    for (const std::string& word : words) {
+        const size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const std::string rest = equals == std::string::npos ? std::string() : word.substr(equals + 1);
+        if (equals != std::string::npos && name == "ticks") {
+            if (!ReadField(word, rest, "the number of ticks", 0, MOST_TICKS, script.m_ticks, error))
+                return false;
+            continue;
+        }
+        ScriptStep step;
+        if (equals == std::string::npos || !ReadStep(word, name, rest, step, error)) {
+            if (error.empty()) error = "Unknown headless step: " + word;
+            return false;
+        }
+        script.mv_steps.push_back(step);
+    }
+    return CheckScript(script, error);
 }
 
 bool RunHeadless(CGame& game, const HeadlessScript& script) {
@@ -304,7 +371,10 @@ bool RunHeadless(CGame& game, const HeadlessScript& script) {
         for (const ScriptStep& step : script.mv_steps) {
             if (step.m_kind != ScriptStep::SHOT || step.m_tick != tick) continue;
             game.RenderFrame();
-            if (!g_system->SaveScreenshot(step.m_file)) written = false;
+            if (g_system->SaveScreenshot(step.m_file)) continue;
+            SystemMessageBox(("Could not write the screenshot " + step.m_file).c_str(), "Ravelstone",
+                             BOX_ERROR);
+            written = false;
         }
         if (pass == LoopPass::ENDED) break;
     }

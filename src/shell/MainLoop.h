@@ -29,8 +29,10 @@ struct HeadlessScript {
 };
 
 // Reads "ticks=N", "click=T:X,Y", "key=T:CODE", "text=T:CHARACTERS",
-// "close=T" and "shot=T:FILE" words; false (with the bad word in error) on
-// anything else.
+// "close=T" and "shot=T:FILE" words. Numbers are plain whole numbers: a tick
+// from 1 to the last tick, a point on the screen, a key code up to 255. A
+// screenshot's folder must take a new file. False, with the message that
+// says why in error, on anything else.
 bool ParseHeadlessScript(const std::vector<std::string>& words, HeadlessScript& script, std::string& error);
 
 // Runs the game's loop from BeginPlay to EndPlay under the script. A click or

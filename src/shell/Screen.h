@@ -28,6 +28,9 @@ public:
     virtual void Render() {}
     virtual void Update() {}
     virtual void Tick() {}
+    // Every tick, whichever screen is shown, after the shown one's Tick:
+    // what a screen goes on serving while it is away (the network host).
+    virtual void Serve() {}
     virtual void Enter() {}
     virtual void Leave() {}
     // Around a renderer reset: the screen's own pictures go and come back.

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "shell/platform/Files.h"
+#include "world/Folders.h"
+#include "world/NewFile.h"
 #include "world/Paths.h"
-#include "world/SaveGame.h"
 #include "world/Services.h"
 
 namespace ravel {
 
-char s_documentsFolder[FOLDER_BUFFER] = "";
-char s_savesFolder[FOLDER_BUFFER] = "";
-char s_outputFolder[FOLDER_BUFFER] = "";
-char s_optionsFolder[FOLDER_BUFFER] = "";
 char s_skinName[SKIN_NAME_LENGTH + 1] = "";
 HighlightFilters g_highlightFilters;
 
@@ -28,7 +25,8 @@ uint8_t HighlightFilters::*const FILE_ORDER[9] = {
     &HighlightFilters::sixes,      &HighlightFilters::twosThreesFives, &HighlightFilters::wickets,
 };
 
-std::string s_configPath;
+// This copy's own folder, held for the run.
+CCopyFolder s_copyFolder;
 
 void TraceMake(MakeFolderResult r, const char* created) {
     if (r == MakeFolderResult::CREATED)
@@ -49,11 +47,8 @@ bool ReadLine(FILE* f, std::string& line) {
     return c != EOF || !line.empty();
 }
 
-// Copies a path into a fixed buffer; false when it does not fit.
-bool CopyPath(char* dest, const std::string& path) {
-    if (path.size() >= size_t(FOLDER_BUFFER)) return false;
-    std::memcpy(dest, path.c_str(), path.size() + 1);
-    return true;
+bool FitsTheGame(const std::string& path) {
+    return path.size() < size_t(FOLDER_BUFFER);
 }
 
 // The leading decimal digits of a line; 0 when there are none.
@@ -98,11 +93,9 @@ bool ReadConfig(const char* nativePath) {
 }
 
 bool WriteConfig(const char* nativePath, const char* skinName, const HighlightFilters& filters) {
-    FILE* f = std::fopen(nativePath, "wt");
-    if (!f) return false;
-    std::fprintf(f, "%s\n", skinName ? skinName : "");
-    for (auto member : FILE_ORDER) std::fputs(filters.*member == 1 ? "1\n" : "0\n", f);
-    return std::fclose(f) == 0;
+    std::string text = std::string(skinName ? skinName : "") + "\n";
+    for (auto member : FILE_ORDER) text += filters.*member == 1 ? "1\n" : "0\n";
+    return WriteWholeFile(nativePath, text);
 }
 
 bool WriteDefaultConfig(const char* nativePath) {
@@ -113,70 +106,58 @@ bool WriteDefaultConfig(const char* nativePath) {
     return true;
 }
 
-const char* ConfigPath() {
-    return s_configPath.c_str();
-}
-
-GameFolders CurrentFolders() {
-    GameFolders f;
-    std::memcpy(f.documents, s_documentsFolder, sizeof f.documents);
-    std::memcpy(f.saves, s_savesFolder, sizeof f.saves);
-    std::memcpy(f.output, s_outputFolder, sizeof f.output);
-    std::memcpy(f.options, s_optionsFolder, sizeof f.options);
-    std::memcpy(f.skinName, s_skinName, sizeof f.skinName);
-    f.filters = g_highlightFilters;
-    f.configPath = s_configPath;
-    f.savesNative = SavesFolder();
-    return f;
-}
-
-void RestoreFolders(const GameFolders& f) {
-    std::memcpy(s_documentsFolder, f.documents, sizeof f.documents);
-    std::memcpy(s_savesFolder, f.saves, sizeof f.saves);
-    std::memcpy(s_outputFolder, f.output, sizeof f.output);
-    std::memcpy(s_optionsFolder, f.options, sizeof f.options);
-    std::memcpy(s_skinName, f.skinName, sizeof f.skinName);
-    g_highlightFilters = f.filters;
-    s_configPath = f.configPath;
-    SetSavesFolder(f.savesNative);
-}
-
 void SetupFolders() {
-    std::string documents = DocumentsFolder();
+    GameFolders& f = Folders();
+    const std::string documents = DocumentsFolder();
     const std::string base = JoinPath(documents, "Ravelstone");
-    // A documents path too long for the folder buffers counts as none.
-    if (documents.empty() || !CopyPath(s_documentsFolder, documents) ||
-        !CopyPath(s_savesFolder, JoinPath(base, "Saves")) ||
-        !CopyPath(s_outputFolder, JoinPath(base, "Output")) ||
-        !CopyPath(s_optionsFolder, JoinPath(base, "Options"))) {
-        documents.clear();
-        s_documentsFolder[0] = 0;
-        CopyPath(s_savesFolder, "saves");
-        CopyPath(s_outputFolder, "output");
-        CopyPath(s_optionsFolder, "options");
+    // The world database's place is not the documents folder's to set.
+    const DatabaseFolders database = f.m_database;
+    f = GameFolders{};
+    f.m_database = database;
+    f.m_documents = documents;
+    f.m_saves = JoinPath(base, "Saves");
+    f.m_output = JoinPath(base, "Output");
+    f.m_options = JoinPath(base, "Options");
+    // A documents path too long for the game's folders counts as none.
+    if (documents.empty() || !FitsTheGame(f.m_saves) || !FitsTheGame(f.m_output) ||
+        !FitsTheGame(f.m_options)) {
+        f.m_documents.clear();
+        f.m_saves = "saves";
+        f.m_output = "output";
+        f.m_options = "options";
     } else {
-        TraceMake(MakeFolder(NativePath(base)), "Created root Ravelstone directory in my documents");
+        TraceMake(MakeFolder(base), "Created root Ravelstone directory in my documents");
     }
-    TraceMake(MakeFolder(NativePath(s_savesFolder)), "Created directory");
-    TraceMake(MakeFolder(NativePath(s_outputFolder)), "Created directory");
-    // Player histories and saved-game headers live in the same saves folder.
-    SetSavesFolder(NativePath(s_savesFolder));
+    TraceMake(MakeFolder(f.m_saves), "Created directory");
+    TraceMake(MakeFolder(f.m_output), "Created directory");
+    // Without one of its own, a copy keeps the running game's files in the
+    // saves folder itself.
+    if (s_copyFolder.Claim(f.m_saves))
+        f.m_copy = s_copyFolder.Path();
+    else
+        DebugLog("Could not make a folder of this copy's own in %s", f.m_saves.c_str());
 
-    s_configPath = NativePath(JoinPath(s_optionsFolder, "config.ini"));
-    const MakeFolderResult options = MakeFolder(NativePath(s_optionsFolder));
+    f.m_config = JoinPath(f.m_options, "config.ini");
+    const MakeFolderResult options = MakeFolder(f.m_options);
     TraceMake(options, "Created directory");
     if (options == MakeFolderResult::CREATED) {
-        WriteDefaultConfig(s_configPath.c_str());
+        WriteDefaultConfig(f.m_config.c_str());
     } else if (options == MakeFolderResult::EXISTS) {
-        if (!ReadConfig(s_configPath.c_str())) WriteDefaultConfig(s_configPath.c_str());
+        if (!ReadConfig(f.m_config.c_str())) WriteDefaultConfig(f.m_config.c_str());
     } else {
-        s_configPath.clear();
+        f.m_config.clear();
     }
+}
+
+void ReleaseCopyFolder() {
+    if (Folders().m_copy == s_copyFolder.Path()) Folders().m_copy.clear();
+    s_copyFolder.Release();
 }
 
 bool WriteSettingsAtExit(const char* skinName) {
-    if (s_configPath.empty()) return false;
-    return WriteConfig(s_configPath.c_str(), skinName, g_highlightFilters);
+    const std::string& config = Folders().m_config;
+    if (config.empty()) return false;
+    return WriteConfig(config.c_str(), skinName, g_highlightFilters);
 }
 
 void SaveAccessibilityKeys() {}

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "world/DbFile.h"
+#include "world/Folders.h"
 #include "world/GameDate.h"
 #include "world/NameLists.h"
 #include "world/Paths.h"
@@ -54,10 +55,6 @@ const int DB_FILES[23] = {
 };
 
 namespace {
-
-std::string g_folder = "std";
-std::string g_root;
-std::string g_directory;
 
 // Nested lists are capped well above anything the game makes, so a corrupt
 // count can't ask for a huge allocation.
@@ -466,28 +463,31 @@ bool WriteRankings(const std::string& path, int competition) {
 }  // namespace
 
 void SetDatabaseFolder(const std::string& name) {
-    g_folder = name;
+    Folders().m_database.m_name = name;
 }
 const std::string& DatabaseFolder() {
-    return g_folder;
+    return Folders().m_database.m_name;
 }
 void SetDatabaseRoot(const std::string& root) {
-    g_root = root;
+    Folders().m_database.m_root = root;
 }
 const std::string& DatabaseRoot() {
-    return g_root;
+    return Folders().m_database.m_root;
 }
 
 void SetDatabaseDirectory(const std::string& directory) {
-    g_directory = directory;
+    Folders().m_database.m_directory = directory;
 }
 const std::string& DatabaseDirectory() {
-    return g_directory;
+    return Folders().m_database.m_directory;
 }
 
 std::string DatabaseFilePath(const std::string& name) {
-    if (!g_directory.empty()) return NativePath(JoinPath(g_directory, name));
-    return NativePath(JoinPath(g_root, JoinPath(JoinPath("db", g_folder), name)));
+    // The folder and root come from the system and stand as they are; the
+    // rest is the game's own notation.
+    const DatabaseFolders& db = Folders().m_database;
+    if (!db.m_directory.empty()) return JoinPath(db.m_directory, NativePath(name));
+    return JoinPath(db.m_root, NativePath(JoinPath(JoinPath("db", db.m_name), name)));
 }
 
 std::string DatabaseFilePath(int number) {

@@ -46,7 +46,7 @@ enum DbFileNumber : int {
 extern const int DB_FILES[23];
 
 // The database folder name ("std") and the folder that holds "db" (the
-// working folder when empty).
+// working folder when empty), kept in Folders().m_database.
 void SetDatabaseFolder(const std::string& name);
 const std::string& DatabaseFolder();
 void SetDatabaseRoot(const std::string& root);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "world/NewFile.h"
+
 namespace ravel {
 
 DbReader DbReader::FromFile(const std::string& path) {
@@ -9,11 +11,13 @@ DbReader DbReader::FromFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return DbReader();
     const std::streamoff size = in.tellg();
-    if (size <= 0) return DbReader();
+    if (size < 0) return DbReader();
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (size > 0) {
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
     return DbReader(std::move(bytes));
 }
 
@@ -72,10 +76,12 @@ void DbReader::Text(std::string& dst, size_t width) {
 }
 
 int32_t DbReader::Count(size_t minRecordSize, int32_t limit) {
-    // An empty reader (no file) is an empty table, not a corrupt one.
-    if (mv_bytes.empty() && mi_pos == 0) return 0;
+    // No file is an empty table; an empty file is a damaged one.
+    if (mb_absent) return 0;
     if (mi_pos == 0 && Remaining() < 4) {
-        Fail("only " + std::to_string(Remaining()) + " bytes, too short for its record count");
+        Fail(Remaining() == 0
+                 ? std::string("empty, too short for its record count")
+                 : "only " + std::to_string(Remaining()) + " bytes, too short for its record count");
         return 0;
     }
     int32_t n = 0;
@@ -135,11 +141,8 @@ void DbWriter::Raw(const void* data, size_t size) {
     mv_bytes.insert(mv_bytes.end(), p, p + size);
 }
 
-bool DbWriter::WriteFile(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(mv_bytes.data()), static_cast<std::streamsize>(mv_bytes.size()));
-    return static_cast<bool>(out);
+bool DbWriter::WriteFile(const std::string& path, std::string* problem) const {
+    return WriteWholeFile(path, mv_bytes.data(), mv_bytes.size(), problem);
 }
 
 }  // namespace ravel

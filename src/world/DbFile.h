@@ -15,10 +15,12 @@ namespace ravel {
 
 class DbReader {
 public:
+    // No file: its count reads as 0.
     DbReader() = default;
-    explicit DbReader(std::vector<uint8_t> bytes) : mv_bytes(std::move(bytes)) {}
+    // A file's bytes: an empty one has no count, and is corrupt.
+    explicit DbReader(std::vector<uint8_t> bytes) : mv_bytes(std::move(bytes)), mb_absent(false) {}
 
-    // An absent file gives an empty reader whose count reads as 0.
+    // An absent file gives the reader of no file.
     static DbReader FromFile(const std::string& path);
 
     static constexpr bool READING = true;
@@ -62,6 +64,7 @@ private:
 
     std::vector<uint8_t> mv_bytes;
     size_t mi_pos = 0;
+    bool mb_absent = true;
     bool mb_bad = false;
     std::string m_fault;
 };
@@ -90,7 +93,8 @@ public:
     void Raw(const void* data, size_t size);
 
     const std::vector<uint8_t>& Bytes() const { return mv_bytes; }
-    bool WriteFile(const std::string& path) const;
+    // Written whole or not at all; `problem`, when given, says why not.
+    bool WriteFile(const std::string& path, std::string* problem = nullptr) const;
 
 private:
     std::vector<uint8_t> mv_bytes;

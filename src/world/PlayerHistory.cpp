@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "world/Database.h"
 #include "world/DbFile.h"
-#include "world/SaveGame.h"
+#include "world/Folders.h"
+#include "world/NewFile.h"
+#include "world/Paths.h"
 #include "world/Services.h"
 #include "world/World.h"
 
@@ -18,8 +22,11 @@ namespace {
 constexpr size_t RECORD = sizeof(PlayerStats);
 constexpr size_t INDEX_ENTRY = 8;
 
+// Records that could not be written yet, oldest first.
+std::vector<PlayerStats> s_unsaved;
+
 std::string HistoryPath(const char* name) {
-    return SavesFolder().empty() ? name : SavesFolder() + "/" + name;
+    return JoinPath(Folders().RunningGame(), name);
 }
 
 // A player of the world; id 0 stands for nobody.
@@ -43,11 +50,7 @@ int32_t ReadInt(std::ifstream& in) {
                                 uint32_t(b[3]) << 24);
 }
 
-}  // namespace
-
-void ReadPlayerHistory(std::vector<PlayerStats>& out, int playerId) {
-    out.clear();
-    if (playerId < 0) return;
+void ReadStoredHistory(std::vector<PlayerStats>& out, int playerId) {
     std::ifstream index(HistoryPath(PLAYER_HISTORY_INDEX), std::ios::binary);
     if (!index || ReadInt(index) < 0) return;
     index.seekg(static_cast<std::streamoff>(playerId) * INDEX_ENTRY);
@@ -66,9 +69,10 @@ void ReadPlayerHistory(std::vector<PlayerStats>& out, int playerId) {
     }
 }
 
-std::vector<PlayerStats> ReadAllPlayerHistories() {
+// The records of a data file. One that is damaged is set aside when
+// `setAside` is given, which then says whether it was.
+std::vector<PlayerStats> ReadHistoryRecords(const std::string& path, bool* setAside) {
     std::vector<PlayerStats> records;
-    const std::string path = HistoryPath(PLAYER_HISTORY_DATA);
     DbReader file = DbReader::FromFile(path);
     // A new game's file is empty.
     const size_t size = file.Remaining();
@@ -80,14 +84,50 @@ std::vector<PlayerStats> ReadAllPlayerHistories() {
     for (PlayerStats& record : records) file.Raw(&record, RECORD);
     DropStrangers(records, "read");
     if (count < 0 || static_cast<size_t>(count) != whole || 4 + whole * RECORD != size) {
-        DebugLog("Player histories: %s holds %zu whole records where it counts %d; set aside as %s",
-                 path.c_str(), whole, count, PLAYER_HISTORY_SET_ASIDE);
-        std::rename(path.c_str(), HistoryPath(PLAYER_HISTORY_SET_ASIDE).c_str());
+        DebugLog("Player histories: %s holds %zu whole records where it counts %d%s", path.c_str(), whole,
+                 count, setAside ? "; set aside" : "");
+        if (setAside)
+            *setAside = std::rename(path.c_str(), HistoryPath(PLAYER_HISTORY_SET_ASIDE).c_str()) == 0;
     }
     return records;
 }
 
-bool WritePlayerHistories(std::vector<PlayerStats> records) {
+// The bytes of a whole file; false when it can't be read.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Both files, or neither: each is written out before either replaces its
+// old one.
+bool WriteBoth(const std::vector<uint8_t>& data, const std::vector<uint8_t>& index, std::string* problem) {
+    CNewFile dataFile(HistoryPath(PLAYER_HISTORY_DATA));
+    CNewFile indexFile(HistoryPath(PLAYER_HISTORY_INDEX));
+    const bool written = dataFile.Write(data.data(), data.size()) &&
+                         indexFile.Write(index.data(), index.size()) && dataFile.Close() &&
+                         indexFile.Close() && dataFile.Commit() && indexFile.Commit();
+    if (problem) *problem = !dataFile.Problem().empty() ? dataFile.Problem() : indexFile.Problem();
+    return written;
+}
+
+}  // namespace
+
+void ReadPlayerHistory(std::vector<PlayerStats>& out, int playerId) {
+    out.clear();
+    if (playerId < 0) return;
+    ReadStoredHistory(out, playerId);
+    for (const PlayerStats& s : s_unsaved)
+        if (s.m_player == playerId) out.push_back(s);
+}
+
+std::vector<PlayerStats> ReadAllPlayerHistories() {
+    bool setAside = false;
+    return ReadHistoryRecords(HistoryPath(PLAYER_HISTORY_DATA), &setAside);
+}
+
+bool WritePlayerHistories(std::vector<PlayerStats> records, std::string* problem) {
     DropStrangers(records, "to write");
     // Each player's records together, in the order they came: counted by
     // player, then placed through their positions, so no record moves.
@@ -119,28 +159,65 @@ bool WritePlayerHistories(std::vector<PlayerStats> records) {
     }
     // A game without any history keeps the "empty" mark of a new game.
     if (first.empty()) index.I32(-1);
-    return data.WriteFile(HistoryPath(PLAYER_HISTORY_DATA)) &&
-           index.WriteFile(HistoryPath(PLAYER_HISTORY_INDEX));
+    return WriteBoth(data.Bytes(), index.Bytes(), problem);
 }
 
-void CreatePlayerHistoryFiles() {
+bool AddPlayerHistories(std::vector<PlayerStats> records, std::string* problem) {
+    bool setAside = false;
+    std::vector<PlayerStats> all = ReadHistoryRecords(HistoryPath(PLAYER_HISTORY_DATA), &setAside);
+    all.insert(all.end(), s_unsaved.begin(), s_unsaved.end());
+    all.insert(all.end(), records.begin(), records.end());
+    if (WritePlayerHistories(all, problem)) {
+        s_unsaved.clear();
+        return true;
+    }
+    // A damaged file set aside no longer holds what was read from it.
+    if (setAside)
+        s_unsaved = std::move(all);
+    else
+        s_unsaved.insert(s_unsaved.end(), records.begin(), records.end());
+    return false;
+}
+
+const std::vector<PlayerStats>& UnsavedPlayerHistories() {
+    return s_unsaved;
+}
+
+void ForgetUnsavedPlayerHistories() {
+    s_unsaved.clear();
+}
+
+bool CreatePlayerHistoryFiles(std::string* problem) {
+    ForgetUnsavedPlayerHistories();
     // The world's own histories, of the seasons before the game, when its
     // database has them.
-    std::error_code error;
-    const bool copied =
-        std::filesystem::exists(DatabaseFilePath(PLAYER_HISTORY_DATA)) &&
-        std::filesystem::exists(DatabaseFilePath(PLAYER_HISTORY_INDEX)) &&
-        std::filesystem::copy_file(DatabaseFilePath(PLAYER_HISTORY_DATA), HistoryPath(PLAYER_HISTORY_DATA),
-                                   std::filesystem::copy_options::overwrite_existing, error) &&
-        std::filesystem::copy_file(DatabaseFilePath(PLAYER_HISTORY_INDEX), HistoryPath(PLAYER_HISTORY_INDEX),
-                                   std::filesystem::copy_options::overwrite_existing, error);
-    if (copied) return;
-    if (error) DebugLog("Player histories: %s; the game starts without them", error.message().c_str());
-    std::ofstream data(HistoryPath(PLAYER_HISTORY_DATA), std::ios::binary | std::ios::trunc);
-    std::ofstream index(HistoryPath(PLAYER_HISTORY_INDEX), std::ios::binary | std::ios::trunc);
-    if (!index) return;
-    const int32_t none = -1;
-    index.write(reinterpret_cast<const char*>(&none), sizeof none);
+    const std::string worldData = DatabaseFilePath(PLAYER_HISTORY_DATA);
+    const std::string worldIndex = DatabaseFilePath(PLAYER_HISTORY_INDEX);
+    std::vector<uint8_t> data, index;
+    const bool copying = std::filesystem::exists(worldData) && std::filesystem::exists(worldIndex);
+    bool made = false;
+    if (copying) {
+        made = ReadFileBytes(worldData, data) && ReadFileBytes(worldIndex, index);
+        if (!made && problem) *problem = "the database's histories cannot be read";
+    } else {
+        const int32_t none = -1;
+        index.resize(sizeof none);
+        std::memcpy(index.data(), &none, sizeof none);
+        made = true;
+    }
+    made = made && WriteBoth(data, index, problem);
+    if (made) return true;
+    // An earlier game's files are not this one's; the world's records wait
+    // in memory for the next write.
+    DebugLog("Player histories: %s; the database's are kept in memory", problem ? problem->c_str() : "");
+    DeletePlayerHistoryFiles();
+    if (copying) s_unsaved = ReadHistoryRecords(worldData, nullptr);
+    return false;
+}
+
+void DeletePlayerHistoryFiles() {
+    for (const char* name : {PLAYER_HISTORY_DATA, PLAYER_HISTORY_INDEX})
+        std::remove(HistoryPath(name).c_str());
 }
 
 }  // namespace ravel

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "world/Database.h"
+#include "world/NewFile.h"
 #include "world/Text.h"
 #include "world/World.h"
 
@@ -165,8 +167,7 @@ void RecordsTable::LoadCsvFrom(const std::string& path) {
 }
 
 bool RecordsTable::WriteCsv(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    std::ostringstream out;
     for (int i = 0; i < RECORD_SECTIONS; ++i) {
         out << SECTIONS[i].m_title << "\n";
         for (const RecordEntry& e : mv_sections[i]) {
@@ -178,7 +179,7 @@ bool RecordsTable::WriteCsv(const std::string& path) const {
                 << CleanText(e.m_player2Text) << ',' << CleanText(e.m_teamText) << "\n";
         }
     }
-    return static_cast<bool>(out);
+    return WriteWholeFile(path, out.str());
 }
 
 std::string RecordEntry::PlayerText(int which) const {

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "world/DbFile.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 
 namespace ravel {
 
 namespace {
-
-std::string g_savesFolder;
 
 // The world-state record of the header, field by field, for reading and writing.
 template <class A, class State>
@@ -46,14 +45,6 @@ void IoState(A& a, State& s) {
 
 }  // namespace
 
-void SetSavesFolder(const std::string& folder) {
-    g_savesFolder = folder;
-}
-
-const std::string& SavesFolder() {
-    return g_savesFolder;
-}
-
 SaveGameHeader DecodeSaveGameHeader(const uint8_t* bytes, size_t count) {
     // Whatever a short file does not reach keeps the new-game defaults.
     DbReader in(std::vector<uint8_t>(bytes, bytes + count));
@@ -74,8 +65,7 @@ SaveGameHeader DecodeSaveGameHeader(const uint8_t* bytes, size_t count) {
 }
 
 SaveGameHeader ReadSaveGameHeader(const char* fileName) {
-    const std::string gamePath = JoinPath(g_savesFolder, fileName);
-    std::ifstream in(NativePath(gamePath), std::ios::binary);
+    std::ifstream in(JoinPath(Folders().m_saves, fileName), std::ios::binary);
     uint8_t bytes[SAVE_HEADER_BYTES] = {};
     size_t count = 0;
     if (in) {

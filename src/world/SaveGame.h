@@ -26,11 +26,7 @@ struct SaveGameHeader {
     char m_coachName[SAVE_NAME_BYTES] = {};  // always terminated
 };
 
-// The folder the saves and the player histories live in; the shell sets it.
-void SetSavesFolder(const std::string& folder);
-const std::string& SavesFolder();
-
-// Reads the header of a file in the saves folder. A missing or short file is
+// Reads the header of a file in the saves folder (Folders()). A missing or short file is
 // no error: what was not read keeps the new-game defaults.
 SaveGameHeader ReadSaveGameHeader(const char* fileName);
 // The same from the first bytes of a file (count may be short).

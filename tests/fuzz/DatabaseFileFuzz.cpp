@@ -3,7 +3,8 @@
 // The small world is the built one with its first players only, loaded once;
 // each input starts from a copy of it. The loaders and the value checks must
 // take anything; a world the checks let through must complete and play a
-// one-day and a first-class match. RAVEL_FUZZ_FILE names the file's number.
+// one-day and a first-class match; an empty file is refused under its own
+// name. RAVEL_FUZZ_FILE names the file's number.
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -103,7 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reached = reached || l.m_number == RAVEL_FUZZ_FILE;
         if (reached) l.m_load();
     }
-    if (const auto fault = CheckDatabase()) {
+    const auto fault = CheckDatabase();
+    // An empty file has not even its count.
+    if (size == 0)
+        fuzz::Expect(fault && fault->m_file == std::filesystem::path(g_file).filename(),
+                     "an empty file is not refused under its own name");
+    if (fault) {
         fuzz::Report("refused: %s: %s", fault->Where().c_str(), fault->m_problem.c_str());
         return 0;
     }

@@ -4,6 +4,7 @@
 // never outgrows the world.
 #include "FuzzSupport.h"
 #include "world/Database.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/Random.h"
 #include "world/SaveGame.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetDatabaseDirectory(fuzz::BuiltDatabaseFolder());
     SeedRand(1);
     LoadPlayers();
-    SetSavesFolder(fuzz::ScratchFolder());
+    Folders().m_saves = fuzz::ScratchFolder();
     return 0;
 }
 

@@ -185,7 +185,7 @@ TEST_F(HighlightsFile, AReadReplacesTheScriptsAndStartsAtTheFirstClip) {
     EXPECT_EQ(m_read.mi_currentClip, 0);
 
     // A folder that cannot hold the file: nothing written, nothing thrown.
-    WriteReplayFile((m_path + ".missing/x.tv").c_str(), one);
+    EXPECT_FALSE(WriteReplayFile((m_path + ".missing/x.tv").c_str(), one));
     EXPECT_FALSE(std::filesystem::exists(m_path + ".missing"));
 }
 

@@ -227,6 +227,32 @@ TEST_F(CommClientTest, ConnectRefusalsAndAddresses) {
     EXPECT_STREQ(m_you.m_client.HostName(), "localhost");
 }
 
+// A host that takes the connection and never answers the login: the client
+// waits thirty seconds of its clock, then gives up and says so; one that
+// answers in time keeps it.
+TEST_F(CommClientTest, GivesUpOnAHostThatNeverAnswers) {
+    Connect();
+    m_clock.Advance(LOGIN_WAIT_MS);
+    m_you.m_client.Pump(0);
+    EXPECT_EQ(m_you.m_client.State(), cComm::CONNECTED);
+    m_clock.Advance(1);
+    m_you.m_client.Pump(0);
+    EXPECT_EQ(m_you.m_client.State(), cComm::IDLE);
+    EXPECT_TRUE(m_you.m_client.GaveUp());
+    EXPECT_EQ(Count(m_you.m_log.m_text, "ERROR: No answer from the server in 30 seconds: gave up.\n"), 1)
+        << m_you.m_log.m_text;
+    ASSERT_TRUE(Until([&] { return m_hostSawEnd; }));
+
+    CloseSocket(m_host);
+    m_heard.clear();
+    Connect();
+    EXPECT_FALSE(m_you.m_client.GaveUp());
+    Approve(4);
+    m_clock.Advance(2 * LOGIN_WAIT_MS);
+    m_you.m_client.Pump(0);
+    EXPECT_EQ(m_you.m_client.State(), cComm::CONNECTED);
+}
+
 TEST_F(CommClientTest, StartingAfreshClosesTheConnection) {
     Connect();
     Approve(3);

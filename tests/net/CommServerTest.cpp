@@ -264,7 +264,7 @@ TEST_F(CommServerTest, APlayerSilentForTenSecondsIsClosed) {
     }
     EXPECT_EQ(m_server.PlayerCount(), 1);
     EXPECT_EQ(PeerOf(bob.m_client.PlayerId()), nullptr);
-    EXPECT_TRUE(Logged("Closed the connection of client 2: it sent nothing for ten seconds.\n"))
+    EXPECT_TRUE(Logged("Closed the connection of client 2: it sent no whole message for ten seconds.\n"))
         << m_serverLog.m_text;
     ASSERT_TRUE(Until([&] { return ann.Has("Player Bob (2) has left.\n"); })) << ann.m_log.m_text;
     ASSERT_TRUE(Until([&] { return bob.m_client.State() == cComm::IDLE; }));
@@ -273,12 +273,12 @@ TEST_F(CommServerTest, APlayerSilentForTenSecondsIsClosed) {
 }
 
 // From one address at most sixteen connections wait to log in. Past that
-// the oldest that has sent nothing for a while makes way; one under way with
-// a login never does, and with no one to drop the newcomer is closed.
-TEST_F(CommServerTest, WaitingConnectionsAreCappedAndNeverBlockALogin) {
-    const std::vector<uint8_t> login = Login("Mid");
-    RawPeer& midLogin = AddRaw();
-    midLogin.Send(Prefix(login, 10));
+// the one that has waited longest makes way, whatever it has sent, once it
+// has had its moment; before that the newcomer is closed. A client sends its
+// whole login at once and gets in.
+TEST_F(CommServerTest, WaitingConnectionsAreCappedAndTheLongestWaitingMakesWay) {
+    RawPeer& dribbler = AddRaw();
+    dribbler.Send(Prefix(Login("Mid"), 10));
     for (int i = 1; i < MAX_WAITING_PER_ADDRESS; ++i) AddRaw();
     ASSERT_TRUE(ServerSees(MAX_WAITING_PER_ADDRESS));
     ASSERT_TRUE(Until([&] { return m_server.Peers().back().m_bytesHeard > 0; }));
@@ -288,12 +288,12 @@ TEST_F(CommServerTest, WaitingConnectionsAreCappedAndNeverBlockALogin) {
     ASSERT_TRUE(Until([&] { return early.m_ended; }));
     EXPECT_EQ(m_server.ClientCount(), MAX_WAITING_PER_ADDRESS);
 
-    m_clock.Advance(SILENT_GRACE_MS);
+    m_clock.Advance(WAITING_GRACE_MS);
     RawPeer& late = AddRaw();
-    ASSERT_TRUE(Until([&] { return mv_raw[1]->m_ended; })) << "the oldest silent one makes way";
+    ASSERT_TRUE(Until([&] { return dribbler.m_ended; })) << "a login under way for so long makes way too";
     EXPECT_EQ(m_server.ClientCount(), MAX_WAITING_PER_ADDRESS);
     EXPECT_TRUE(Logged("Too many connections are waiting to log in")) << m_serverLog.m_text;
-    for (RawPeer* raw : {&midLogin, &late}) {
+    for (RawPeer* raw : {mv_raw[1], &late}) {
         raw->Read();
         EXPECT_FALSE(raw->m_ended);
     }
@@ -301,8 +301,44 @@ TEST_F(CommServerTest, WaitingConnectionsAreCappedAndNeverBlockALogin) {
     TestClient& ann = Join("Ann");
     EXPECT_EQ(m_server.PlayerCount(), 1);
     EXPECT_EQ(ann.m_client.State(), cComm::CONNECTED);
-    midLogin.Send(std::vector<uint8_t>(login.begin() + 10, login.end()));
-    ASSERT_TRUE(Until([&] { return m_server.PlayerCount() == 2; })) << "the login under way completes";
+}
+
+// Connections from eight machines, sixteen each, that each send a byte and
+// wait fill every waiting place; a real login behind them gets in once the
+// host has taken the connections ahead of it, long before their timeout.
+TEST_F(CommServerTest, DribblingConnectionsHoldNoPlaceAgainstALogin) {
+    const uint8_t byte = 1;
+    for (int machine = 0; machine < 8; ++machine) {
+        const std::string from = "127.0.0." + std::to_string(2 + machine);
+        for (int i = 0; i < MAX_WAITING_PER_ADDRESS; ++i) AddRaw(from.c_str()).Send(&byte, 1);
+    }
+    ASSERT_TRUE(ServerSees(MAX_WAITING));
+    TestClient& ann = AddClient("Ann");
+    for (uint32_t waited = 0; waited < LOGIN_TIMEOUT_MS && !ann.m_client.LoggedIn();
+         waited += WAITING_GRACE_MS) {
+        m_clock.Advance(WAITING_GRACE_MS);
+        Rounds(20);
+    }
+    EXPECT_TRUE(ann.m_client.LoggedIn()) << m_serverLog.m_text;
+    EXPECT_LE(m_server.ClientCount(), MAX_WAITING + 1);
+}
+
+// A player who sends a byte now and then, never a whole message, is closed
+// ten seconds after his last whole one.
+TEST_F(CommServerTest, APlayerMustSendWholeMessagesToCountAsAlive) {
+    RawPeer& eve = AddRaw();
+    ASSERT_EQ(RawLogin(eve, Login("Eve")).d_success, LOGIN_OK);
+    const std::vector<uint8_t> packet = Encode(ClientPacket{});
+    for (size_t sent = 0; sent < 3; ++sent) {
+        m_clock.Advance(PLAYER_TIMEOUT_MS / 2);
+        eve.Send(&packet[sent], 1);
+        const uint64_t heard = m_server.Peers().empty() ? 0 : m_server.Peers().front().m_bytesHeard;
+        Until([&] { return m_server.Peers().empty() || m_server.Peers().front().m_bytesHeard > heard; });
+        m_server.Poll();
+    }
+    EXPECT_EQ(m_server.PlayerCount(), 0);
+    EXPECT_TRUE(Logged("it sent no whole message for ten seconds")) << m_serverLog.m_text;
+    ASSERT_TRUE(Until([&] { return eve.m_ended; }));
 }
 
 // A loop that connects and closes as fast as it can, from the same address,

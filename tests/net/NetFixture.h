@@ -34,11 +34,19 @@ inline void Breathe() {
     ::poll(nullptr, 0, 1);
 }
 
-// A plain blocking socket, read without waiting.
+// A plain blocking socket, read without waiting; from a loopback address of
+// its own when one is given ("127.0.0.2"), so that the host sees many
+// machines.
 class RawPeer {
 public:
-    explicit RawPeer(uint16_t port) {
+    explicit RawPeer(uint16_t port, const char* from = nullptr) {
         m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (from) {
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            inet_pton(AF_INET, from, &local.sin_addr);
+            EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof local), 0) << from;
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -126,11 +134,20 @@ protected:
         EXPECT_TRUE(Until([&] { return client.Has("Login Approved"); })) << client.m_log.m_text;
         return client;
     }
-    RawPeer& AddRaw() {
-        mv_rawOwned.push_back(std::make_unique<RawPeer>(m_port));
+    RawPeer& AddRaw(const char* from = nullptr) {
+        mv_rawOwned.push_back(std::make_unique<RawPeer>(m_port, from));
         mv_raw.push_back(mv_rawOwned.back().get());
         EXPECT_TRUE(mv_raw.back()->m_connected);
         return *mv_raw.back();
+    }
+    // A few rounds of polling, however they end: for what must not happen.
+    void Rounds(int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            m_server.Poll();
+            for (auto& client : mv_clients) client->m_client.Pump(0);
+            for (RawPeer* raw : mv_raw) raw->Read();
+            Breathe();
+        }
     }
     // The connections the server has taken, counted once they are in.
     bool ServerSees(int clients) {

@@ -1,13 +1,19 @@
 // The career start and the one reset of the game state.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "FileSizeLimit.h"
 #include "SeasonWorld.h"
 #include "match/Match.h"
 #include "season/Career.h"
 #include "season/CustomLeague.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/SaveGame.h"
+#include "world/Services.h"
 
 namespace ravel {
 namespace {
@@ -18,14 +24,13 @@ protected:
         SeasonWorld::SetUp();
         m_saves = std::filesystem::path(testing::TempDir()) / "ravel_career_saves";
         std::filesystem::create_directories(m_saves);
-        SetSavesFolder(m_saves.string());
+        Folders().m_saves = m_saves.string();
         AddCountry(1, "Southland").m_nationalSide = 1;
         AddTeam(1301);
         AddTeam(1501);
     }
     void TearDown() override {
         ResetGameState();
-        SetSavesFolder("");
         std::filesystem::remove_all(m_saves);
     }
 
@@ -148,6 +153,38 @@ TEST_F(Career, BeginCareerAppointsTheCoachOrRefusesChangingNothing) {
     EXPECT_TRUE(g_userCoaches.empty());
     EXPECT_EQ(TeamById(1301)->m_human, 0);
     EXPECT_EQ(StaffMemberById(g_world.mv_staff[0].m_id)->m_human, 0);
+}
+
+// A career that starts on a full disk says once that the histories could not
+// be saved and goes on; the last game's files are not taken for this one's.
+TEST_F(Career, ACareerStartedOnAFullDiskSaysSoAndGoesOn) {
+    std::ofstream(m_saves / PLAYER_HISTORY_DATA) << "the last game's";
+    std::ofstream(m_saves / PLAYER_HISTORY_INDEX) << "the last game's";
+    InstallServices(nullptr);
+    Services().mv_messages.clear();
+    PrepareNewCareer();
+    NewCoachRequest club;
+    club.m_sideId = 1301;
+    bool begun = false;
+    {
+        const test::FileSizeLimit full(0);
+        begun = BeginCareer(club);
+    }
+    ASSERT_TRUE(begun);
+    EXPECT_EQ(g_cricket.m_team, 1301);
+    ASSERT_EQ(Services().mv_messages.size(), 1u);
+    EXPECT_EQ(Services().mv_messages[0].m_text.rfind(
+                  "The players' histories could not be saved for the new game (" +
+                      std::string(std::strerror(EFBIG)) + ")",
+                  0),
+              0u)
+        << Services().mv_messages[0].m_text;
+    EXPECT_LE(Services().mv_messages[0].m_text.size(), size_t(MESSAGE_TEXT_LIMIT));
+    EXPECT_FALSE(std::filesystem::exists(m_saves / PLAYER_HISTORY_DATA));
+    EXPECT_FALSE(std::filesystem::exists(m_saves / PLAYER_HISTORY_INDEX));
+    std::vector<PlayerStats> history;
+    ReadPlayerHistory(history, 1);
+    EXPECT_TRUE(history.empty());
 }
 
 TEST_F(Career, OnlyClubsOutsideEnglandOpenWithTheAutoSimulation) {

@@ -18,6 +18,7 @@
 #include "season/Selection.h"
 #include "season/Squads.h"
 #include "world/Database.h"
+#include "world/Folders.h"
 #include "world/Random.h"
 #include "world/SaveGame.h"
 #include "world/Services.h"
@@ -37,13 +38,12 @@ protected:
                   ("ravel_seasonday_" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(m_saves);
-        SetSavesFolder(m_saves.string());
+        Folders().m_saves = m_saves.string();
         NewWorld(1);
     }
     void TearDown() override {
         ResetGameState();
         InstallServices(nullptr);
-        SetSavesFolder("");
         if (!m_saves.empty()) std::filesystem::remove_all(m_saves);
     }
 

@@ -21,6 +21,7 @@
 #include "season/News.h"
 #include "season/Squads.h"
 #include "world/Database.h"
+#include "world/Folders.h"
 #include "world/Random.h"
 #include "world/SaveGame.h"
 #include "world/Services.h"
@@ -50,7 +51,7 @@ protected:
             GTEST_SKIP() << "the world database is not built";
         m_saves = std::filesystem::temp_directory_path() / "ravel_seasonnews";
         std::filesystem::create_directories(m_saves);
-        SetSavesFolder(m_saves.string());
+        Folders().m_saves = m_saves.string();
         SeedRand(EnvOr("RAVEL_NEWS_SEED", SEED));
         InstallServices(nullptr);
         LoadWorld();
@@ -59,7 +60,6 @@ protected:
     void TearDown() override {
         ResetGameState();
         InstallServices(nullptr);
-        SetSavesFolder("");
         if (!m_saves.empty()) std::filesystem::remove_all(m_saves);
     }
 

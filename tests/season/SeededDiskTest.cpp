@@ -11,6 +11,7 @@
 #include "season/DayMachine.h"
 #include "season/GameState.h"
 #include "world/Database.h"
+#include "world/Folders.h"
 #include "world/Random.h"
 #include "world/SaveGame.h"
 #include "world/Services.h"
@@ -29,13 +30,12 @@ protected:
             GTEST_SKIP() << "the world database is not built";
         m_saves = std::filesystem::path(testing::TempDir()) / "ravel_seeded_disk";
         std::filesystem::create_directories(m_saves);
-        SetSavesFolder(m_saves.string());
+        Folders().m_saves = m_saves.string();
         InstallServices(nullptr);
     }
     void TearDown() override {
         std::filesystem::current_path(m_saved);
         ResetGameState();
-        SetSavesFolder("");
         if (!m_saves.empty()) std::filesystem::remove_all(m_saves);
     }
 

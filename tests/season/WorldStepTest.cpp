@@ -1,14 +1,18 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "SeasonWorld.h"
 #include "match/Match.h"
 #include "match/MatchLists.h"
 #include "season/DayMachine.h"
 #include "season/Squads.h"
 #include "season/WorldStep.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/SaveGame.h"
 #include "world/Services.h"
@@ -26,11 +30,10 @@ protected:
                   ("ravel_worldstep_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_saves);
-        SetSavesFolder(m_saves.string());
+        Folders().m_saves = m_saves.string();
     }
     void TearDown() override {
         ResetMatchLists();
-        SetSavesFolder("");
         std::filesystem::remove_all(m_saves);
     }
 
@@ -231,6 +234,41 @@ TEST_F(WorldStep, HistoriesMergeSeasonBySeason) {
     ReadPlayerHistory(history, 2);
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0].m_kind, KIND_TEST);
+    EXPECT_EQ(ReadAllPlayerHistories().size(), 3u);
+}
+
+// On a full disk the season's turn says once that the histories could not be
+// saved; the seasons' figures stay in the History tabs and are saved with
+// the first turn that has room.
+TEST_F(WorldStep, HistoriesThatCannotBeSavedAreToldOnceAndKept) {
+    AddPlayer().m_birthYear = 1985;
+    Services().mv_messages.clear();
+    const auto turn = [](int season, int runs) {
+        PlayerStats& s = g_world.mv_players[1].m_stats[STATS_SEASON_FC];
+        s.m_matches = 1;
+        s.m_runs = runs;
+        SetDay(season, 182);
+        StartNewSeason();
+    };
+    {
+        const test::FileSizeLimit full(0);
+        turn(362, 10);
+        turn(363, 11);
+    }
+    ASSERT_EQ(Services().mv_messages.size(), 1u);
+    EXPECT_EQ(Services().mv_messages[0].m_text.rfind(
+                  "The players' histories could not be saved (" + std::string(std::strerror(EFBIG)) + ")", 0),
+              0u)
+        << Services().mv_messages[0].m_text;
+    std::vector<PlayerStats> history;
+    ReadPlayerHistory(history, 1);
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[1].m_season, 363);
+    EXPECT_EQ(history[1].m_runs, 11);
+
+    turn(364, 12);
+    EXPECT_EQ(Services().mv_messages.size(), 1u);
+    EXPECT_TRUE(UnsavedPlayerHistories().empty());
     EXPECT_EQ(ReadAllPlayerHistories().size(), 3u);
 }
 

@@ -10,6 +10,9 @@
 #include "shell/HomeFolder.h"
 #include "shell/MainLoop.h"
 #include "shell/platform/Files.h"
+#include "world/Folders.h"
+#include "world/PlayerHistory.h"
+#include "world/World.h"
 
 namespace ravel {
 
@@ -121,6 +124,76 @@ TEST_F(GameMainTest, UnknownHeadlessStepIsRefused) {
     EXPECT_EQ(g_system, nullptr);
 }
 
+// Bad numbers, steps that would never come and screenshots that could not be
+// written are refused before the run, with a message that says why.
+TEST_F(GameMainTest, BadHeadlessWordsAreRefusedWithAMessage) {
+    const std::string missing = (m_home / "no such folder" / "a.png").string();
+    const struct {
+        std::vector<std::string> words;
+        std::string says;
+    } cases[] = {
+        {{"ticks=-5"}, "\"ticks=-5\": the number of ticks must be a whole number from 0 to 1000000000."},
+        {{"ticks=18446744073709551611"}, "the number of ticks must be a whole number"},
+        {{"ticks=+5"}, "the number of ticks must be a whole number"},
+        {{"ticks=10", "click=-1:5,5"}, "the tick must be a whole number from 1 to"},
+        {{"ticks=10", "click=2:1024,5"}, "x must be a whole number from 0 to 1023."},
+        {{"ticks=10", "click=2:5,-7"}, "y must be a whole number from 0 to 767."},
+        {{"ticks=10", "key=2:300"}, "the key code must be a whole number from 0 to 255."},
+        {{"ticks=10", "close=0"}, "the tick must be a whole number from 1 to"},
+        {{"ticks=10", "shot=11:a.png"}, "A headless step at tick 11 comes after the last tick (10)."},
+        {{"ticks=10", "shot=2:" + missing}, "Cannot write the screenshot " + missing + ": No such file"},
+        {{"ticks=10", "jump=3"}, "Unknown headless step: jump=3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.back());
+        std::vector<std::string> words = {"headless"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        ClearShownSystemBoxes();
+        EXPECT_EQ(GameMain(words, m_screens), 1);
+        ASSERT_EQ(ShownSystemBoxes().size(), 1u);
+        EXPECT_NE(ShownSystemBoxes()[0].text.find(c.says), std::string::npos) << ShownSystemBoxes()[0].text;
+        EXPECT_TRUE(ScreenLog::s_calls.empty()) << "the run never began";
+    }
+}
+
+// Two copies of the game on one documents folder: while the first plays a
+// career, a second starts, reaches its first page and exits; the first's
+// histories are whole afterwards, and only its folder is left.
+TEST_F(GameMainTest, ASecondCopyThatComesAndGoesLeavesTheFirstsHistories) {
+    const fs::path saves = m_home / "Documents" / "Ravelstone" / "Saves";
+    fs::create_directories(saves);
+    CCopyFolder first;
+    ASSERT_TRUE(first.Claim(saves.string()));
+    Folders().m_copy = first.Path();
+    g_world.mv_players.resize(3);
+    for (size_t i = 0; i < g_world.mv_players.size(); ++i) g_world.mv_players[i].m_id = int(i);
+    PlayerStats record;
+    record.m_player = 2;
+    record.m_runs = 150;
+    ASSERT_TRUE(WritePlayerHistories({record}));
+    const fs::path data = fs::path(first.Path()) / PLAYER_HISTORY_DATA;
+    const fs::path index = fs::path(first.Path()) / PLAYER_HISTORY_INDEX;
+    const uintmax_t dataSize = fs::file_size(data), indexSize = fs::file_size(index);
+
+    EXPECT_EQ(GameMain({"headless", "ticks=30"}, m_screens), 0);
+    EXPECT_EQ(ScreenLog::s_calls.back(), "leave 105");
+    ASSERT_TRUE(fs::exists(data));
+    ASSERT_TRUE(fs::exists(index));
+    EXPECT_EQ(fs::file_size(data), dataSize);
+    EXPECT_EQ(fs::file_size(index), indexSize);
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(saves)) copies += entry.is_directory();
+    EXPECT_EQ(copies, 1) << "the second copy's folder went with it";
+
+    Folders().m_copy = first.Path();
+    g_world.mv_players.resize(3);
+    for (size_t i = 0; i < g_world.mv_players.size(); ++i) g_world.mv_players[i].m_id = int(i);
+    std::vector<PlayerStats> history;
+    ReadPlayerHistory(history, 2);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].m_runs, 150);
+}
+
 TEST(HeadlessScriptTest, Words) {
     HeadlessScript script;
     std::string bad;
@@ -140,7 +213,7 @@ TEST(HeadlessScriptTest, Words) {
     for (const char* word : {"ticks=", "click=4:10", "key=5", "shot=7:", "close=6x", "text=3:", "window"}) {
         HeadlessScript other;
         EXPECT_FALSE(ParseHeadlessScript({word}, other, bad)) << word;
-        EXPECT_EQ(bad, word);
+        EXPECT_NE(bad.find(word), std::string::npos) << bad;
     }
 }
 

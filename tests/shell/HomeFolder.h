@@ -1,8 +1,10 @@
 // A home folder of the test's own: HOME and XDG_CONFIG_HOME point into it
-// while the keeper lives; then the environment and the game's folders are
-// as they were and the folder is gone.
+// while the keeper lives; then the environment and what config.ini set are
+// as they were, this copy's own folder is let go and the home is gone. (The
+// test main puts the game's folders back after every test.)
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -16,7 +18,8 @@ class HomeFolder {
 public:
     explicit HomeFolder(std::filesystem::path home)
         : m_home(std::move(home)),
-          m_folders(CurrentFolders()),
+          m_skinName(s_skinName),
+          m_filters(g_highlightFilters),
           m_oldHome(Get("HOME")),
           m_oldConfig(Get("XDG_CONFIG_HOME")) {
         std::filesystem::remove_all(m_home);
@@ -27,7 +30,9 @@ public:
     ~HomeFolder() {
         Put("HOME", m_oldHome);
         Put("XDG_CONFIG_HOME", m_oldConfig);
-        RestoreFolders(m_folders);
+        ReleaseCopyFolder();
+        std::snprintf(s_skinName, sizeof s_skinName, "%s", m_skinName.c_str());
+        g_highlightFilters = m_filters;
         std::error_code error;
         std::filesystem::remove_all(m_home, error);
     }
@@ -50,7 +55,8 @@ private:
     }
 
     std::filesystem::path m_home;
-    GameFolders m_folders;
+    std::string m_skinName;
+    HighlightFilters m_filters;
     std::optional<std::string> m_oldHome, m_oldConfig;
 };
 

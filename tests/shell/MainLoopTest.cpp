@@ -9,6 +9,7 @@
 #include "shell/Settings.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/Control.h"
+#include "world/Folders.h"
 
 namespace ravel {
 
@@ -132,7 +133,7 @@ TEST_F(MainLoopTest, MinimisedTicksGoOnButNothingIsDrawn) {
 TEST_F(MainLoopTest, QuitEndsTheLoopLeavesTheScreenAndDeletesTheHistories) {
     const std::filesystem::path saves = std::filesystem::path(testing::TempDir()) / "ravel_shell_saves";
     std::filesystem::create_directories(saves);
-    CopyText(s_savesFolder, sizeof s_savesFolder, saves.string().c_str());
+    Folders().m_saves = saves.string();
     std::ofstream(saves / "playerhistories_data.hist") << "x";
     std::ofstream(saves / "playerhistories_index.hist") << "x";
 
@@ -146,7 +147,6 @@ TEST_F(MainLoopTest, QuitEndsTheLoopLeavesTheScreenAndDeletesTheHistories) {
     EXPECT_FALSE(std::filesystem::exists(saves / "playerhistories_index.hist"));
     // Missing files are no error.
     m_game->EndPlay();
-    s_savesFolder[0] = '\0';
 }
 
 TEST_F(MainLoopTest, TheCloseBoxAsksAndTheAnswerDecides) {

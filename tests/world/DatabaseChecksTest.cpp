@@ -231,8 +231,9 @@ TEST_F(DatabaseChecks, RecordsTableNamingNoPlayerIsRefused) {
 }
 
 // Each file cut by one byte, lengthened by one record's worth of stray
-// bytes, or with a count one more than its records: every file is refused
-// under its own name, before any other file's references to it are looked at.
+// bytes, with a count one more than its records, or emptied: every file is
+// refused under its own name, before any other file's references to it are
+// looked at.
 TEST_F(DatabaseChecks, AFileWhoseLengthDisagreesWithItsCountIsRefusedUnderItsOwnName) {
     struct LengthDamage {
         const char* m_what;
@@ -250,6 +251,7 @@ TEST_F(DatabaseChecks, AFileWhoseLengthDisagreesWithItsCountIsRefusedUnderItsOwn
          },
          nullptr},
         {"only three bytes", [](std::vector<uint8_t>& b) { b.resize(3); }, "too short for its record count"},
+        {"emptied", [](std::vector<uint8_t>& b) { b.clear(); }, "empty, too short for its record count"},
     };
     for (const LengthDamage& d : damages) {
         for (int number : DB_FILES) {

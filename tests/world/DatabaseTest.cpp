@@ -294,6 +294,7 @@ TEST_F(DatabaseLoaders, MissingEmptyAndRepeatedFilesGiveTheRightTable) {
     g_world.mv_injuryTypes = {i, i};
     LoadInjuryTypes();  // no file
     EXPECT_TRUE(g_world.mv_injuryTypes.empty());
+    EXPECT_EQ(LastReadFault(DB_INJURIES).m_problem, "") << "no file is no fault";
 
     g_world.mv_injuryTypes = {i, i};
     Write(DB_INJURIES);

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
 #include "DbTestSupport.h"
+#include "FileSizeLimit.h"
 #include "season/GameState.h"
 #include "season/RecordsUpdate.h"
+#include "world/Folders.h"
 #include "world/GameDate.h"
 #include "world/PlayerHistory.h"
 #include "world/SaveGame.h"
@@ -142,18 +146,45 @@ TEST_F(BuiltWorld, CareerFiftiesAndHundredsAgreeWithTheHighestScoreAndTheInnings
     EXPECT_GT(blocks, 1000);
 }
 
+// A new game on a full disk keeps the world's histories in memory: the
+// players' History tabs show them, and the first write with room stores them.
+TEST_F(BuiltWorld, HistoriesThatCannotBeCopiedAreKeptInMemory) {
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("ravel_full_" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    Folders().m_saves = dir;
+    ASSERT_TRUE(CreatePlayerHistoryFiles());
+    const std::vector<PlayerStats> stored = ReadAllPlayerHistories();
+    ASSERT_FALSE(stored.empty());
+    std::string problem;
+    bool created = true;
+    {
+        const test::FileSizeLimit full(1024);
+        created = CreatePlayerHistoryFiles(&problem);
+    }
+    EXPECT_FALSE(created);
+    EXPECT_EQ(problem, std::strerror(EFBIG));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/" + PLAYER_HISTORY_DATA));
+    EXPECT_EQ(UnsavedPlayerHistories().size(), stored.size());
+    std::vector<PlayerStats> history;
+    ReadPlayerHistory(history, stored.front().m_player);
+    EXPECT_FALSE(history.empty());
+    EXPECT_TRUE(AddPlayerHistories({}));
+    EXPECT_TRUE(UnsavedPlayerHistories().empty());
+    EXPECT_EQ(ReadAllPlayerHistories().size(), stored.size());
+    std::filesystem::remove_all(dir);
+}
+
 // A new game copies the world's histories of the seasons before 2006: each
 // player's seasons of a kind add up to his career line, hold its best, and
 // every one is a season he could have played.
 TEST_F(BuiltWorld, PastSeasonsAddUpToTheCareerLines) {
-    const std::string saves = SavesFolder();
     const std::string dir =
         (std::filesystem::temp_directory_path() / ("ravel_histories_" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
-    SetSavesFolder(dir);
+    Folders().m_saves = dir;
     CreatePlayerHistoryFiles();
     const std::vector<PlayerStats> records = ReadAllPlayerHistories();
-    SetSavesFolder(saves);
     std::filesystem::remove_all(dir);
 
     std::map<std::pair<int, int>, std::vector<PlayerStats>> seasons;  // (player, kind)

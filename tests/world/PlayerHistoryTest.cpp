@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 
 #include "DbTestSupport.h"
+#include "FileSizeLimit.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/SaveGame.h"
 
@@ -14,15 +19,14 @@ class PlayerHistories : public ScratchDbTest {
 protected:
     void SetUp() override {
         ScratchDbTest::SetUp();
-        m_oldFolder = SavesFolder();
-        SetSavesFolder(m_dir);
+        Folders().m_saves = m_dir;
         // Histories belong to the world's players: ids 1 to 7 (0 is nobody).
         g_world.mv_players.resize(8);
         for (size_t i = 0; i < g_world.mv_players.size(); ++i)
             g_world.mv_players[i].m_id = static_cast<int>(i);
     }
     void TearDown() override {
-        SetSavesFolder(m_oldFolder);
+        ForgetUnsavedPlayerHistories();
         ScratchDbTest::TearDown();
     }
     static PlayerStats Record(int player, int season, int runs) {
@@ -39,7 +43,6 @@ protected:
         for (const auto& s : out) runs.push_back(s.m_runs);
         return runs;
     }
-    std::string m_oldFolder;
 };
 
 TEST_F(PlayerHistories, EachPlayerReadsHisOwnRecordsInOrder) {
@@ -138,6 +141,40 @@ TEST_F(PlayerHistories, DamagedDataFileIsSetAsideKeepingItsWholeRecords) {
         EXPECT_EQ(std::filesystem::exists(Path(PLAYER_HISTORY_SET_ASIDE)), !tiny.empty())
             << "a new game's file is empty, which is sound";
     }
+}
+
+// On a full disk the histories are written whole or not at all: the files
+// stay as they were, nothing of the new ones is left behind, and the records
+// that could not be written wait in memory, read with the stored ones, until
+// a later write takes them.
+TEST_F(PlayerHistories, AWriteThatFailsKeepsWhatWasStoredAndWhatWasAdded) {
+    ASSERT_TRUE(WritePlayerHistories({Record(1, 362, 10), Record(2, 362, 20), Record(3, 362, 30)}));
+    const std::vector<uint8_t> data = ReadBytes(Path(PLAYER_HISTORY_DATA));
+    const std::vector<uint8_t> index = ReadBytes(Path(PLAYER_HISTORY_INDEX));
+    std::string problem;
+    bool added = true;
+    {
+        const test::FileSizeLimit nearlyFull(data.size() + 8);
+        added = AddPlayerHistories({Record(1, 363, 11), Record(3, 363, 31)}, &problem);
+    }
+    EXPECT_FALSE(added);
+    EXPECT_EQ(problem, std::strerror(EFBIG));
+    EXPECT_EQ(ReadBytes(Path(PLAYER_HISTORY_DATA)), data);
+    EXPECT_EQ(ReadBytes(Path(PLAYER_HISTORY_INDEX)), index);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 2)
+        << "no part of a new file is left";
+    EXPECT_EQ(Runs(1), (std::vector<int>{10, 11}));
+    EXPECT_EQ(Runs(2), (std::vector<int>{20}));
+    EXPECT_EQ(UnsavedPlayerHistories().size(), 2u);
+
+    // With room again, the next write takes the waiting records with its own.
+    ASSERT_TRUE(AddPlayerHistories({Record(2, 364, 22)}));
+    EXPECT_TRUE(UnsavedPlayerHistories().empty());
+    EXPECT_EQ(Runs(1), (std::vector<int>{10, 11}));
+    EXPECT_EQ(Runs(2), (std::vector<int>{20, 22}));
+    EXPECT_EQ(Runs(3), (std::vector<int>{30, 31}));
+    EXPECT_EQ(ReadAllPlayerHistories().size(), 6u);
 }
 
 }  // namespace

@@ -67,6 +67,14 @@ TEST(Paths, BuiltPathsJoinWithSlashes) {
     EXPECT_EQ(DatabaseFilePath("names/eng_fnames.csv"), "/games/ravel/db/std/names/eng_fnames.csv");
     SetDatabaseRoot("");
     EXPECT_EQ(DatabaseFilePath(DB_PLAYERS), "db/std/db240782.dbj");
+    // A folder from the system stands as it is: a backslash in it is part of
+    // a name; only the game's own "db\..." text becomes native.
+    SetDatabaseRoot("/games/a\\b");
+    EXPECT_EQ(DatabaseFilePath(DB_PLAYERS), "/games/a\\b/db/std/db240782.dbj");
+    SetDatabaseDirectory("/worlds/c\\d");
+    EXPECT_EQ(DatabaseFilePath("names\\eng_fnames.csv"), "/worlds/c\\d/names/eng_fnames.csv");
+    SetDatabaseDirectory("");
+    SetDatabaseRoot("");
     SetDatabaseRoot(root);
     SetDatabaseFolder(folder);
     SetDatabaseDirectory(directory);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "world/Folders.h"
 #include "world/Random.h"
 #include "world/SaveGame.h"
 
@@ -48,12 +49,9 @@ protected:
                    ("ravel_saves_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_folder);
-        SetSavesFolder(m_folder.string());
+        Folders().m_saves = m_folder.string();
     }
-    void TearDown() override {
-        SetSavesFolder("");
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { fs::remove_all(m_folder); }
     void WriteFile(const char* name, const std::vector<uint8_t>& bytes) {
         std::ofstream out(m_folder / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

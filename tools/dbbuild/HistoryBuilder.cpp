@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WorldBuilder.h"
+#include "world/Folders.h"
 #include "world/PlayerHistory.h"
 #include "world/Random.h"
 #include "world/SaveGame.h"
@@ -265,10 +266,10 @@ void WriteHistoriesBefore2006(const std::string& outDir) {
     }
     // The history files are written where the saves would be, then left in
     // the database folder for each new game to copy.
-    const std::string saves = SavesFolder();
-    SetSavesFolder(outDir);
+    const std::string saves = Folders().m_saves;
+    Folders().m_saves = outDir;
     const bool written = WritePlayerHistories(std::move(records));
-    SetSavesFolder(saves);
+    Folders().m_saves = saves;
     if (!written) throw BuildError{"cannot write the player histories in " + outDir};
 }
 

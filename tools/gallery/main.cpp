@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     CSystem system;
     if (!system.SetupHeadless()) return 1;
     std::vector<FolderEntry> skins;
-    if (!ListFolder("gfx\\gui\\*", skins)) {
+    if (!ListFolder("gfx/gui", "*", skins)) {
         std::fprintf(stderr, "gallery: no skins under %s/gfx/gui\n", argv[1]);
         return 1;
     }

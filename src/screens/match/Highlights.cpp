@@ -19,6 +19,7 @@
 #include "shell/platform/Keys.h"
 #include "shell/platform/Sound.h"
 #include "shell/platform/System.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 #include "world/World.h"
 
@@ -110,7 +111,7 @@ void StartHighlightsPlayback() {
 }
 
 std::string HighlightsFilePath(const char* name) {
-    return NativePath(JoinPath(s_outputFolder, name));
+    return JoinPath(Folders().m_output, name);
 }
 
 void HighlightPlaybackKeys() {

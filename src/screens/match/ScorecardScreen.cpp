@@ -21,6 +21,7 @@
 #include "shell/gui/MessageBox.h"
 #include "shell/platform/Sprite.h"
 #include "shell/platform/System.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 #include "world/Services.h"
 #include "world/World.h"
@@ -203,12 +204,12 @@ void SaveScorecardHtml() {
         return;
     }
     const std::string path = JoinPath(dialog->m_folder, name);
-    if (!WriteScorecardHtml(*match, 0, NativePath(path).c_str())) {
+    if (!WriteScorecardHtml(*match, 0, path.c_str())) {
         ShowMessage("The scorecard could not be saved there.", MSG_OK);
         return;
     }
     // The path on a line of its own, its middle given up before its file name.
-    const std::string saved = ShortenPath(MessageFont(), NativePath(path), MessageLineWidth());
+    const std::string saved = ShortenPath(MessageFont(), path, MessageLineWidth());
     ShowMessage(("Scorecard has been saved to\n" + saved).c_str(), MSG_OK);
 }
 
@@ -278,8 +279,9 @@ void SC::Update() {
     const Match* match = ScorecardMatch();
     if (TakeClick(m_html)) {
         // A folder too long for the dialog is cut; the write then fails with its message.
-        const size_t length = std::min(std::strlen(s_outputFolder), sizeof m_saveDialog->m_folder - 1);
-        std::memcpy(m_saveDialog->m_folder, s_outputFolder, length);
+        const std::string& output = Folders().m_output;
+        const size_t length = std::min(output.size(), sizeof m_saveDialog->m_folder - 1);
+        std::memcpy(m_saveDialog->m_folder, output.c_str(), length);
         m_saveDialog->m_folder[length] = '\0';
         m_saveDialog->Open(212, 200, FILE_DIALOG_SAVE, "Save to HTML", NoCallback);
         return;

@@ -51,7 +51,11 @@ bool TS::Pressed(int index, int key) {
 
 void TS::HighlightKeys() {
     if (Pressed(0, DIK_F2)) StartHighlightsPlayback();
-    if (Pressed(1, DIK_F3)) WriteReplayFile(HighlightsFilePath(SCOREBOARD_FILE).c_str(), Playback().m_list);
+    if (Pressed(1, DIK_F3) &&
+        !WriteReplayFile(HighlightsFilePath(SCOREBOARD_FILE).c_str(), Playback().m_list))
+        ShowMessage(
+            ("The highlights could not be saved to " + HighlightsFilePath(SCOREBOARD_FILE) + ".").c_str(),
+            MSG_OK);
     if (Pressed(2, DIK_F4)) ReadReplayFile(HighlightsFilePath(SCOREBOARD_FILE).c_str(), Playback().m_list);
 }
 

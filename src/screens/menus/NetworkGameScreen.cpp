@@ -16,6 +16,7 @@
 #include "shell/gui/SideBar.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 #include "world/Services.h"
 
@@ -104,7 +105,7 @@ void CNetworkGameScreen::ConnectGame() {
     m_kept.linkError.clear();
     // A second connect starts a new log and closes the connection before.
     m_testLog.End();
-    m_testLog.Begin(NativePath(JoinPath(s_outputFolder, NETWORK_LOG_NAME)).c_str());
+    m_testLog.Begin(JoinPath(Folders().m_output, NETWORK_LOG_NAME).c_str());
     m_client.Init(&m_clientLog);
     m_client.SetLogin(NETWORK_LOGIN_NAME, NETWORK_PASSWORD);
     m_kept.target = m_editAddress->m_caption;
@@ -116,16 +117,23 @@ void CNetworkGameScreen::ConnectGame() {
 
 void CNetworkGameScreen::LinkDown() {
     char text[TITLE_SIZE];
-    std::snprintf(text, sizeof text, m_kept.reached ? "Connection to %s closed" : "Could not connect to %s",
-                  m_kept.target.c_str());
+    if (m_client.GaveUp())
+        std::snprintf(text, sizeof text, "No answer from %s in %u seconds", m_kept.target.c_str(),
+                      unsigned(LOGIN_WAIT_MS / 1000));
+    else
+        std::snprintf(text, sizeof text,
+                      m_kept.reached ? "Connection to %s closed" : "Could not connect to %s",
+                      m_kept.target.c_str());
     m_kept.linkError = text;
     m_kept.mode = NETWORK_IDLE;
 }
 
+void CNetworkGameScreen::Serve() {
+    if (m_kept.mode == NETWORK_HOSTING) m_server.Poll();
+}
+
 void CNetworkGameScreen::Tick() {
-    if (m_kept.mode == NETWORK_HOSTING) {
-        m_server.Poll();
-    } else if (m_kept.mode == NETWORK_CONNECTING) {
+    if (m_kept.mode == NETWORK_CONNECTING) {
         const uint32_t now = TimeGetTime();
         m_client.Pump(now == m_kept.lastTick ? 1 : now - m_kept.lastTick);
         m_kept.lastTick = now;
@@ -162,8 +170,7 @@ void CNetworkGameScreen::Leave() {
     m_btnBack = m_btnHost = m_btnConnect = nullptr;
     m_editAddress = nullptr;
     ShowSideBarButtons();
-    // Nothing polls the link while the screen is away; a host keeps its
-    // port and its players' connections wait in the system's buffers.
+    // The host goes on serving from Serve; the client closes.
     m_client.Disconnect();
     m_client.CloseNow();
     m_testLog.End();
@@ -171,11 +178,22 @@ void CNetworkGameScreen::Leave() {
 
 void CNetworkGameScreen::Reset() {
     m_client.Init(nullptr);
-    m_server.Shutdown();
     m_testLog.End();
+    const bool hosting = m_kept.mode == NETWORK_HOSTING;
+    const uint16_t port = m_kept.port;
     m_kept = {};
-    // Shown: hosting may begin again.
-    if (m_btnHost) EnableModeButtons(true);
+    if (hosting) {
+        m_kept.mode = NETWORK_HOSTING;
+        m_kept.port = port;
+    }
+    // Shown: the buttons as the mode has them.
+    if (m_btnHost) EnableModeButtons(!hosting);
+}
+
+void CNetworkGameScreen::CloseLink() {
+    m_server.Shutdown();
+    m_kept.mode = NETWORK_IDLE;
+    Reset();
 }
 
 }  // namespace ravel

@@ -1,7 +1,9 @@
 // Screen 140: the network game's test mode. One copy hosts the link's server
 // on its port; another connects to the address typed in the box and logs in
 // under a fixed name. The title follows the link; the connecting side's log
-// is test.txt in the Output folder.
+// is test.txt in the Output folder. A host serves logins and notices from
+// the main loop whatever page is shown, for the rest of the run: a new career
+// leaves it hosting.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +48,8 @@ public:
     uint32_t Milliseconds() const override;
 };
 
-// Owns the link's server and client. A host goes on hosting between visits;
-// leaving closes the client, and Reset closes both.
+// Owns the link's server and client. A host goes on hosting between visits
+// and careers; leaving closes the client, and so does Reset.
 class CNetworkGameScreen : public CScreen {
 public:
     CNetworkGameScreen();
@@ -55,10 +57,15 @@ public:
     void Enter() override;
     void Update() override;
     void Tick() override;
+    // The host's polling, whatever page is shown.
+    void Serve() override;
     void Render() override;
     void Leave() override;
-    // Back to the start of the run: the link closed, idle, the usual port.
+    // A new career: the client closed and the title as at the start; a host
+    // goes on hosting.
     void Reset() override;
+    // Back to the start of the run: the host closed too, idle, the usual port.
+    void CloseLink();
 
     void HostGame();
     void ConnectGame();

@@ -16,6 +16,7 @@
 #include "shell/gui/Dialog.h"
 #include "shell/platform/Files.h"
 #include "shell/platform/System.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 #include "world/Services.h"
 #include "world/World.h"
@@ -173,7 +174,7 @@ void CMainMenuScreen::BuildSavedGameList() {
     mv_saveFiles.clear();
     m_comboSaves->ClearListItems();
     std::vector<FolderEntry> entries;
-    ListFolder(JoinPath(s_savesFolder, "*.rsg"), entries);
+    ListFolder(Folders().m_saves, "*.rsg", entries);
     for (const FolderEntry& entry : entries) {
         if (entry.folder) continue;
         mv_saveFiles.push_back(entry.name);
@@ -191,7 +192,7 @@ void CMainMenuScreen::DrawLoadGameDialog() const {
                        static_cast<int>(mv_saveFiles.size()));
     const int left = dialog.m_x + 20, right = dialog.m_x + dialog.m_width - 12;
     // The folder fits on a line of the note, whatever its length.
-    const std::string folder = ShortenPath(font, NativePath(s_savesFolder), right - left - NOTE_SLACK);
+    const std::string folder = ShortenPath(font, Folders().m_saves, right - left - NOTE_SLACK);
     g_system->DrawTextInRect(
         left, dialog.m_y + 240, right, dialog.m_y + dialog.m_height, ALIGN_LEFT, TEXT_WHITE, font,
         "Please note: Save game files are stored in the folder %s. You can delete these at any time, each "

@@ -64,10 +64,10 @@ int CFileDialog::Open(int x, int y, int mode, const char* title, DrawCallback) {
 void CFileDialog::FillFileList() {
     m_fileList.FreeLines();
     // "*" stands for every file, with or without a dot in its name.
-    std::string pattern = JoinPath(std::string(m_drive) + m_folder, "*");
+    std::string pattern = "*";
     if (std::strcmp(m_extension, "*") != 0) pattern += std::string(".") + m_extension;
     std::vector<FolderEntry> entries;
-    if (!ListFolder(pattern, entries)) return;
+    if (!ListFolder(std::string(m_drive) + m_folder, pattern, entries)) return;
     int number = 0;
     for (const FolderEntry& entry : entries) {
         // ".", ".." and hidden files are not the user's files.

@@ -224,7 +224,7 @@ void FillRecordsMenus() {
 
 void ListSkins(CComboBox& combo) {
     std::vector<FolderEntry> entries;
-    if (!ListFolder("gfx/gui/*.*", entries)) return;
+    if (!ListFolder("gfx/gui", "*.*", entries)) return;
     int value = 0;
     for (const FolderEntry& entry : entries) {
         if (!entry.folder || entry.name == "." || entry.name == "..") continue;

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "world/NewFile.h"
+
 namespace ravel {
 
 namespace {
@@ -412,22 +414,20 @@ void SetRenderTarget(CCanvas* canvas) {
 
 bool SavePng(const CCanvas& canvas, const std::string& path) {
     if (canvas.Width() <= 0 || canvas.Height() <= 0) return false;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    CNewFile file(path);
+    if (!file.Good()) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
         return false;
     }
     std::vector<uint8_t> row(static_cast<size_t>(canvas.Width()) * 3);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
         return false;
     }
-    png_init_io(png, f);
+    png_init_io(png, file.Stream());
     png_set_IHDR(png, info, canvas.Width(), canvas.Height(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -442,7 +442,7 @@ bool SavePng(const CCanvas& canvas, const std::string& path) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return file.Commit();
 }
 
 }  // namespace ravel

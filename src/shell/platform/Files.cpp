@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "shell/platform/System.h"
@@ -45,6 +49,26 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+const std::string COPY_PREFIX = "copy-";
+const std::string CLAIMING_PREFIX = "claiming-";
+constexpr char LOCK_NAME[] = ".lock";
+
+// The folders of copies that have ended: their lock is free (a copy that
+// runs holds its lock until its folder is gone).
+void RemoveEndedCopies(const std::string& parent) {
+    std::vector<FolderEntry> copies;
+    if (!ListFolder(parent, COPY_PREFIX + "*", copies)) return;
+    for (const FolderEntry& copy : copies) {
+        const std::string folder = JoinPath(parent, copy.name);
+        if (!copy.folder) continue;
+        const int lock = ::open(JoinPath(folder, LOCK_NAME).c_str(), O_RDWR | O_CLOEXEC);
+        const bool ended = lock < 0 ? errno == ENOENT : flock(lock, LOCK_EX | LOCK_NB) == 0;
+        std::error_code error;
+        if (ended) std::filesystem::remove_all(folder, error);
+        if (lock >= 0) ::close(lock);
+    }
+}
+
 }  // namespace
 
 std::string DocumentsFolder() {
@@ -62,21 +86,62 @@ MakeFolderResult MakeFolder(const std::string& nativePath) {
     return MakeFolderResult::FAILED;
 }
 
-bool ListFolder(const std::string& gamePattern, std::vector<FolderEntry>& out) {
+bool CanWriteIn(const std::string& folder, std::string& problem) {
+    std::string probe = JoinPath(folder.empty() ? "." : folder, ".ravelstone-XXXXXX");
+    const int file = mkstemp(probe.data());
+    if (file < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    ::close(file);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+bool CCopyFolder::Claim(const std::string& parent) {
+    Release();
+    RemoveEndedCopies(parent);
+    // Made and locked under a name no other copy sweeps, then given its own:
+    // the process and how many this process has claimed before.
+    static int s_claims = 0;
+    const std::string name = std::to_string(getpid()) + "-" + std::to_string(++s_claims);
+    const std::string making = JoinPath(parent, CLAIMING_PREFIX + name);
+    const std::string path = JoinPath(parent, COPY_PREFIX + name);
+    std::error_code error;
+    std::filesystem::remove_all(making, error);
+    if (mkdir(making.c_str(), 0755) != 0) return false;
+    const int lock = ::open(JoinPath(making, LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0 || std::rename(making.c_str(), path.c_str()) != 0) {
+        if (lock >= 0) ::close(lock);
+        std::filesystem::remove_all(making, error);
+        return false;
+    }
+    m_path = path;
+    m_lock = lock;
+    return true;
+}
+
+void CCopyFolder::Release() {
+    if (m_lock < 0) return;
+    // Removed while still locked, so no other copy sweeps it meanwhile.
+    std::error_code error;
+    std::filesystem::remove_all(m_path, error);
+    ::close(m_lock);
+    m_lock = -1;
+    m_path.clear();
+}
+
+bool ListFolder(const std::string& folder, const std::string& pattern, std::vector<FolderEntry>& out) {
     out.clear();
-    const std::string native = NativePath(gamePattern);
-    const size_t slash = native.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash);
-    std::string pattern = slash == std::string::npos ? native : native.substr(slash + 1);
     // "*.*" means every entry, as on the system the names come from.
-    if (pattern == "*.*") pattern = "*";
-    DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+    const std::string match = pattern == "*.*" ? "*" : pattern;
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return false;
     while (dirent* e = readdir(dir)) {
-        if (fnmatch(pattern.c_str(), e->d_name, 0) != 0) continue;
+        if (fnmatch(match.c_str(), e->d_name, 0) != 0) continue;
         FolderEntry entry;
         entry.name = e->d_name;
-        const std::string full = folder + "/" + entry.name;
+        const std::string full = JoinPath(folder, entry.name);
         entry.folder = IsFolder(full);
         entry.readOnly = access(full.c_str(), W_OK) != 0;
         out.push_back(entry);

@@ -22,6 +22,7 @@
 #include "shell/gui/FileDialog.h"
 #include "shell/gui/MessageBox.h"
 #include "shell/platform/Keys.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 
 namespace ravel {
@@ -31,15 +32,13 @@ class MatchScreensTest : public MatchViewTest {
 protected:
     void SetUp() override {
         MatchViewTest::SetUp();
-        std::snprintf(m_savedOutput, sizeof m_savedOutput, "%s", s_outputFolder);
         m_folder = std::filesystem::temp_directory_path() / ("ravel_out_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
-        std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_folder.string().c_str());
+        Folders().m_output = m_folder.string();
         TheScreen<CMatchPlayerScreen>().Reset();
     }
     void TearDown() override {
         if (m_game->m_screenId != SCREEN_COMPETITION) m_game->ChangeScreen(SCREEN_COMPETITION);
-        std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_savedOutput);
         std::filesystem::remove_all(m_folder);
         TheScreen<CMatchPlayerScreen>().Reset();
         MatchViewTest::TearDown();
@@ -67,7 +66,6 @@ protected:
             if (std::strcmp(c->m_caption, caption) == 0) return dynamic_cast<T*>(c);
         return nullptr;
     }
-    char m_savedOutput[FOLDER_BUFFER] = {};
     std::filesystem::path m_folder;
 };
 
@@ -273,7 +271,7 @@ TEST_F(MatchScreensTest, SavingTheHtmlScorecard) {
         if (auto* d = dynamic_cast<CFileDialog*>(c)) dialog = d;
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->mb_visible);
-    EXPECT_STREQ(dialog->m_folder, s_outputFolder);
+    EXPECT_EQ(dialog->m_folder, Folders().m_output);
     Shot("scorecard_7_save.png");
     // A folder deep enough that its path is wider than the message box.
     const std::filesystem::path deep =
@@ -296,7 +294,7 @@ TEST_F(MatchScreensTest, SavingTheHtmlScorecard) {
     const std::string line = said.substr(lead.size());
     EXPECT_LE(CSystem::TextWidth(MessageFont(), line.c_str()), MessageLineWidth()) << line;
     EXPECT_TRUE(line.ends_with("/First eleven/scorecard.html")) << line;
-    EXPECT_EQ(line.rfind(NativePath(m_folder.string()).substr(0, 4), 0), 0u) << line;
+    EXPECT_EQ(line.rfind(m_folder.string().substr(0, 4), 0), 0u) << line;
     EXPECT_NE(line.find("..."), std::string::npos) << line;
     Idle(2);
     Frame();

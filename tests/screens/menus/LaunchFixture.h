@@ -14,6 +14,7 @@
 #include "shell/Settings.h"
 #include "shell/ShellFixture.h"
 #include "world/Database.h"
+#include "world/Folders.h"
 #include "world/Random.h"
 #include "world/SaveGame.h"
 #include "world/World.h"
@@ -31,12 +32,10 @@ protected:
         m_saves = fs::path(testing::TempDir()) / ("ravel_launch_saves_" + name);
         fs::remove_all(m_saves);
         fs::create_directories(m_saves);
-        CopyText(s_savesFolder, sizeof s_savesFolder, m_saves.c_str());
-        SetSavesFolder(m_saves.string());
+        Folders().m_saves = m_saves.string();
         // Files the game writes for the user (scorecards, logs) go beside the saves.
-        std::snprintf(m_savedOutput, sizeof m_savedOutput, "%s", s_outputFolder);
         fs::create_directories(m_saves / "output");
-        CopyText(s_outputFolder, sizeof s_outputFolder, (m_saves / "output").c_str());
+        Folders().m_output = (m_saves / "output").string();
         ShellTest::SetUp();
         m_game->mv_screens.clear();
         RegisterGameScreens();
@@ -54,9 +53,6 @@ protected:
         ShellTest::TearDown();
         SetDatabaseDirectory("");
         SetDatabaseRoot("");
-        SetSavesFolder("");
-        s_savesFolder[0] = '\0';
-        std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_savedOutput);
         std::filesystem::current_path(m_saved);
         std::filesystem::remove_all(m_saves);
     }
@@ -139,7 +135,6 @@ protected:
     std::filesystem::path m_saved;
     CSideBarStartup m_sideBarStartup;
     std::filesystem::path m_saves;
-    char m_savedOutput[FOLDER_BUFFER] = {};
 };
 
 // The custom games over the built world, from the intro to the start menu.

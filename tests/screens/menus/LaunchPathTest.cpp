@@ -33,6 +33,7 @@
 #include "shell/gui/FileDialog.h"
 #include "shell/gui/SideBar.h"
 #include "shell/platform/Keys.h"
+#include "world/Folders.h"
 #include "world/Paths.h"
 
 namespace ravel {
@@ -225,7 +226,7 @@ protected:
                 Click(&d->m_okButton);
             }
         }
-        EXPECT_TRUE(std::filesystem::exists(NativePath(JoinPath(s_outputFolder, "scorecard.html"))));
+        EXPECT_TRUE(std::filesystem::exists(JoinPath(Folders().m_output, "scorecard.html")));
         AnswerMessageBox(0);
         Tap(CSideBar::s_btnContinue);
         ASSERT_EQ(m_game->m_screenId, SCREEN_TODAYS_SCOREBOARD);

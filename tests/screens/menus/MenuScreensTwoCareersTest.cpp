@@ -19,6 +19,7 @@
 #include "shell/gui/EditBox.h"
 #include "shell/gui/ListPanel.h"
 #include "shell/platform/Keys.h"
+#include "world/Folders.h"
 
 namespace ravel {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(MenuScreensTwoCareersTest, NothingTheFirstCareerLeftOnAPageIsThereInTheNe
     const Case cases[] = {
         {"start menu", [this](int) { Open(SCREEN_START_MENU); },
          [] {
-             std::ofstream(std::filesystem::path(s_savesFolder) / "career.rsg", std::ios::binary) << "x";
+             std::ofstream(std::filesystem::path(Folders().m_saves) / "career.rsg", std::ios::binary) << "x";
              TheScreen<CMainMenuScreen>().BuildSavedGameList();
              ASSERT_EQ(TheScreen<CMainMenuScreen>().SaveFiles().size(), 1u);
          },

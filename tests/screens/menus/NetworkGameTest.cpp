@@ -16,6 +16,7 @@
 #include "shell/LogFile.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/EditBox.h"
+#include "world/Folders.h"
 
 namespace ravel {
 
@@ -29,18 +30,16 @@ class NetworkGameTest : public LaunchTest {
 protected:
     void SetUp() override {
         LaunchTest::SetUp();
-        Network().Reset();
+        Network().CloseLink();
         Network().SetPort(0);  // never the game's own port: other runs may hold it
         m_output = std::filesystem::path(testing::TempDir()) / "ravel_network_output";
         std::filesystem::create_directories(m_output);
-        std::snprintf(m_savedOutput, sizeof m_savedOutput, "%s", s_outputFolder);
-        CopyText(s_outputFolder, sizeof s_outputFolder, m_output.c_str());
+        Folders().m_output = m_output.string();
         m_game->ChangeScreen(SCREEN_START_MENU);
         Idle();
     }
     void TearDown() override {
-        Network().Reset();
-        std::snprintf(s_outputFolder, sizeof s_outputFolder, "%s", m_savedOutput);
+        Network().CloseLink();
         LaunchTest::TearDown();
     }
 
@@ -73,7 +72,6 @@ protected:
     }
 
     std::filesystem::path m_output;
-    char m_savedOutput[FOLDER_BUFFER] = {};
 };
 
 TEST_F(NetworkGameTest, TheStartMenuOpensItAndBackReturns) {
@@ -228,55 +226,104 @@ TEST_F(NetworkGameTest, ABusyPortIsReportedAndTheScreenStaysIdle) {
     Frame("network_host_failed.png");
 }
 
-// A failed connect, then a host left running with a player logged in, in one
-// career: the next career closes the link, and the screen opens idle with the
-// usual title as at the start of the run.
-TEST_F(NetworkGameTest, ANewCareerClosesTheLinkAndOpensTheScreenIdle) {
-    for (int career = 0; career < 2; ++career) {
-        SCOPED_TRACE(career);
-        Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
-        ASSERT_EQ(m_game->m_screenId, SCREEN_NETWORK);
-        EXPECT_EQ(Network().Mode(), NETWORK_IDLE);
-        EXPECT_EQ(Network().Title(), "Setup Network Game");
-        EXPECT_FALSE(Network().m_btnHost->mb_disabled);
-        EXPECT_EQ(Network().Server().State(), cComm::IDLE);
-        EXPECT_EQ(Network().Client().State(), cComm::IDLE);
+// A host serves from the main loop whatever page is shown: a player logs in
+// and hears of the next while the host's copy is on the start menu.
+TEST_F(NetworkGameTest, TheHostServesWhileAnotherPageIsShown) {
+    Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
+    Click(Network().m_btnHost);
+    ASSERT_EQ(Network().Mode(), NETWORK_HOSTING) << Network().Title();
+    Click(Network().m_btnBack);
+    ASSERT_EQ(m_game->m_screenId, SCREEN_START_MENU);
 
-        // A connect that fails leaves its words in the title.
-        cCommTextLog goneLog;
-        cCommServer gone;
-        ASSERT_EQ(gone.Start(0, &goneLog), 0);
-        Network().SetPort(gone.Port());
-        gone.Shutdown();
-        Click(Network().m_btnConnect);
-        ASSERT_TRUE(Until([] { return Network().Mode() == NETWORK_IDLE; }));
-        ASSERT_EQ(Network().Title(), "Could not connect to 127.0.0.1");
+    cCommTextLog annLog, bobLog;
+    cCommClient ann, bob;
+    ann.Init(&annLog);
+    ann.SetLogin("Ann", NETWORK_PASSWORD);
+    ASSERT_TRUE(ann.Connect("127.0.0.1", Network().Server().Port()));
+    ASSERT_TRUE(Until([&] { return ann.LoggedIn(); }, &ann)) << annLog.m_text;
+    bob.Init(&bobLog);
+    bob.SetLogin("Bob", NETWORK_PASSWORD);
+    ASSERT_TRUE(bob.Connect("127.0.0.1", Network().Server().Port()));
+    ASSERT_TRUE(Until([&] { return bob.LoggedIn(); }, &bob)) << bobLog.m_text;
+    ASSERT_TRUE(Until([&] { return ann.PlayerCount() == 2; }, &ann)) << annLog.m_text;
+    EXPECT_NE(annLog.m_text.find("Player Bob"), std::string::npos) << annLog.m_text;
+    EXPECT_EQ(Network().Server().PlayerCount(), 2);
+    EXPECT_EQ(m_game->m_screenId, SCREEN_START_MENU);
+}
 
-        Network().SetPort(0);
-        Click(Network().m_btnHost);
-        ASSERT_EQ(Network().Mode(), NETWORK_HOSTING) << Network().Title();
-        const uint16_t port = Network().Server().Port();
-        cCommTextLog log;
-        cCommClient visitor;
-        visitor.Init(&log);
-        visitor.SetLogin("Visitor", NETWORK_PASSWORD);
-        ASSERT_TRUE(visitor.Connect("127.0.0.1", port));
-        ASSERT_TRUE(Until([&] { return visitor.PlayerCount() == 1; }, &visitor)) << log.m_text;
-        Click(Network().m_btnBack);
-        ASSERT_EQ(m_game->m_screenId, SCREEN_START_MENU);
-        EXPECT_EQ(Network().Server().ClientCount(), 1) << "the host outlives a visit";
+// A host that lets the connection in but never answers the login: the
+// client gives up after thirty seconds, logs it and says so in the title.
+TEST_F(NetworkGameTest, AClientGivesUpOnAHostThatNeverAnswers) {
+    cCommTextLog serverLog;
+    cCommServer silent;  // listens, and is never polled
+    ASSERT_NO_FATAL_FAILURE(OpenWithServerOnPort(silent, serverLog));
+    Click(Network().m_btnConnect);
+    ASSERT_TRUE(Until([] { return Network().Client().State() == cComm::CONNECTED; }));
+    AdvanceClock(uint64_t(LOGIN_WAIT_MS - 1000) * 1000);
+    RunDuePasses();
+    EXPECT_EQ(Network().Mode(), NETWORK_CONNECTING) << "still waiting";
+    AdvanceClock(2000 * 1000);
+    RunDuePasses();
+    EXPECT_EQ(Network().Mode(), NETWORK_IDLE);
+    EXPECT_EQ(Network().Title(), "No answer from 127.0.0.1 in 30 seconds");
+    EXPECT_FALSE(Network().m_btnConnect->mb_disabled);
+    Frame("network_no_answer.png");
+    Click(Network().m_btnBack);  // ends the log
+    EXPECT_NE(TestLog().find("ERROR: No answer from the server in 30 seconds: gave up.\n"), std::string::npos)
+        << TestLog();
+}
 
-        ResetGameState();  // the next career
-        Network().SetPort(0);
-        EXPECT_EQ(Network().Mode(), NETWORK_IDLE);
-        EXPECT_EQ(Network().Server().State(), cComm::IDLE);
-        // The host's sockets are closed: the visitor is dropped and the port
-        // is free for another server.
-        ASSERT_TRUE(Until([&] { return visitor.State() == cComm::IDLE; }, &visitor)) << log.m_text;
-        cCommTextLog holderLog;
-        cCommServer holder;
-        EXPECT_EQ(holder.Start(port, &holderLog), 0) << holderLog.m_text;
-    }
+// A failed connect, then a host left running with a player logged in: the
+// next career clears the failed connect's words and keeps the host, whose
+// player stays in; once the host is closed, the screen opens idle as at the
+// start of the run.
+TEST_F(NetworkGameTest, ANewCareerKeepsTheHostAndClearsTheRest) {
+    Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
+    ASSERT_EQ(m_game->m_screenId, SCREEN_NETWORK);
+    cCommTextLog goneLog;
+    cCommServer gone;
+    ASSERT_EQ(gone.Start(0, &goneLog), 0);
+    Network().SetPort(gone.Port());
+    gone.Shutdown();
+    Click(Network().m_btnConnect);
+    ASSERT_TRUE(Until([] { return Network().Mode() == NETWORK_IDLE; }));
+    ASSERT_EQ(Network().Title(), "Could not connect to 127.0.0.1");
+
+    Network().SetPort(0);
+    Click(Network().m_btnHost);
+    ASSERT_EQ(Network().Mode(), NETWORK_HOSTING) << Network().Title();
+    const uint16_t port = Network().Server().Port();
+    cCommTextLog log;
+    cCommClient visitor;
+    visitor.Init(&log);
+    visitor.SetLogin("Visitor", NETWORK_PASSWORD);
+    ASSERT_TRUE(visitor.Connect("127.0.0.1", port));
+    ASSERT_TRUE(Until([&] { return visitor.PlayerCount() == 1; }, &visitor)) << log.m_text;
+    Click(Network().m_btnBack);
+    ASSERT_EQ(m_game->m_screenId, SCREEN_START_MENU);
+
+    ResetGameState();  // the next career
+    EXPECT_EQ(Network().Mode(), NETWORK_HOSTING);
+    EXPECT_EQ(Network().Client().State(), cComm::IDLE);
+    for (int pump = 0; pump < 20; ++pump) visitor.Pump(PACKET_INTERVAL_MS);
+    Idle(20);
+    EXPECT_EQ(Network().Server().PlayerCount(), 1);
+    EXPECT_EQ(visitor.State(), cComm::CONNECTED);
+    Click(TheScreen<CMainMenuScreen>().m_btnNetworkGame);
+    EXPECT_EQ(Network().Title(),
+              "Server running.... 1 clients " + std::string(Network().Server().DottedAddress()) + " ip");
+    EXPECT_TRUE(Network().m_btnHost->mb_disabled);
+
+    Network().CloseLink();
+    EXPECT_EQ(Network().Mode(), NETWORK_IDLE);
+    EXPECT_EQ(Network().Title(), "Setup Network Game");
+    EXPECT_FALSE(Network().m_btnHost->mb_disabled);
+    // The host's sockets are closed: the visitor is dropped and the port is
+    // free for another server.
+    ASSERT_TRUE(Until([&] { return visitor.State() == cComm::IDLE; }, &visitor)) << log.m_text;
+    cCommTextLog holderLog;
+    cCommServer holder;
+    EXPECT_EQ(holder.Start(port, &holderLog), 0) << holderLog.m_text;
 }
 
 }  // namespace

@@ -57,6 +57,33 @@ TEST_F(LogFileTest, EntriesReachTheFileBeforeItEnds) {
               std::string::npos);
 }
 
+// A peer that sends notices flat out fills the file only up to its limit:
+// then one line says so, and the end block still closes it.
+TEST_F(LogFileTest, TheFileStopsAtItsLimitWithOneLineSayingSo) {
+    CLogFile log;
+    const std::string path = m_dir + "/flood.txt";
+    log.Begin(path.c_str());
+    const std::string entry = "Player Mallory (7) had entered.\nPlayer Mallory (7) has left.\n";
+    for (size_t written = 0; written < 3 * CLogFile::FILE_LIMIT; written += entry.size())
+        log.Printf("%s", entry.c_str());
+    EXPECT_NE(std::string(log.Tail()).find(entry), std::string::npos) << "the tail goes on";
+    log.End();
+    const std::string text = ReadText(path);
+    EXPECT_LE(text.size(), CLogFile::FILE_LIMIT + 200);
+    const std::string full = "Log file full: later entries are left out.\n";
+    const size_t at = text.find(full);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.find(full, at + 1), std::string::npos) << "said once";
+    EXPECT_EQ(text.substr(at + full.size()),
+              SEPARATOR + "Log file ended: 09:05:03:007 04/07/2006\n" + SEPARATOR);
+
+    // A new file starts empty of the old one's count.
+    log.Begin(path.c_str());
+    log.Printf("Login Approved\n");
+    log.End();
+    EXPECT_EQ(ReadText(path).find(full), std::string::npos);
+}
+
 TEST_F(LogFileTest, TailKeepsTheLast16383Characters) {
     CLogFile log;
     const std::string block(1000, 'a');

@@ -10,7 +10,11 @@
 #include "PlatformFixture.h"
 #include "shell/HomeFolder.h"
 #include "shell/Settings.h"
-#include "world/SaveGame.h"
+#include "shell/platform/Files.h"
+#include "world/Database.h"
+#include "world/Folders.h"
+#include "world/PlayerHistory.h"
+#include "world/World.h"
 
 namespace ravel {
 namespace {
@@ -109,8 +113,8 @@ TEST_F(FoldersTest, FirstRunMakesTheTreeAndTheDefaultFile) {
     SetupFolders();
     EXPECT_TRUE(std::filesystem::is_directory(m_dir + "/Documents/Ravelstone/Saves"));
     EXPECT_TRUE(std::filesystem::is_directory(m_dir + "/Documents/Ravelstone/Output"));
-    EXPECT_EQ(std::string(s_savesFolder), m_dir + "/Documents/Ravelstone/Saves");
-    EXPECT_EQ(SavesFolder(), m_dir + "/Documents/Ravelstone/Saves");
+    EXPECT_EQ(Folders().m_saves, m_dir + "/Documents/Ravelstone/Saves");
+    EXPECT_EQ(Folders().m_config, Options() + "/config.ini");
     EXPECT_EQ(ReadText(Options() + "/config.ini"), "std\n1\n1\n1\n1\n1\n1\n1\n1\n1\n");
     EXPECT_STREQ(s_skinName, "std");
     // The filters keep their start values, and the exit writer stores them.
@@ -144,9 +148,88 @@ TEST_F(FoldersTest, NoHomeFallsBackToRelativeFolders) {
     std::filesystem::current_path(m_dir);
     SetupFolders();
     std::filesystem::current_path(cwd);
-    EXPECT_STREQ(s_savesFolder, "saves");
-    EXPECT_STREQ(s_optionsFolder, "options");
+    EXPECT_EQ(Folders().m_saves, "saves");
+    EXPECT_EQ(Folders().m_options, "options");
     EXPECT_TRUE(std::filesystem::exists(m_dir + "/options/config.ini"));
+}
+
+// The documents folder sets the game's own tree, not the world database the
+// run was pointed at.
+TEST_F(FoldersTest, TheDatabaseStaysWhereTheRunPointedIt) {
+    SetDatabaseRoot("/games/ravel");
+    SetDatabaseFolder("custom");
+    SetDatabaseDirectory("/worlds/mine");
+    const DatabaseFolders before = Folders().m_database;
+    SetupFolders();
+    EXPECT_EQ(Folders().m_database, before);
+    EXPECT_EQ(DatabaseFilePath("db000001.dbj"), "/worlds/mine/db000001.dbj");
+}
+
+// A documents folder whose name holds a backslash is used as the system
+// names it: the tree, the settings and this copy's own folder are made in
+// it, and nothing beside it.
+TEST_F(FoldersTest, ABackslashInTheHomeIsPartOfItsName) {
+    const std::string home = m_dir + "/a\\b";
+    m_home.reset();
+    m_home.emplace(home);
+    SetupFolders();
+    const std::string ravelstone = home + "/Documents/Ravelstone";
+    EXPECT_EQ(Folders().m_saves, ravelstone + "/Saves");
+    EXPECT_TRUE(std::filesystem::is_directory(ravelstone + "/Saves"));
+    EXPECT_TRUE(std::filesystem::is_directory(ravelstone + "/Output"));
+    EXPECT_TRUE(std::filesystem::exists(ravelstone + "/Options/config.ini"));
+    EXPECT_EQ(Folders().m_copy.rfind(ravelstone + "/Saves/copy-", 0), 0u) << Folders().m_copy;
+    EXPECT_TRUE(std::filesystem::is_directory(Folders().m_copy));
+    EXPECT_TRUE(WriteSettingsAtExit("willow"));
+    EXPECT_EQ(ReadText(ravelstone + "/Options/config.ini").substr(0, 7), "willow\n");
+    EXPECT_FALSE(std::filesystem::exists(m_dir + "/a")) << "no folder made beside it";
+}
+
+// Two copies of the game on one documents folder keep the running game's
+// files in a folder each: a copy that ends takes its own away and leaves
+// the other's, whose histories stay whole; the folder of a copy that ended
+// without removing it goes when the next copy starts.
+TEST_F(FoldersTest, EachCopyKeepsItsOwnFolder) {
+    const std::string saves = m_dir + "/Saves";
+    std::filesystem::create_directories(saves + "/copy-1-1");
+    std::ofstream(saves + "/copy-1-1/.lock") << "";
+    std::ofstream(saves + "/copy-1-1/" + PLAYER_HISTORY_DATA) << "an ended copy's";
+    std::filesystem::create_directories(saves + "/copy-2-1");
+    std::ofstream(saves + "/notes.txt") << "the user's";
+
+    g_world.mv_players.resize(4);
+    for (size_t i = 0; i < g_world.mv_players.size(); ++i) g_world.mv_players[i].m_id = int(i);
+    PlayerStats record;
+    record.m_player = 2;
+    record.m_runs = 77;
+
+    CCopyFolder first;
+    ASSERT_TRUE(first.Claim(saves));
+    EXPECT_FALSE(std::filesystem::exists(saves + "/copy-1-1")) << "its lock was free";
+    EXPECT_FALSE(std::filesystem::exists(saves + "/copy-2-1")) << "it had no lock";
+    Folders().m_copy = first.Path();
+    ASSERT_TRUE(WritePlayerHistories({record}));
+
+    {
+        CCopyFolder second;
+        ASSERT_TRUE(second.Claim(saves));
+        EXPECT_NE(second.Path(), first.Path());
+        EXPECT_TRUE(std::filesystem::exists(first.Path() + "/" + PLAYER_HISTORY_DATA)) << "the first runs on";
+        Folders().m_copy = second.Path();
+        ASSERT_TRUE(CreatePlayerHistoryFiles());
+        DeletePlayerHistoryFiles();
+    }
+    Folders().m_copy = first.Path();
+    std::vector<PlayerStats> history;
+    ReadPlayerHistory(history, 2);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].m_runs, 77);
+    EXPECT_TRUE(std::filesystem::exists(saves + "/notes.txt"));
+
+    const std::string path = first.Path();
+    first.Release();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    g_world.mv_players.clear();
 }
 
 TEST_F(FoldersTest, OptionsPathThatIsAFileReadsAndWritesNothing) {

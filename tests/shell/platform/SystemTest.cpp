@@ -313,16 +313,22 @@ TEST(Folders, ListingByPattern) {
     std::ofstream(dir + "/two.sav") << "x";
     std::ofstream(dir + "/note.txt") << "x";
     std::vector<FolderEntry> entries;
-    ASSERT_TRUE(ListFolder(dir + "\\*.sav", entries));
+    ASSERT_TRUE(ListFolder(dir, "*.sav", entries));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name, "one.sav");
     EXPECT_FALSE(entries[0].folder);
-    ASSERT_TRUE(ListFolder(dir + "\\*.*", entries));
+    ASSERT_TRUE(ListFolder(dir, "*.*", entries));
     int folders = 0;
     for (const FolderEntry& e : entries) folders += e.folder && e.name[0] != '.';
     EXPECT_EQ(folders, 2);
-    EXPECT_FALSE(ListFolder(dir + "\\missing\\*.*", entries));
+    EXPECT_FALSE(ListFolder(dir + "/missing", "*.*", entries));
     EXPECT_TRUE(entries.empty());
+    // A folder whose name holds a backslash is listed as the system names it.
+    std::filesystem::create_directories(dir + "/a\\b");
+    std::ofstream(dir + "/a\\b/three.sav") << "x";
+    ASSERT_TRUE(ListFolder(dir + "/a\\b", "*.sav", entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "three.sav");
 }
 
 TEST(Folders, MakeFolderReportsWhatHappened) {

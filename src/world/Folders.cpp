@@ -1,0 +1,10 @@
+#include "world/Folders.h"
+
+namespace ravel {
+
+GameFolders& Folders() {
+    static GameFolders folders;
+    return folders;
+}
+
+}  // namespace ravel
