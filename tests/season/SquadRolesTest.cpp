@@ -1,5 +1,5 @@
-// A squad as its captain sees it: the role of each player and the least a squad
-// needs.
+// A squad as its captain sees it: the role of each player, the least a squad
+// needs, and the new players made for a role.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +95,23 @@ TEST_F(SquadRolesTest, AShortRoleIsLookedForKeepersFirst) {
     EXPECT_TRUE(HasRoomFor(shape, ROLE_KEEPER));
     shape.m_count[ROLE_KEEPER] = 2;
     EXPECT_FALSE(HasRoomFor(shape, ROLE_KEEPER)) << "never a third keeper";
+}
+
+TEST_F(SquadRolesTest, AYoungPlayerIsMadeForTheRoleAsked) {
+    // Established countrymen of each trade for the newcomers to grow towards.
+    for (int i = 0; i < 3; ++i) {
+        AddRated(0, 65, 25, BOWL_NONE).m_batPosition = 3;
+        AddRated(0, 20, 65, BOWL_FAST).m_batPosition = 9;
+        AddRated(0, 50, 5, BOWL_NONE, 1).m_batPosition = 6;
+    }
+    for (SquadRole role : {ROLE_BATSMAN, ROLE_SEAMER, ROLE_SPINNER, ROLE_KEEPER}) {
+        for (int n = 0; n < 5; ++n) {
+            const Player& p = g_world.mv_players[static_cast<size_t>(CreateYoungPlayer(NORTH, role))];
+            EXPECT_EQ(RoleInSquad(p), role) << "role " << role << ", player " << p.m_id;
+            EXPECT_EQ(p.m_country, NORTH);
+            EXPECT_EQ(p.m_northClub, 0);
+        }
+    }
 }
 
 }  // namespace ravel
