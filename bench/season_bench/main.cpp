@@ -28,6 +28,7 @@
 #include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
 #include "../common/ScorecardTally.h"
+#include "../common/WorldShape.h"
 #include "match/Match.h"
 #include "match/MatchLists.h"
 #include "season/Career.h"
@@ -459,6 +460,8 @@ int main(int argc, char** argv) {
     std::map<int, std::pair<int, int>> allDrawn;
     RunsAndWickets allTestRuns;
     ScorecardTally allTestCards;
+    RecordsTally allRecords;
+    int allLacking = 0;
     for (int n = 0; n < seasons; ++n) {
         const int season = g_cricket.m_date.m_season;
         const Snapshot before = Take();
@@ -480,6 +483,10 @@ int main(int argc, char** argv) {
         std::map<int, int> testsPlayed;            // country id: Tests
         RunsAndWickets testRuns;
         ScorecardTally testCards;
+        RecordsTally records;
+        // Clubs whose squad lacked a role on the season's last day, and on any day of it.
+        int lackingAtEnd = 0;
+        std::vector<uint8_t> lackedOnce(g_world.mv_teams.size(), 0);
         size_t completed = g_completedMatches.size();
         while (g_cricket.m_date.m_season == season) {
             const int day = g_cricket.m_date.m_dayOfSeason;
@@ -540,6 +547,15 @@ int main(int argc, char** argv) {
                 }
             }
             CountCoachMoves(coachOf, coaches);
+            if (g_cricket.m_date.m_season == season) {
+                lackingAtEnd = 0;
+                for (size_t t = 0; t < g_world.mv_teams.size(); ++t) {
+                    const bool lacks = LacksRole(ShapeOf(g_world.mv_teams[t]));
+                    lackingAtEnd += lacks;
+                    lackedOnce[t] |= lacks;
+                }
+            }
+            records.Add(g_userCoaches[0].mv_inbox);
             news += static_cast<int>(g_userCoaches[0].mv_inbox.size());
             g_userCoaches[0].mv_inbox.clear();
         }
@@ -562,6 +578,12 @@ int main(int argc, char** argv) {
         }
         allTestRuns.m_runs += testRuns.m_runs;
         allTestRuns.m_wickets += testRuns.m_wickets;
+        records.Print("");
+        allRecords.Merge(records);
+        std::printf("squads_lacking_role_at_end=%d\nsquads_lacking_role_on_any_day=%d\n", lackingAtEnd,
+                    static_cast<int>(std::count(lackedOnce.begin(), lackedOnce.end(), 1)));
+        allLacking += lackingAtEnd;
+        PrintSquadShapes("after_turn.");
         PrintMeanSkills();
         PrintSkillsByAge();
         PrintTestWins("", testWins);
@@ -581,6 +603,9 @@ int main(int argc, char** argv) {
     PrintTestsPlayed("all_seasons.", allTestsPlayed);
     allTestRuns.Print("all_seasons.test_runs_per_wicket");
     allTestCards.Print("all_seasons.test_");
+    allRecords.Print("all_seasons.");
+    allRecords.PrintSections("all_seasons.");
+    std::printf("all_seasons.squads_lacking_role_at_end=%d\n", allLacking);
     std::printf("cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalCpu / seasons : 0.0);
     std::printf("checks_cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalChecksCpu / seasons : 0.0);
     const std::vector<PlayerStats> history = ReadAllPlayerHistories();

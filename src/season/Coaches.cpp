@@ -29,8 +29,6 @@ constexpr float APPLICANT_MARGIN = 15.0f;
 constexpr float STANDING_LOW = 35.0f;
 constexpr float STANDING_HIGH = 80.0f;
 constexpr float STANDING_REACH = 10.0f;
-// An unemployed human coach is sometimes offered a club job unasked.
-constexpr int UNASKED_OFFER_ODDS = 4;
 // Security drifts back towards this between results.
 constexpr float SETTLED_SECURITY = 88.0f;
 constexpr float SECURITY_DRIFT = 0.002f;
@@ -120,21 +118,35 @@ void AnnounceDeparture(StaffMember& coach, int sideId, int newsCode) {
     if (coach.m_human) SyncUserSide();
 }
 
-// Ends a club job whatever the day: shared by resignations and the sack.
-void EndClubJob(StaffMember& coach, int newsCode) {
+// The human coaches out of a job of that kind hear that a post the job lists
+// show has fallen vacant.
+void TellJobSeekers(int sideId, const StaffMember& leaving, int newsCode, bool national) {
+    if (!IsListedPost(sideId)) return;
+    for (const UserCoach& profile : g_userCoaches) {
+        const StaffMember& s = profile.m_staff;
+        if (s.m_id == leaving.m_id || (national ? s.m_nationalJob : s.m_clubJob) > 0) continue;
+        PostSideNews(newsCode, sideId, leaving.m_id, s.m_id);
+    }
+}
+
+// Ends a club job whatever the day: shared by resignations, the sack and
+// appointments; a post left open is news for the coaches out of work.
+void EndClubJob(StaffMember& coach, int newsCode, bool leftOpen) {
     const int clubId = coach.m_clubJob;
     VacatePost(TeamById(clubId), coach);
     RecordTimeAtClub(coach);
     coach.m_clubJob = 0;
     coach.m_daysAtClub = 0;
     AnnounceDeparture(coach, clubId, newsCode);
+    if (leftOpen) TellJobSeekers(clubId, coach, newsCode, false);
 }
 
-void EndNationalJob(StaffMember& coach, int newsCode) {
+void EndNationalJob(StaffMember& coach, int newsCode, bool leftOpen) {
     const int countryId = coach.m_nationalJob;
     VacatePost(CountryById(countryId), coach);
     coach.m_nationalJob = 0;
     AnnounceDeparture(coach, countryId, newsCode);
+    if (leftOpen) TellJobSeekers(countryId, coach, newsCode, true);
 }
 
 bool BarOver(const SackedCoach& sacked) {
@@ -198,37 +210,50 @@ bool OfferPending(int sideId) {
     return false;
 }
 
+// The human coaches a side's board weighs: those who applied, and for a club
+// post that the job lists show every human coach out of a club job, whom it
+// approaches unasked.
+template <class Side>
+std::vector<int> HumanCandidates(const Side& side, bool national) {
+    std::vector<int> candidates;
+    for (const Application& a : side.mv_applications) candidates.push_back(a.second);
+    if (!national && IsListedPost(side.m_id))
+        for (const UserCoach& profile : g_userCoaches)
+            if (profile.m_staff.m_clubJob <= 0) candidates.push_back(profile.m_staff.m_id);
+    return candidates;
+}
+
+// The board appoints the best coach it can get, or one of its own level
+// when no free coach would come; the applicants hear they were passed over.
+template <class Side>
+void AppointBestCandidate(Side& side, float standing) {
+    StaffMember* best = BestCandidate(side, standing);
+    int nation = side.m_id;
+    if constexpr (std::is_same_v<Side, Team>) nation = side.m_country;
+    const int appointed = best ? best->m_id : CreateCoach(nation, standing);
+    for (const Application& a : side.mv_applications)
+        PostSideNews(NEWS_JOB_REJECTED, side.m_id, appointed, a.second);
+    AppointCoach(side, appointed);
+}
+
 // One vacancy's day.
 template <class Side>
 void FillVacancy(Side& side, bool national) {
     if (side.m_coach > 0 || side.m_playingToday || OfferPending(side.m_id)) return;
     if (Rand() % VACANCY_DAYS != 0) return;
     const float standing = PostStanding(side.m_id);
-    StaffMember* best = BestCandidate(side, standing);
+    const StaffMember* best = BestCandidate(side, standing);
     // The board looks for a coach of its standing, or of the best it could get
     // when the free coaches fall short of it.
     const float bar = std::min(standing, best ? best->m_reputation : standing) - APPLICANT_MARGIN;
-    std::vector<int> applicants;
-    for (const Application& a : side.mv_applications) applicants.push_back(a.second);
-    if (!national && side.m_id < 3000) {
-        for (const UserCoach& profile : g_userCoaches)
-            if (profile.m_staff.m_clubJob <= 0 && Rand() % UNASKED_OFFER_ODDS == 0)
-                applicants.push_back(profile.m_staff.m_id);
-    }
-    for (int id : applicants) {
+    for (int id : HumanCandidates(side, national)) {
         const StaffMember* human = StaffMemberById(id);
         if (!human || !human->m_human || Barred(side, id) || human->m_reputation < bar) continue;
         PostSideNews(NEWS_JOB_OFFER, side.m_id, 0, id);
         side.mv_applications.clear();
         return;
     }
-    int nation = side.m_id;
-    if constexpr (std::is_same_v<Side, Team>) nation = side.m_country;
-    // No free coach would come: the board brings on a coach of its own level.
-    const int appointed = best ? best->m_id : CreateCoach(nation, standing);
-    for (const Application& a : side.mv_applications)
-        PostSideNews(NEWS_JOB_REJECTED, side.m_id, appointed, a.second);
-    AppointCoach(side, appointed);
+    AppointBestCandidate(side, standing);
 }
 
 // Appointment common to clubs and countries.
@@ -239,17 +264,17 @@ void Appoint(Side& side, int coachId, bool national) {
     if (side.m_coach > 0 && side.m_coach != coachId) {
         if (StaffMember* old = StaffMemberById(side.m_coach)) {
             if (national)
-                EndNationalJob(*old, NEWS_COACH_LEFT);
+                EndNationalJob(*old, NEWS_COACH_LEFT, false);
             else
-                EndClubJob(*old, NEWS_COACH_LEFT);
+                EndClubJob(*old, NEWS_COACH_LEFT, false);
         }
     }
     if (national) {
         if (coach->m_nationalJob > 0 && coach->m_nationalJob != side.m_id)
-            EndNationalJob(*coach, NEWS_COACH_LEFT);
+            EndNationalJob(*coach, NEWS_COACH_LEFT, true);
         coach->m_nationalJob = side.m_id;
     } else {
-        if (coach->m_clubJob > 0 && coach->m_clubJob != side.m_id) EndClubJob(*coach, NEWS_COACH_LEFT);
+        if (coach->m_clubJob > 0 && coach->m_clubJob != side.m_id) EndClubJob(*coach, NEWS_COACH_LEFT, true);
         coach->m_clubJob = side.m_id;
         coach->m_daysAtClub = 0;
     }
@@ -289,9 +314,9 @@ void SackIfDue(Side& side, bool national) {
     std::erase_if(side.mv_sacked, BarOver);
     side.mv_sacked.push_back({coach->m_id, g_cricket.m_date.m_season});
     if (national)
-        EndNationalJob(*coach, NEWS_COACH_SACKED);
+        EndNationalJob(*coach, NEWS_COACH_SACKED, true);
     else
-        EndClubJob(*coach, NEWS_COACH_SACKED);
+        EndClubJob(*coach, NEWS_COACH_SACKED, true);
 }
 
 template <class Side>
@@ -381,13 +406,13 @@ void ApplyForJob(Country& country, int staffId) {
 void LeaveClubJob(StaffMember& coach) {
     const Team* team = TeamById(coach.m_clubJob);
     if (coach.m_clubJob <= 0 || (team && team->m_playingToday)) return;
-    EndClubJob(coach, NEWS_COACH_LEFT);
+    EndClubJob(coach, NEWS_COACH_LEFT, true);
 }
 
 void LeaveNationalJob(StaffMember& coach) {
     const Country* c = CountryById(coach.m_nationalJob);
     if (coach.m_nationalJob <= 0 || (c && c->m_playingToday)) return;
-    EndNationalJob(coach, NEWS_COACH_LEFT);
+    EndNationalJob(coach, NEWS_COACH_LEFT, true);
 }
 
 bool ResignOneJob(StaffMember& coach) {
@@ -416,6 +441,20 @@ float PostStanding(int sideId) {
                            [](const Country& c) { return std::pair(c.m_group == 1, AverageRating(c.m_id)); });
     }
     return STANDING_LOW + (STANDING_HIGH - STANDING_LOW) * share;
+}
+
+bool IsListedPost(int sideId) {
+    if (sideId >= FIRST_CLUB_ID) return sideId < LISTED_CLUBS_BELOW;
+    const Country* country = CountryById(sideId);
+    return country && country - g_world.mv_countries.data() < LISTED_NATIONAL_POSTS;
+}
+
+void JobOfferTurnedDown(int sideId) {
+    if (Team* team = sideId >= FIRST_CLUB_ID ? TeamById(sideId) : nullptr) {
+        if (team->m_coach <= 0) AppointBestCandidate(*team, PostStanding(sideId));
+    } else if (Country* country = CountryById(sideId)) {
+        if (country->m_coach <= 0) AppointBestCandidate(*country, PostStanding(sideId));
+    }
 }
 
 void MoveComputerCoaches() {

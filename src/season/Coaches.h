@@ -10,6 +10,11 @@ namespace ravel {
 inline constexpr float START_JOB_SECURITY = 90.0f;
 // Below this the board dismisses its coach.
 inline constexpr float SACK_SECURITY = 75.0f;
+// The posts the job lists show: those of the first countries of the table,
+// and of the clubs below an id.
+inline constexpr int LISTED_NATIONAL_POSTS = 10;
+inline constexpr int LISTED_CLUBS_BELOW = 3000;
+bool IsListedPost(int sideId);
 
 int Age(const StaffMember& coach);
 // "World Class" (88 and more), "Great" (75), "Good" (60), "Mediocre" (40),
@@ -46,9 +51,13 @@ bool ResignOneJob(StaffMember& coach);
 void DailyCoachStep(StaffMember& coach);
 // The boards' day: coaches under SACK_SECURITY are dismissed; vacant posts are
 // filled from the unemployed coaches the side can attract, or offered to a
-// human applicant good enough for them. A board leaves a coach it sacked out
-// of its choices for the rest of that season and the two after.
+// human coach good enough for them who applied, or for a listed club post to
+// any human coach out of a club job. A board leaves a coach it sacked out of
+// its choices for the rest of that season and the two after.
 void MoveComputerCoaches();
+// The board whose offer the coach turned down appoints the best coach it can
+// get at once, rather than ask him again.
+void JobOfferTurnedDown(int sideId);
 // The reputation a side's post can attract: from the weakest of its kind to
 // the strongest, clubs by squad and wealth, national sides by Test status and
 // squad. A side considers free coaches up to a little above it.

@@ -9,6 +9,7 @@
 #include "season/News.h"
 #include "season/Ranking.h"
 #include "season/Selection.h"
+#include "season/SquadRoles.h"
 #include "season/Squads.h"
 #include "world/Random.h"
 #include "world/Services.h"
@@ -106,38 +107,44 @@ float TermsShare(const ContractOffer& o) {
     return wage - 0.05f * static_cast<float>(std::abs(o.m_offerLength - o.m_demandLength));
 }
 
-bool KeepsPlayer(const Team& team, const Player& p) {
-    return !p.m_retiring && p.Age() < KEEP_AGE &&
-           static_cast<float>(p.OverallRating()) >= KEEP_SHARE * AverageRating(team);
-}
-
-enum Role { ROLE_KEEPER, ROLE_SPIN, ROLE_PACE, ROLE_BAT, ROLES };
-
-bool HasRole(const Player& p, int role) {
-    switch (role) {
-        case ROLE_KEEPER:
-            return p.m_keeper == 1;
-        case ROLE_SPIN:
-            return IsSpin(p.m_bowlType) && p.m_keeper != 1;
-        case ROLE_PACE:
-            return IsPace(p.m_bowlType) && p.m_keeper != 1;
-        default:
-            return p.m_keeper != 1 && p.m_batPosition <= 7;
-    }
-}
-
-// Players a club wants of each role in a full squad.
-constexpr int ROLE_WANTED[ROLES] = {2, 3, 6, 8};
-
 // Whether the player stays at the club past the window: a longer contract,
-// or an agreed renewal.
-bool StaysAfterWindow(const Team& team, const Player& p) {
-    const int hemi = HemisphereOf(team);
+// or an open offer of the club to stay (`offered`).
+template <class Offered>
+bool StaysAfterWindow(const Team& team, const Player& p, Offered offered) {
     if (p.m_transferArranged || p.m_retiring) return false;
-    if (SeasonsIn(p, hemi) > 1) return true;
-    for (const ContractOffer& o : g_contractOffers)
-        if (o.m_player == p.m_id && o.m_team == team.m_id && o.m_state != OFFER_CLOSED) return true;
-    return false;
+    return SeasonsIn(p, HemisphereOf(team)) > 1 || offered(p.m_id);
+}
+
+bool StaysAfterWindow(const Team& team, const Player& p) {
+    return StaysAfterWindow(team, p, [&team](int id) { return FindOffer(id, team.m_id) != nullptr; });
+}
+
+// A computer club keeps a player it needs at his role (of the best it wants
+// of it), or one worth as much as its squad's average at his, until
+// KEEP_AGE; not when the players of his role who stay past the window
+// (`offered` names those it has offered to keep) are the most it takes.
+template <class Offered>
+bool KeepsPlayer(const Team& team, const Player& p, Offered offered) {
+    if (p.m_retiring || p.Age() >= KEEP_AGE) return false;
+    const SquadRole role = RoleInSquad(p);
+    const int worth = RoleWorth(p);
+    int better = 0;
+    int staying = 0;
+    int sum = 0;
+    int count = 0;
+    for (int32_t id : team.m_squad) {
+        const Player* q = id > 0 && id != p.m_id ? PlayerById(id) : nullptr;
+        if (!q) continue;
+        const int theirs = RoleWorth(*q);
+        sum += theirs;
+        ++count;
+        if (RoleInSquad(*q) != role) continue;
+        better += theirs > worth;
+        staying += StaysAfterWindow(team, *q, offered);
+    }
+    if (staying >= ROLE_MOST[role]) return false;
+    const float mean = static_cast<float>(sum + worth) / static_cast<float>(count + 1);
+    return better < ROLE_WANTED[role] || static_cast<float>(worth) >= KEEP_SHARE * mean;
 }
 
 }  // namespace
@@ -308,10 +315,18 @@ void ReviewExpiringContracts(int hemisphere) {
     for (Team& team : g_world.mv_teams) {
         if (HemisphereOf(team) != hemisphere) continue;
         const std::vector<int32_t> expiring = LastSeasonPlayers(team);
+        // The club's offers to keep its players, those made here included.
+        std::vector<int32_t> offered;
+        for (const ContractOffer& o : g_contractOffers)
+            if (o.m_team == team.m_id && o.m_state != OFFER_CLOSED) offered.push_back(o.m_player);
+        const auto isOffered = [&offered](int id) {
+            return std::find(offered.begin(), offered.end(), id) != offered.end();
+        };
         for (int32_t id : expiring) {
             const Player& p = *PlayerById(id);
-            if (team.m_human || !KeepsPlayer(team, p) || FindOffer(id, team.m_id)) continue;
+            if (team.m_human || isOffered(id) || !KeepsPlayer(team, p, isOffered)) continue;
             g_contractOffers.push_back(MakeOffer(id, team, true));
+            offered.push_back(id);
         }
         if (team.m_human && !expiring.empty())
             PostToSideCoach(team.m_id, NEWS_CONTRACTS_EXPIRING, static_cast<int>(expiring.size()),
@@ -327,7 +342,7 @@ namespace {
 struct Suitor {
     Team* m_team = nullptr;
     CClubTerms m_terms;
-    int m_have[ROLES] = {};
+    SquadShape m_have;
     int m_approaches = 0;
     int m_pass = 0;
     size_t m_next = 0;
@@ -356,18 +371,24 @@ private:
     std::unordered_set<uint64_t> m_pairs;
 };
 
+constexpr int ROLE_PASSES = static_cast<int>(std::size(ROLE_SEARCH));
+
 // The next player the club wants: roles short of what a squad wants go
-// first, then the best left. Players passed over stay passed over, since a
-// club only comes to want fewer players; -1 when none is left.
-int NextTarget(Suitor& s, const std::vector<int32_t>& market, int hemisphere, const OpenOffers& open) {
-    for (; s.m_pass <= ROLES; ++s.m_pass, s.m_next = 0) {
-        const bool rolePass = s.m_pass < ROLES;
+// first, then the best left of the roles it has room for. Players passed
+// over stay passed over, since a club only comes to want fewer players;
+// -1 when none is left.
+int NextTarget(Suitor& s, const std::vector<int32_t>& market, const std::vector<uint8_t>& roles,
+               int hemisphere, const OpenOffers& open) {
+    for (; s.m_pass <= ROLE_PASSES; ++s.m_pass, s.m_next = 0) {
+        const bool rolePass = s.m_pass < ROLE_PASSES;
+        const SquadRole wanted = rolePass ? ROLE_SEARCH[s.m_pass] : SQUAD_ROLES;
         // A role the club has enough of passes over everyone left.
-        if (rolePass && s.m_have[s.m_pass] >= ROLE_WANTED[s.m_pass]) continue;
+        if (rolePass && s.m_have.m_count[wanted] >= ROLE_WANTED[wanted]) continue;
         for (; s.m_next < market.size(); ++s.m_next) {
             const int32_t id = market[s.m_next];
+            const SquadRole role = static_cast<SquadRole>(roles[s.m_next]);
+            if (rolePass ? role != wanted : !HasRoomFor(s.m_have, role)) continue;
             const Player& p = g_world.mv_players[id];
-            if (rolePass && !HasRole(p, s.m_pass)) continue;
             if (ClubIn(p, hemisphere) == s.m_team->m_id || open.Has(id, s.m_team->m_id)) continue;
             g_overseasCount = s.m_overseas;
             const int code = CanSign(p, s.m_terms, 1);
@@ -395,15 +416,15 @@ void Approach(Suitor& s, int32_t id, int hemisphere, std::vector<std::pair<int32
     if (owner && owner->m_human) {
         offer.m_countdown = std::max(offer.m_countdown, USER_ANSWER_DAYS);
         toUsers.emplace_back(id, s.m_team->m_id);
-    } else if (owner && KeepsPlayer(*owner, p) && !open.Has(id, owner->m_id)) {
+    } else if (owner && !open.Has(id, owner->m_id) &&
+               KeepsPlayer(*owner, p, [&](int other) { return open.Has(other, owner->m_id); })) {
         open.Add(MakeOffer(id, *owner, true));
     }
     open.Add(offer);
     --s.m_approaches;
     // An approach holds an overseas place until it is settled.
     if (!p.IsEligibleFor(s.m_team->m_country) && s.m_overseas >= 0) ++s.m_overseas;
-    for (int r = 0; r < ROLES; ++r)
-        if (HasRole(p, r)) ++s.m_have[r];
+    s.m_have.Add(p);
 }
 
 // The human coach hears once of the clubs that approached his player.
@@ -436,7 +457,10 @@ void FillSquadRoles(int hemisphere) {
         if (p.m_id > 0 && !p.m_retired && !p.m_retiring && !p.m_transferArranged &&
             SeasonsIn(p, hemisphere) <= 1 && UserCanAnswer(p, hemisphere))
             market.push_back(p.m_id);
-    RankByKey(market, [](int32_t id) { return g_world.mv_players[id].OverallRating(); });
+    RankByKey(market, [](int32_t id) { return RoleWorth(g_world.mv_players[id]); });
+    std::vector<uint8_t> roles;  // by place in the market
+    roles.reserve(market.size());
+    for (int32_t id : market) roles.push_back(static_cast<uint8_t>(RoleInSquad(g_world.mv_players[id])));
     std::vector<Suitor> suitors;
     for (Team& team : g_world.mv_teams) {
         if (team.m_human || HemisphereOf(team) != hemisphere) continue;
@@ -448,8 +472,7 @@ void FillSquadRoles(int hemisphere) {
             const Player* p = id > 0 ? PlayerById(id) : nullptr;
             if (!p || !StaysAfterWindow(team, *p)) continue;
             ++staying;
-            for (int r = 0; r < ROLES; ++r)
-                if (HasRole(*p, r)) ++s.m_have[r];
+            s.m_have.Add(*p);
         }
         int pending = 0;
         for (const ContractOffer& o : g_contractOffers)
@@ -468,7 +491,7 @@ void FillSquadRoles(int hemisphere) {
         any = false;
         for (Suitor& s : suitors) {
             if (s.m_approaches <= 0) continue;
-            const int id = NextTarget(s, market, hemisphere, open);
+            const int id = NextTarget(s, market, roles, hemisphere, open);
             if (id < 0) {
                 s.m_approaches = 0;
                 continue;

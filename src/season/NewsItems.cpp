@@ -418,6 +418,12 @@ void InboxMessage::Decline() {
         m_answer = "You broke off negotiations.";
     } else {
         m_answer = "You turned the job down.";
+        if (m_code == NEWS_JOB_OFFER)
+            for (const NewsLink& l : mv_links)
+                if (l.m_kind == LINK_CLUB || l.m_kind == LINK_COUNTRY) {
+                    JobOfferTurnedDown(l.m_value);
+                    break;
+                }
     }
 }
 

@@ -29,19 +29,26 @@ int FormStep(float form) {
 
 }  // namespace
 
+int32_t PlayerRoleIcon(const Player& p) {
+    const int d = PlayerBattingRating(p) - PlayerBowlingRating(p);
+    if (d > ROLE_MARGIN) return Opener(p) ? ICON_BATSMAN_OPENER : ICON_BATSMAN;
+    if (d < -ROLE_MARGIN) return Opener(p) ? ICON_BOWLER_OPENER : ICON_BOWLER;
+    return Opener(p) ? ICON_ALLROUNDER_OPENER : ICON_ALLROUNDER;
+}
+
 int32_t PlayerRoleIcon(int playerId) {
     const Player* p = PlayerById(playerId);
-    if (!p) return ICON_ALLROUNDER;
-    const int d = PlayerBattingRating(playerId) - PlayerBowlingRating(playerId);
-    if (d > ROLE_MARGIN) return Opener(*p) ? ICON_BATSMAN_OPENER : ICON_BATSMAN;
-    if (d < -ROLE_MARGIN) return Opener(*p) ? ICON_BOWLER_OPENER : ICON_BOWLER;
-    return Opener(*p) ? ICON_ALLROUNDER_OPENER : ICON_ALLROUNDER;
+    return p ? PlayerRoleIcon(*p) : ICON_ALLROUNDER;
+}
+
+int32_t PlayerRoleIconWithKeeper(const Player& p) {
+    if (p.m_keeper == KEEPER) return Opener(p) ? ICON_KEEPER_OPENER : ICON_KEEPER;
+    return PlayerRoleIcon(p);
 }
 
 int32_t PlayerRoleIconWithKeeper(int playerId) {
     const Player* p = PlayerById(playerId);
-    if (p && p->m_keeper == KEEPER) return Opener(*p) ? ICON_KEEPER_OPENER : ICON_KEEPER;
-    return PlayerRoleIcon(playerId);
+    return p ? PlayerRoleIconWithKeeper(*p) : ICON_ALLROUNDER;
 }
 
 int32_t BatFormIcon(int playerId) {

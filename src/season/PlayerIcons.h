@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "world/Player.h"
+
 namespace ravel {
 
 enum PlayerIcon : int32_t {
@@ -31,8 +33,10 @@ inline constexpr int ROLE_MARGIN = 15;
 // Role from the batting and bowling means; an unknown player is an
 // all-rounder.
 int32_t PlayerRoleIcon(int playerId);
+int32_t PlayerRoleIcon(const Player& player);
 // The same, but a wicket keeper (status 1) is a keeper whatever his skills.
 int32_t PlayerRoleIconWithKeeper(int playerId);
+int32_t PlayerRoleIconWithKeeper(const Player& player);
 // Form steps from best (14 to 20) to worst (below -18); a form above 20 or
 // not a number takes the middle step.
 int32_t BatFormIcon(int playerId);

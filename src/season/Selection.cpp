@@ -256,10 +256,13 @@ int PlayerBattingRating(int playerId) {
     return p ? PlayerBattingRating(*p) : 0;
 }
 
+int PlayerBowlingRating(const Player& player) {
+    return static_cast<int>(static_cast<float>(player.m_bowlSkill[0] + player.m_bowlSkill[1]) * 0.5f);
+}
+
 int PlayerBowlingRating(int playerId) {
     const Player* p = P(playerId);
-    if (!p) return 0;
-    return static_cast<int>(static_cast<float>(p->m_bowlSkill[0] + p->m_bowlSkill[1]) * 0.5f);
+    return p ? PlayerBowlingRating(*p) : 0;
 }
 
 bool CompareBattingRating(int a, int b) {

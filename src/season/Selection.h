@@ -36,6 +36,7 @@ inline constexpr float TURNING_PITCH = 6.7f;
 int PlayerBattingRating(const Player& player);
 int PlayerBattingRating(int playerId);
 // Mean of bowling skill and consistency, truncated; 0 for an unknown player.
+int PlayerBowlingRating(const Player& player);
 int PlayerBowlingRating(int playerId);
 
 // Ranking predicates over player ids: true when a goes before b.

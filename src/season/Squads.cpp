@@ -5,9 +5,11 @@
 
 #include "season/Coaches.h"
 #include "season/Contracts.h"
+#include "season/PlayerIcons.h"
 #include "season/Ranking.h"
 #include "season/Ratings.h"
 #include "season/Selection.h"
+#include "season/SquadRoles.h"
 #include "season/WorldStep.h"
 #include "world/PlayerGen.h"
 #include "world/Random.h"
@@ -25,6 +27,8 @@ constexpr int SQUAD_INJURY_LIMIT = 15;
 constexpr int TOUR_TEST_SQUAD = 16;
 // Players a national side needs to pick two squads from.
 constexpr int COUNTRY_POOL = 30;
+// The batting skills of the batting rating (the seventh is his scoring speed).
+constexpr int RATED_BATTING_SKILLS = 6;
 
 bool RetiredFrom(const Player& p, bool oneDay) {
     return p.m_retired || (oneDay ? p.m_retiredOdi : p.m_retiredTest);
@@ -292,15 +296,22 @@ void RebuildSquads() {
             if (team.m_xi[i] > 0 && !IsInClubSquad(team, team.m_xi[i])) team.m_xi[i] = -1;
 }
 
-int CreateYoungPlayer(int countryId, bool bowler, bool keeper) {
+int CreateYoungPlayer(int countryId, SquadRole role) {
     Player p;
     p.m_id = static_cast<int32_t>(g_world.mv_players.size());
     p.m_country = countryId;
+    const bool keeper = role == ROLE_KEEPER;
+    const bool bowler = role == ROLE_SEAMER || role == ROLE_SPINNER;
     p.m_keeper = keeper ? 1 : 0;
     p.m_batPosition = bowler ? 9 : 3;
     p.m_batHand = Rand() % 4 == 0 ? 1 : 0;
     p.m_bowlArm = Rand() % 5 == 0 ? 1 : 0;
-    p.m_bowlType = keeper ? 0 : (bowler ? Rand() % 6 + 1 : Rand() % 7);
+    // A batsman made for a side short of them does not bowl: a part-timer of
+    // a weak country bowls nearly as well as he bats.
+    p.m_bowlType = role == ROLE_SEAMER       ? Rand() % 4 + BOWL_FAST
+                   : role == ROLE_SPINNER    ? Rand() % 2 + BOWL_FINGER_SPIN
+                   : role == ROLE_ALLROUNDER ? Rand() % 6 + BOWL_FAST
+                                             : BOWL_NONE;
     p.m_fieldPosition = Rand() % 3;
     p.m_morale = 60;
     for (int k = 0; k < STATS_BLOCKS; ++k) {
@@ -317,6 +328,13 @@ int CreateYoungPlayer(int countryId, bool bowler, bool keeper) {
     // He grows to his countrymen's level like any newcomer: a random
     // potential would lift a weak country's pool or drain a strong one's.
     SetNewcomerPotential(made, EstablishedPlayers());
+    // A bowler bats as one: his batting, matched to a countryman's, may have
+    // come out near his bowling, and a side short of bowlers needs a bowler.
+    if ((role == ROLE_SEAMER || role == ROLE_SPINNER) && RoleInSquad(made) != role) {
+        const int over = PlayerBattingRating(made) - PlayerBowlingRating(made) + ROLE_MARGIN + 1;
+        for (int i = 0; i < RATED_BATTING_SKILLS; ++i)
+            made.m_batSkill[i] = std::max(made.m_batSkill[i] - over, 1);
+    }
     return made.m_id;
 }
 
@@ -333,7 +351,7 @@ void SignAtValue(int playerId, Team& team) {
 }
 
 // The players without a club in the hemisphere who may sign for one there,
-// best first; `mayPlay` narrows them.
+// best at their role first; `mayPlay` narrows them.
 template <class Filter>
 std::vector<int32_t> FreeAgents(int hemi, Filter mayPlay) {
     std::vector<int32_t> free;
@@ -341,7 +359,7 @@ std::vector<int32_t> FreeAgents(int hemi, Filter mayPlay) {
         if (p.m_id > 0 && !p.m_retired && !p.m_retiring && !p.m_transferArranged && ClubIn(p, hemi) <= 0 &&
             mayPlay(p))
             free.push_back(p.m_id);
-    RankByKey(free, [](int32_t id) { return g_world.mv_players[id].OverallRating(); });
+    RankByKey(free, [](int32_t id) { return RoleWorth(g_world.mv_players[id]); });
     return free;
 }
 
@@ -353,6 +371,129 @@ int AvailableCount(const Team& team) {
     }));
 }
 
+// The roles in turn of the new players made beyond the least a squad needs,
+// as a squad holds them.
+SquadRole RoleInTurn(int made) {
+    static constexpr SquadRole TURNS[] = {ROLE_BATSMAN, ROLE_SEAMER,  ROLE_BATSMAN,
+                                          ROLE_SEAMER,  ROLE_BATSMAN, ROLE_SPINNER};
+    return TURNS[static_cast<size_t>(made) % std::size(TURNS)];
+}
+
+// A role a side short of the least of one needs first, else the next in turn.
+SquadRole RoleToMake(const SquadShape& shape, int made) {
+    const SquadRole short_ = ShortRole(shape, ROLE_LEAST);
+    return short_ != SQUAD_ROLES ? short_ : RoleInTurn(made);
+}
+
+// A hemisphere's free agents as the clubs sign them: each one's role, and
+// whether he is a home player of a club's country, worked out once for the
+// clubs of one country at the first that looks.
+class CFreeAgents {
+public:
+    explicit CFreeAgents(std::vector<int32_t> ranked) : mv_ids(std::move(ranked)) {
+        mv_roles.reserve(mv_ids.size());
+        for (int32_t id : mv_ids)
+            mv_roles.push_back(static_cast<uint8_t>(RoleInSquad(g_world.mv_players[id])));
+    }
+
+    // The best one left of the role (SQUAD_ROLES: of any role the squad has
+    // room for), of the club's country or from abroad; he is taken. 0 for none.
+    int32_t Take(const Team& team, const SquadShape& shape, SquadRole role, bool home) {
+        KnowHomes(team.m_country);
+        const auto fits = [&](size_t i) {
+            const SquadRole his = static_cast<SquadRole>(mv_roles[i]);
+            return mv_ids[i] > 0 && (role == SQUAD_ROLES ? HasRoomFor(shape, his) : his == role);
+        };
+        if (home) {
+            for (size_t i : mv_homePlaces)
+                if (fits(i)) return TakeAt(i);
+        } else {
+            for (size_t i = 0; i < mv_ids.size(); ++i)
+                if (!mv_home[i] && fits(i)) return TakeAt(i);
+        }
+        return 0;
+    }
+
+private:
+    void KnowHomes(int country) {
+        if (mb_homesKnown && mi_homesCountry == country) return;
+        mv_home.assign(mv_ids.size(), 0);
+        mv_homePlaces.clear();
+        for (size_t i = 0; i < mv_ids.size(); ++i) {
+            if (mv_ids[i] <= 0 || !g_world.mv_players[mv_ids[i]].IsEligibleFor(country)) continue;
+            mv_home[i] = 1;
+            mv_homePlaces.push_back(i);
+        }
+        mb_homesKnown = true;
+        mi_homesCountry = country;
+    }
+
+    int32_t TakeAt(size_t i) {
+        const int32_t id = mv_ids[i];
+        mv_ids[i] = 0;
+        return id;
+    }
+
+    std::vector<int32_t> mv_ids;  // 0 once signed
+    std::vector<uint8_t> mv_roles;
+    std::vector<uint8_t> mv_home;
+    std::vector<size_t> mv_homePlaces;
+    bool mb_homesKnown = false;
+    int mi_homesCountry = 0;
+};
+
+// One club's top-up from the hemisphere's free agents.
+class CClubTopUp {
+public:
+    CClubTopUp(Team& team, CFreeAgents& free)
+        : m_team(team), m_free(free), m_shape(ShapeOf(team)), mi_count(SquadCount(team)) {}
+
+    // A computer club makes sure of the least of each role however full its
+    // squad: from home, from abroad while it has overseas places, else a new
+    // young player made for the role.
+    void LeastOfEachRole() {
+        for (SquadRole role;
+             (role = ShortRole(m_shape, ROLE_LEAST)) != SQUAD_ROLES && mi_count < SQUAD_SLOTS;) {
+            int32_t id = m_free.Take(m_team, m_shape, role, true);
+            if (!id && OverseasPlaceFree(m_team)) id = m_free.Take(m_team, m_shape, role, false);
+            Sign(id ? id : CreateYoungPlayer(m_team.m_country, role));
+        }
+    }
+
+    // Home players first, so that the club does not run into its overseas
+    // limit, up to `want`: a computer club the roles its squad is short of
+    // first, then the best left; abroad only up to the least it must have;
+    // then new young players.
+    void UpTo(int want) {
+        while (mi_count < want) {
+            const SquadRole role = m_team.m_human ? SQUAD_ROLES : ShortRole(m_shape, ROLE_WANTED);
+            int32_t id = role != SQUAD_ROLES ? m_free.Take(m_team, m_shape, role, true) : 0;
+            if (!id) id = m_free.Take(m_team, m_shape, SQUAD_ROLES, true);
+            if (!id) break;
+            Sign(id);
+        }
+        while (mi_count < MIN_CONTRACTED && OverseasPlaceFree(m_team)) {
+            const int32_t id = m_free.Take(m_team, m_shape, SQUAD_ROLES, false);
+            if (!id) break;
+            Sign(id);
+        }
+        for (int made = 0; mi_count < MIN_CONTRACTED; ++made)
+            Sign(CreateYoungPlayer(m_team.m_country, RoleToMake(m_shape, made)));
+    }
+
+private:
+    void Sign(int32_t id) {
+        SignAtValue(id, m_team);
+        m_shape.Add(g_world.mv_players[static_cast<size_t>(id)]);
+        ++mi_count;
+    }
+
+    Team& m_team;
+    CFreeAgents& m_free;
+    SquadShape m_shape;
+    int mi_count;
+};
+
 }  // namespace
 
 void SignCoverForEleven(Team& team) {
@@ -360,73 +501,39 @@ void SignCoverForEleven(Team& team) {
     int available = AvailableCount(team);
     if (available >= XI_PLAYERS) return;
     int room = SQUAD_SLOTS - SquadCount(team);
+    SquadShape shape = ShapeOf(team);
     const std::vector<int32_t> free =
         FreeAgents(HemisphereOf(team), [](const Player& p) { return p.AvailableToClub(); });
+    const auto sign = [&](int32_t id) {
+        SignAtValue(id, team);
+        shape.Add(g_world.mv_players[static_cast<size_t>(id)]);
+        ++available;
+        --room;
+    };
     // Home players first, then abroad while overseas places are free.
     for (bool home : {true, false}) {
         for (int32_t id : free) {
             if (available >= XI_PLAYERS || room <= 0 || (!home && !OverseasPlaceFree(team))) break;
-            if (g_world.mv_players[id].IsEligibleFor(team.m_country) != home) continue;
-            SignAtValue(id, team);
-            ++available;
-            --room;
+            const Player& p = g_world.mv_players[id];
+            // Cover for the day: any role but a third keeper.
+            const SquadRole role = RoleInSquad(p);
+            if (p.IsEligibleFor(team.m_country) != home || (role == ROLE_KEEPER && !HasRoomFor(shape, role)))
+                continue;
+            sign(id);
         }
     }
-    for (; available < XI_PLAYERS && room > 0; ++available, --room)
-        SignAtValue(CreateYoungPlayer(team.m_country, available % 2 == 1, false), team);
+    for (int made = 0; available < XI_PLAYERS && room > 0; ++made)
+        sign(CreateYoungPlayer(team.m_country, RoleToMake(shape, made)));
 }
 
 void TopUpTeamSquads() {
     for (int hemi : {HEMI_NORTH, HEMI_SOUTH}) {
-        std::vector<int32_t> free = FreeAgents(hemi, [](const Player&) { return true; });
-        // Whether each free agent is a home player of a club's country, by
-        // place in `free`, and the places of those who are: worked out once
-        // for the clubs of one country, at the first that needs players.
-        std::vector<uint8_t> home;
-        std::vector<size_t> homePlaces;
-        bool homesKnown = false;
-        int homesCountry = 0;
+        CFreeAgents free(FreeAgents(hemi, [](const Player&) { return true; }));
         for (Team& team : g_world.mv_teams) {
             if (HemisphereOf(team) != hemi) continue;
-            const int want = team.m_human ? MIN_CONTRACTED : TARGET_SQUAD;
-            int count = SquadCount(team);
-            if (count >= want) continue;
-            if (!homesKnown || homesCountry != team.m_country) {
-                home.assign(free.size(), 0);
-                homePlaces.clear();
-                for (size_t i = 0; i < free.size(); ++i) {
-                    if (free[i] <= 0 || !g_world.mv_players[free[i]].IsEligibleFor(team.m_country)) continue;
-                    home[i] = 1;
-                    homePlaces.push_back(i);
-                }
-                homesKnown = true;
-                homesCountry = team.m_country;
-            }
-            // Home players first: a club fills from its own country before it
-            // looks abroad, so it does not run into its overseas limit; and
-            // abroad only up to the least it must have.
-            for (size_t i : homePlaces) {
-                if (count >= want) break;
-                int32_t& id = free[i];
-                if (id <= 0) continue;
-                SignAtValue(id, team);
-                id = 0;
-                ++count;
-            }
-            for (size_t i = 0; i < free.size() && count < MIN_CONTRACTED; ++i) {
-                int32_t& id = free[i];
-                if (id <= 0 || home[i] || !OverseasPlaceFree(team)) continue;
-                SignAtValue(id, team);
-                id = 0;
-                ++count;
-            }
-            bool needKeeper = std::none_of(std::begin(team.m_squad), std::end(team.m_squad), [](int32_t id) {
-                return id > 0 && g_world.mv_players[id].m_keeper == 1;
-            });
-            for (; count < MIN_CONTRACTED; ++count) {
-                SignAtValue(CreateYoungPlayer(team.m_country, count % 2 == 1, needKeeper), team);
-                needKeeper = false;
-            }
+            CClubTopUp topUp(team, free);
+            if (!team.m_human) topUp.LeastOfEachRole();
+            topUp.UpTo(team.m_human ? MIN_CONTRACTED : TARGET_SQUAD);
         }
     }
 }
@@ -441,8 +548,8 @@ void TopUpCountryPlayers() {
             ++pool;
             if (p.m_keeper == 1) ++keepers;
         }
-        for (; pool < COUNTRY_POOL; ++pool) {
-            CreateYoungPlayer(c.m_id, pool % 2 == 1, keepers < 2);
+        for (int made = 0; pool < COUNTRY_POOL; ++pool, ++made) {
+            CreateYoungPlayer(c.m_id, keepers < 2 ? ROLE_KEEPER : RoleInTurn(made));
             ++keepers;
         }
     }

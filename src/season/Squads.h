@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "season/SquadRoles.h"
 #include "world/Player.h"
 #include "world/Records.h"
 
@@ -65,8 +66,10 @@ void RebuildSquads();
 extern int32_t g_squadRebuilds;
 // Every club below MIN_CONTRACTED signs the best free agents of its country,
 // then foreign ones while it has overseas places, then newly made young
-// players until it has MIN_CONTRACTED; computer clubs go on with free agents
-// of their country up to TARGET_SQUAD.
+// players until it has MIN_CONTRACTED; computer clubs first make sure of the
+// least of each role (ROLE_LEAST), however full their squad, and go on with
+// free agents of their country up to TARGET_SQUAD, the roles they want first.
+// No club takes a player of a role it has the most of (never a third keeper).
 void TopUpTeamSquads();
 // A computer club that cannot raise eleven players it can pick signs free
 // agents who can play (of its country, then foreign ones while it has overseas
@@ -75,9 +78,10 @@ void SignCoverForEleven(Team& team);
 // Every national side with too few players to pick two squads from gets newly
 // made players of its nationality.
 void TopUpCountryPlayers();
-// A new young player of the country appended to the player table, growing
-// to the level of an established countryman of his trade; his id.
-int CreateYoungPlayer(int countryId, bool bowler, bool keeper);
+// A new young player of the country appended to the player table, made for
+// the role (an all-rounder is a batsman who bowls a little), growing to the
+// level of an established countryman of his trade; his id.
+int CreateYoungPlayer(int countryId, SquadRole role);
 
 // National squads. Kinds 1, 3, 4 and 5 use the one-day list, 0 and 2 the
 // longer-format list; kind 0 has the first lock, 2 the second, 1 and 3 the third.

@@ -224,34 +224,73 @@ TEST_F(BoardsTest, StandingRisesWithSquadAndWealth) {
     EXPECT_GT(PostStanding(NORTH), 0.0f);
 }
 
-TEST_F(BoardsTest, AModestApplicantSuitsTheWeakerClubsOnly) {
+TEST_F(BoardsTest, AModestCoachSuitsTheWeakerClubsOnly) {
     struct Case {
         int club;
         bool offered;
-        int appointed;  // when the user does not apply
+        int appointed;  // when the user is not in the running
     };
     // The weaker clubs cannot draw the 60 or the 78; the stronger take the 78.
     const Case cases[] = {
         {1300, true, 42}, {1301, true, 42}, {1302, true, 60}, {1303, false, 78}, {1304, false, 78}};
+    // The user applies, or is out of work without applying (the boards
+    // approach him unasked), or there is no user.
+    enum Mode { APPLIES, OUT_OF_WORK, NO_USER };
     for (const Case& c : cases) {
-        for (const bool applies : {true, false}) {
-            SCOPED_TRACE(testing::Message()
-                         << "club " << c.club << (applies ? " with" : " without") << " the user");
+        for (const Mode mode : {APPLIES, OUT_OF_WORK, NO_USER}) {
+            SCOPED_TRACE(testing::Message() << "club " << c.club << " mode " << mode);
             TearDown();
             SetUp();
             LeaveClubJob(*StaffMemberById(TeamById(c.club)->m_coach));
             g_userCoaches[0].mv_pending.clear();
-            if (applies)
-                ApplyForJob(*TeamById(c.club), USER);
-            else
-                g_userCoaches.clear();  // no unasked offer either
+            if (mode == APPLIES) ApplyForJob(*TeamById(c.club), USER);
+            if (mode == NO_USER) g_userCoaches.clear();
             const bool offered = OfferedToUser(c.club);
-            EXPECT_EQ(offered, applies && c.offered);
+            EXPECT_EQ(offered, mode != NO_USER && c.offered);
             if (!offered) {
                 EXPECT_EQ(TeamById(c.club)->m_coach, c.appointed);
             }
         }
     }
+}
+
+TEST_F(BoardsTest, TurningAnOfferDownLetsTheBoardAppointAtOnce) {
+    LeaveClubJob(*StaffMemberById(TeamById(1300)->m_coach));
+    ASSERT_TRUE(OfferedToUser(1300));
+    UserCoach& me = g_userCoaches[0];
+    const GameDate& today = g_cricket.m_date;
+    me.DeliverPendingNews(today.m_day, today.m_month, today.m_year);
+    const auto offer = std::find_if(me.mv_inbox.begin(), me.mv_inbox.end(),
+                                    [](const InboxMessage& m) { return m.m_code == NEWS_JOB_OFFER; });
+    ASSERT_NE(offer, me.mv_inbox.end());
+    EXPECT_STREQ(offer->DeclineButtonText(), "Turn job down");
+    offer->Decline();
+    EXPECT_EQ(TeamById(1300)->m_coach, 42) << "the best free coach the club could draw";
+    EXPECT_EQ(StaffMemberById(USER)->m_clubJob, 0);
+}
+
+// A post the job lists show falls vacant: news for the human coaches out of a
+// job of its kind, not for those in one, nor when a coach is replaced.
+TEST_F(BoardsTest, AVacancyIsNewsForCoachesOutOfWork) {
+    UserCoach& employed = AddHumanCoach(USER + 1);
+    AppointCoach(*TeamById(1304), USER + 1);
+    (void)employed;
+    for (UserCoach& u : g_userCoaches) u.mv_pending.clear();
+    auto heard = [](int coach, int side) {
+        const UserCoach* u = UserCoachOf(coach);
+        return std::any_of(u->mv_pending.begin(), u->mv_pending.end(), [side](const PendingNewsItem& item) {
+            return (item.m_code == NEWS_COACH_LEFT || item.m_code == NEWS_COACH_SACKED) &&
+                   item.LinkValue(LINK_CLUB) == side;
+        });
+    };
+    AppointCoach(*TeamById(1301), 60);  // replaces the coach: no vacancy
+    EXPECT_FALSE(heard(USER, 1301));
+    LeaveClubJob(*StaffMemberById(TeamById(1300)->m_coach));
+    EXPECT_TRUE(heard(USER, 1300));
+    EXPECT_FALSE(heard(USER + 1, 1300)) << "he has a club job";
+    TeamById(1302)->m_jobSecurity = SACK_SECURITY - 1.0f;
+    MoveComputerCoaches();
+    EXPECT_TRUE(heard(USER, 1302)) << "a sacking";
 }
 
 TEST_F(BoardsTest, AClubNoFreeCoachWouldJoinBringsOnItsOwn) {

@@ -2,6 +2,8 @@
 // offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CareersWorld.h"
 #include "season/Finance.h"
 #include "world/Random.h"
@@ -211,6 +213,32 @@ TEST_F(ContractsTest, ReleaseKeepsSixteenAndValuablePlayers) {
 
     EXPECT_EQ(ReleaseFromContract(g_world.mv_players[2].m_id, HEMI_NORTH), RELEASE_DONE);
     EXPECT_EQ(ReleaseFromContract(g_world.mv_players[3].m_id, HEMI_NORTH), RELEASE_TOO_FEW);
+}
+
+// A computer club renews the players its roles need, however low the overall
+// rating of a bowler who bats little, and never a keeper beyond the second.
+TEST_F(ContractsTest, AComputerClubRenewsThePlayersItsRolesNeed) {
+    SetDay(362, 1);
+    AddClub(1300, NORTH);
+    auto inLastSeason = [](Player& p) -> Player& {
+        p.m_northSeasons = 1;
+        return p;
+    };
+    for (int i = 0; i < 10; ++i) AddRated(NORTH, 1300, 75, 20, BOWL_NONE).m_northSeasons = 3;
+    for (int i = 0; i < 4; ++i) AddRated(NORTH, 1300, 20, 60, BOWL_FAST).m_northSeasons = 3;
+    for (int i = 0; i < 2; ++i) AddRated(NORTH, 1300, 50, 5, BOWL_NONE, 1).m_northSeasons = 3;
+    const int spinner = inLastSeason(AddRated(NORTH, 1300, 15, 50, BOWL_FINGER_SPIN)).m_id;
+    const int thirdKeeper = inLastSeason(AddRated(NORTH, 1300, 60, 5, BOWL_NONE, 1)).m_id;
+    const int weakBatsman = inLastSeason(AddRated(NORTH, 1300, 40, 20, BOWL_NONE)).m_id;
+    ReviewExpiringContracts(HEMI_NORTH);
+    auto renewed = [](int id) {
+        return std::any_of(g_contractOffers.begin(), g_contractOffers.end(), [id](const ContractOffer& o) {
+            return o.m_player == id && o.m_team == 1300 && o.m_renewal == 1;
+        });
+    };
+    EXPECT_TRUE(renewed(spinner)) << "its only spinner";
+    EXPECT_FALSE(renewed(thirdKeeper)) << "a third keeper, better than the two it has";
+    EXPECT_FALSE(renewed(weakBatsman)) << "an eleventh batsman below the squad's worth";
 }
 
 TEST_F(ContractsTest, ReplyCountdownByState) {

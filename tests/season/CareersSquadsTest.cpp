@@ -6,6 +6,7 @@
 
 #include "CareersWorld.h"
 #include "season/Selection.h"
+#include "season/SquadRoles.h"
 
 namespace ravel {
 
@@ -321,10 +322,23 @@ TEST_F(SquadsTest, RebuildFollowsTheClubFieldsOfEachHemisphere) {
 
 TEST_F(SquadsTest, TopUpReachesSixteenWithFreeAgentsThenYoungPlayers) {
     SetDay(362, 40);  // the window has shut
-    AddClubWithSquad(1300, NORTH, 3, 2);
-    AddClubWithSquad(1001, SOUTH, 20, 2);
+    AddClubWithSquad(1300, NORTH, 3, 2).m_human = 1;
+    // The southern club holds the least of each role: a keeper, batsmen,
+    // seamers and a spinner.
+    Team& southern = AddClubWithSquad(1001, SOUTH, 20, 2);
+    for (int i = 0; i < 20; ++i) {
+        Player& p = g_world.mv_players[static_cast<size_t>(southern.m_squad[i])];
+        p.m_keeper = i == 0 ? 1 : 0;
+        if (i >= 1 && i <= 6) p.m_bowlType = BOWL_NONE;
+        if (i >= 7 && i <= 11) std::fill(std::begin(p.m_batSkill), std::end(p.m_batSkill), 20);
+        if (i >= 7 && i <= 10) p.m_bowlType = BOWL_FAST;
+        if (i == 11) p.m_bowlType = BOWL_FINGER_SPIN;
+        if (i >= 12) p.m_bowlType = BOWL_MEDIUM;
+    }
     const int home = AddCricketer(NORTH, 0, 0, 60).m_id;
-    const int abroad = AddCricketer(SOUTH, 0, 0, 90).m_id;
+    Player& batsman = AddCricketer(SOUTH, 0, 0, 90);
+    batsman.m_bowlType = BOWL_NONE;  // a role the southern club has room for
+    const int abroad = batsman.m_id;
     TopUpTeamSquads();
     const Team& north = *TeamById(1300);
     EXPECT_EQ(SquadCount(north), MIN_CONTRACTED);
@@ -351,6 +365,49 @@ TEST_F(SquadsTest, TopUpReachesSixteenWithFreeAgentsThenYoungPlayers) {
     EXPECT_EQ(SquadCount(south), 21);
     EXPECT_TRUE(IsInClubSquad(south, abroad));
     EXPECT_FALSE(IsInClubSquad(south, home));
+}
+
+// A computer club makes sure of the least of each role however full its squad:
+// free agents of the role first, then young players made for it; and it takes
+// no third keeper, however good the free one.
+TEST_F(SquadsTest, TopUpGivesAComputerClubTheLeastOfEachRole) {
+    SetDay(362, 40);
+    AddClub(1300, NORTH);
+    for (int i = 0; i < TARGET_SQUAD; ++i) AddRated(NORTH, 1300, 60, 20, BOWL_NONE);
+    // A club of the roles it wants, two short of its full squad.
+    AddClub(1301, NORTH);
+    for (int i = 0; i < 2; ++i) AddRated(NORTH, 1301, 45, 5, BOWL_NONE, 1);
+    for (int i = 0; i < 7; ++i) AddRated(NORTH, 1301, 60, 20, BOWL_NONE);
+    for (int i = 0; i < 2; ++i) AddRated(NORTH, 1301, 50, 50, BOWL_MEDIUM);
+    for (int i = 0; i < 6; ++i) AddRated(NORTH, 1301, 20, 60, BOWL_FAST);
+    for (int i = 0; i < 3; ++i) AddRated(NORTH, 1301, 20, 60, BOWL_FINGER_SPIN);
+    // The free agents: two keepers better than anyone, two seamers, no
+    // spinner, and batsmen enough to fill the second club.
+    const int keeper = AddRated(NORTH, 0, 90, 5, BOWL_NONE, 1).m_id;
+    const int otherKeeper = AddRated(NORTH, 0, 85, 5, BOWL_NONE, 1).m_id;
+    const int seamers[] = {AddRated(NORTH, 0, 20, 55, BOWL_FAST).m_id,
+                           AddRated(NORTH, 0, 20, 50, BOWL_MEDIUM).m_id};
+    for (int i = 0; i < 10; ++i) AddRated(NORTH, 0, 50, 20, BOWL_NONE);
+    const size_t before = g_world.mv_players.size();
+    TopUpTeamSquads();
+
+    const Team& short_ = *TeamById(1300);
+    const SquadShape shape = ShapeOf(short_);
+    EXPECT_FALSE(LacksRole(shape));
+    EXPECT_EQ(shape.m_count[ROLE_KEEPER], 1);
+    EXPECT_EQ(shape.m_count[ROLE_SEAMER], ROLE_LEAST[ROLE_SEAMER]);
+    EXPECT_EQ(shape.m_count[ROLE_SPINNER], ROLE_LEAST[ROLE_SPINNER]);
+    EXPECT_TRUE(IsInClubSquad(short_, keeper)) << "the best free keeper";
+    for (int id : seamers) EXPECT_TRUE(IsInClubSquad(short_, id)) << "free seamers before new ones";
+    // Two seamers and a spinner the market could not give were made for it.
+    EXPECT_EQ(g_world.mv_players.size(), before + 3);
+    for (size_t id = before; id < g_world.mv_players.size(); ++id)
+        EXPECT_TRUE(IsInClubSquad(short_, static_cast<int>(id))) << id;
+
+    const Team& keepers = *TeamById(1301);
+    EXPECT_EQ(SquadCount(keepers), TARGET_SQUAD);
+    EXPECT_FALSE(IsInClubSquad(keepers, otherKeeper)) << "a third keeper";
+    EXPECT_EQ(ShapeOf(keepers).m_count[ROLE_KEEPER], 2);
 }
 
 TEST_F(SquadsTest, WorldCompletionGivesCountriesAPoolAndSidesTheirElevens) {

@@ -14,6 +14,7 @@
 #include "season/Finance.h"
 #include "season/Fitness.h"
 #include "season/NewsItems.h"
+#include "season/SquadRoles.h"
 
 namespace ravel {
 
@@ -66,7 +67,7 @@ protected:
 
 }  // namespace
 
-TEST_F(WindowTest, EveryClubKeepsSixteenContractedPlayersAndACoach) {
+TEST_F(WindowTest, EveryClubKeepsSixteenContractedPlayersItsRolesAndACoach) {
     std::map<int, int> clubBefore;
     for (const Player& p : g_world.mv_players) clubBefore[p.m_id] = p.m_northClub;
     SetDay(362, 0);
@@ -89,6 +90,11 @@ TEST_F(WindowTest, EveryClubKeepsSixteenContractedPlayersAndACoach) {
             if (SeasonsIn(p, hemi) >= 1) ++contracted;
         }
         EXPECT_GE(contracted, MIN_CONTRACTED) << team.m_id;
+        // Squads of all-rounders, a keeper each: the computer's clubs come
+        // out of the window with a squad a captain can pick from.
+        if (!team.m_human) {
+            EXPECT_FALSE(LacksRole(ShapeOf(team))) << team.m_id;
+        }
         EXPECT_GT(team.m_coach, 0) << team.m_id;
         EXPECT_NE(StaffMemberById(team.m_coach), nullptr) << team.m_id;
     }
@@ -157,6 +163,12 @@ TEST_F(WindowTest, TheContractsHeadlineCountsThePlayersTheStoryNames) {
 
 TEST_F(WindowTest, ApproachesNameEveryBidderAndWaitForTheUsersAnswer) {
     SetDay(362, 0);
+    // The user's players in their last season are batsmen, a role the clubs
+    // have room for (of all-rounders they hold more than they want).
+    for (int32_t id : LastSeasonPlayers(*TeamById(1300))) {
+        Player& p = g_world.mv_players[static_cast<size_t>(id)];
+        if (p.m_keeper != 1) p.m_bowlType = BOWL_NONE;
+    }
     while (g_cricket.m_date.m_dayOfSeason <= 14) RunDay();  // the clubs approach on day 14
     std::vector<int32_t> approached;
     for (const InboxMessage& m : g_userCoaches[0].mv_inbox) {

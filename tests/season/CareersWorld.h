@@ -2,6 +2,7 @@
 // country 2 and southern clubs of country 1, players with contracts.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 
 #include "SeasonWorld.h"
@@ -65,6 +66,18 @@ protected:
             AddToClubSquad(*team, id);
         }
         return g_world.mv_players[id];
+    }
+
+    // A cricketer of a role: six batting skills `bat`, four bowling skills
+    // `bowl`, the keeping skills of a keeper (status 1) or of none.
+    static Player& AddRated(int country, int club, int bat, int bowl, int bowlType, int keeper = 0) {
+        Player& p = AddCricketer(country, club, 2);
+        std::fill(std::begin(p.m_batSkill), std::end(p.m_batSkill), bat);
+        std::fill(std::begin(p.m_bowlSkill), std::end(p.m_bowlSkill), bowl);
+        p.m_bowlType = bowlType;
+        p.m_keeper = keeper;
+        p.m_keepSkill[0] = p.m_keepSkill[1] = keeper == 1 ? 70 : 5;
+        return p;
     }
 
     // A club with a full squad of contracted players.

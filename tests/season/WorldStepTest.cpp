@@ -617,7 +617,7 @@ TEST_F(WorldStep, NewPlayersGrowToTheirCountrysLevel) {
         }
         int id = 0;
         if (c.filler) {
-            id = CreateYoungPlayer(3, c.bowler, false);
+            id = CreateYoungPlayer(3, c.bowler ? ROLE_SEAMER : ROLE_BATSMAN);
         } else {
             Player& old = AddPlayer();
             old.m_country = 3;

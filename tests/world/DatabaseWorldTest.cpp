@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "DbTestSupport.h"
 #include "FileSizeLimit.h"
@@ -517,21 +518,56 @@ TEST_F(BuiltWorld, RecordsHoldTheHistoryBeforeTheFirstSeason) {
                     << table.m_kind << " " << section;
         }
     }
-    // Where the marks stood: a Test total in the 900s, one in the 20s, an
-    // innings near 400, all ten wickets in a first-class innings.
+    // Where the marks stood in April 2006, as hard to beat as the real ones: a
+    // Test total in the 900s, one in the 20s, an innings near 400, all ten
+    // wickets in a first-class innings, one-day totals of 430 and more, one
+    // of them made chasing, and a one-day match of over 850 runs.
     struct Mark {
         int kind, section, atLeast, atMost;
     };
     const Mark marks[] = {
-        {RECORDS_TEST, REC_HIGHEST_TOTAL, 900, 999},     {RECORDS_TEST, REC_LOWEST_TOTAL, 20, 29},
-        {RECORDS_TEST, REC_HIGHEST_SCORE, 375, 410},     {RECORDS_FIRST_CLASS, REC_HIGHEST_SCORE, 450, 510},
-        {RECORDS_FIRST_CLASS, REC_BEST_BOWLING, 10, 10}, {RECORDS_ODI, REC_HIGHEST_SCORE, 180, 199},
-        {RECORDS_ODI, REC_HIGHEST_TOTAL, 400, 450},      {RECORDS_LIST_A, REC_HIGHEST_SCORE, 220, 280},
+        {RECORDS_TEST, REC_HIGHEST_TOTAL, 900, 999},
+        {RECORDS_TEST, REC_LOWEST_TOTAL, 20, 29},
+        {RECORDS_TEST, REC_HIGHEST_SCORE, 375, 410},
+        {RECORDS_TEST, REC_HIGHEST_FOURTH_INNINGS, 400, 430},
+        {RECORDS_FIRST_CLASS, REC_HIGHEST_SCORE, 450, 510},
+        {RECORDS_FIRST_CLASS, REC_BEST_BOWLING, 10, 10},
+        {RECORDS_ODI, REC_HIGHEST_SCORE, 180, 199},
+        {RECORDS_ODI, REC_HIGHEST_TOTAL, 430, 450},
+        {RECORDS_ODI, REC_HIGHEST_FOURTH_INNINGS, 430, 450},
+        {RECORDS_ODI, REC_HIGHEST_AGGREGATE, 850, 899},
+        {RECORDS_ODI, REC_LOWEST_TOTAL, 30, 40},
+        {RECORDS_LIST_A, REC_HIGHEST_SCORE, 220, 280},
+        {RECORDS_LIST_A, REC_HIGHEST_FOURTH_INNINGS, 430, 450},
+        {RECORDS_LIST_A, REC_HIGHEST_AGGREGATE, 850, 899},
     };
     for (const Mark& m : marks) {
         const int value = g_world.mv_records[static_cast<size_t>(m.kind - 1)].Section(m.section)[0].m_value;
         EXPECT_GE(value, m.atLeast) << m.kind << " " << m.section;
         EXPECT_LE(value, m.atMost) << m.kind << " " << m.section;
+    }
+}
+
+// A Test is a first-class match and a one-day international a List A one: no
+// mark of theirs beats the wider table's.
+TEST_F(BuiltWorld, NoTestOrOneDayInternationalMarkBeatsItsWiderTable) {
+    for (const auto& [narrow, wide] :
+         {std::pair{RECORDS_TEST, RECORDS_FIRST_CLASS}, {RECORDS_ODI, RECORDS_LIST_A}}) {
+        const RecordsTable& n = g_world.mv_records[static_cast<size_t>(narrow - 1)];
+        const RecordsTable& w = g_world.mv_records[static_cast<size_t>(wide - 1)];
+        for (int i = 0; i < RECORD_SECTIONS; ++i) {
+            const int section = RecordsTable::SectionCode(i);
+            const std::vector<RecordEntry>& rows = n.mv_sections[i];
+            // A partnership is the best of its wicket; another section's best is its first entry.
+            const size_t marks = section == REC_PARTNERSHIPS ? rows.size() : std::min<size_t>(rows.size(), 1);
+            for (size_t k = 0; k < marks; ++k) {
+                if (IsEmptyRecord(rows[k])) continue;
+                RecordsTable wider = w;
+                const int rank = InsertRecord(wider, section, rows[k]);
+                EXPECT_TRUE(rank < 0 || (section != REC_PARTNERSHIPS && rank > 0))
+                    << narrow << " " << section << " entry " << k << " beats the wider table";
+            }
+        }
     }
 }
 

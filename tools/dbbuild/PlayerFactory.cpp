@@ -407,11 +407,13 @@ void AwardCaps(const std::vector<Made>& made) {
     }
 }
 
-// Each English county signs one player from abroad for the summer.
+// Each English county signs one player from abroad for the summer: a batsman
+// or a bowler, beside the two keepers of its own.
 void SignOverseasPlayers(const std::vector<Made>& made) {
     std::vector<int> pool;
     for (const Player& p : g_world.mv_players)
-        if (p.m_southClub > 0 && p.m_country != 2 && p.m_country <= 8) pool.push_back(p.m_id);
+        if (p.m_southClub > 0 && p.m_country != 2 && p.m_country <= 8 && p.m_keeper != 1)
+            pool.push_back(p.m_id);
     std::stable_sort(pool.begin(), pool.end(),
                      [&](int a, int b) { return made[a].m_quality > made[b].m_quality; });
     // Past the national stars: counties get good players their boards release.

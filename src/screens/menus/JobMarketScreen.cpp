@@ -19,8 +19,6 @@ namespace ravel {
 
 namespace {
 
-constexpr int NATIONAL_POSTS = 10;    // the first countries of the table have coaching posts
-constexpr int LAST_CLUB_POST = 3000;  // clubs from here on have none
 constexpr int ROW_TOP = 165;
 
 float SecurityOf(int sideId) {
@@ -68,11 +66,11 @@ void RenderCoachRow(int position, int y) {
 
 std::vector<int32_t> CollectVacantJobs() {
     std::vector<int32_t> jobs;
-    const size_t countries = std::min<size_t>(NATIONAL_POSTS, g_world.mv_countries.size());
+    const size_t countries = std::min<size_t>(LISTED_NATIONAL_POSTS, g_world.mv_countries.size());
     for (size_t i = 0; i < countries; ++i)
         if (g_world.mv_countries[i].m_coach < 1) jobs.push_back(g_world.mv_countries[i].m_id);
     for (const Team& t : g_world.mv_teams)
-        if (t.m_id < LAST_CLUB_POST && t.m_coach < 1) jobs.push_back(t.m_id);
+        if (t.m_id < LISTED_CLUBS_BELOW && t.m_coach < 1) jobs.push_back(t.m_id);
     return jobs;
 }
 
@@ -97,9 +95,9 @@ void CJobMarketScreen::BuildJobLists() {
         return;
     }
     for (const Team& t : g_world.mv_teams)
-        if (t.m_id < LAST_CLUB_POST && t.m_jobSecurity < SECURE_JOB) mv_jobs.push_back(t.m_id);
+        if (t.m_id < LISTED_CLUBS_BELOW && t.m_jobSecurity < SECURE_JOB) mv_jobs.push_back(t.m_id);
     for (const Country& c : g_world.mv_countries)
-        if (c.m_id <= NATIONAL_POSTS && c.m_jobSecurity < SECURE_JOB) mv_jobs.push_back(c.m_id);
+        if (c.m_id <= LISTED_NATIONAL_POSTS && c.m_jobSecurity < SECURE_JOB) mv_jobs.push_back(c.m_id);
     std::stable_sort(mv_jobs.begin(), mv_jobs.end(),
                      [](int32_t a, int32_t b) { return SecurityOf(a) < SecurityOf(b); });
 }

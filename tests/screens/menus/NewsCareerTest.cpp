@@ -60,16 +60,21 @@ protected:
         return all;
     }
     // Continue from wherever the day has led until the club's first match
-    // day has begun, or until an answer is asked for on the news page; false
-    // when neither comes.
+    // day has begun, or (when stopAtOffer) until an answer is asked for on
+    // the news page; false when neither comes.
     bool ContinueUntil(int clubId, bool stopAtOffer) {
         for (int clicks = 0; clicks < 600; ++clicks) {
             if (g_cricket.m_dayPhase == DAY_PHASE_START &&
                 g_cricket.m_date.m_dayOfSeason >= FirstFixtureDay(clubId))
                 return true;
-            if (stopAtOffer && m_game->m_screenId == SCREEN_NEWS && News().m_btnPositive &&
-                News().m_btnPositive->mb_visible)
-                return true;
+            if (m_game->m_screenId == SCREEN_NEWS && News().m_btnPositive &&
+                News().m_btnPositive->mb_visible) {
+                if (stopAtOffer) return true;
+                // A letter the day waits on (an agent's demand the club's
+                // last coach left open): he turns it down.
+                Click(News().m_btnNegative);
+                continue;
+            }
             Click(SB::s_btnContinue);
         }
         return false;
