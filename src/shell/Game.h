@@ -10,6 +10,8 @@
 #include "shell/Screens.h"
 #include "shell/Skin.h"
 #include "shell/gui/Control.h"
+#include "shell/gui/MessageBox.h"
+#include "shell/gui/SideBar.h"
 #include "shell/platform/Font.h"
 #include "shell/platform/Sprite.h"
 #include "world/Services.h"
@@ -94,6 +96,14 @@ public:
     void NavigateHistory(int direction);
     // Back and Forward buttons enabled as their histories allow.
     void UpdateHistoryButtons();
+
+    // The side bar and the message box of the run.
+    CSideBar& SideBar() { return m_sideBarControls; }
+    CMessageBox& MessageBox() { return m_messageBox; }
+    // What the shell keeps of a career goes back to a fresh run's, with the
+    // screens' own (CDayScreenServices::ResetScreens): no history to go back
+    // along, the side bar as built, no message waiting.
+    void ResetShellState();
 
     int32_t m_screenId = 0;
     bool m_running = false;
@@ -181,6 +191,9 @@ public:
 
 private:
     int m_graphicsCount = 0;  // CreateGraphics minus ReleaseGraphics
+    // After the side-bar list, so that they leave it before it goes.
+    CSideBar m_sideBarControls;
+    CMessageBox m_messageBox;
 };
 
 extern CGame* g_game;

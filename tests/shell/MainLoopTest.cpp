@@ -167,8 +167,8 @@ TEST_F(MainLoopTest, TheCloseBoxAsksAndTheAnswerDecides) {
         m_game->ChangeScreen(c.screen);
         m_system->HeadlessInput()->Close();
         TickWith(0, 0, false);  // the question is queued, then shown
-        ASSERT_TRUE(MessageBoxOpen());
-        EXPECT_EQ(CSideBar::s_pendingQuestion, QUESTION_EXIT);
+        ASSERT_TRUE(TheMessageBox().IsOpen());
+        EXPECT_EQ(TheSideBar().m_pendingQuestion, QUESTION_EXIT);
         // Nothing else happens while the box is open.
         const int updates = ScreenLog::s_updates;
         AnswerMessageBox(c.yes ? CMessageBox::YES : CMessageBox::NO);
@@ -178,12 +178,12 @@ TEST_F(MainLoopTest, TheCloseBoxAsksAndTheAnswerDecides) {
             EXPECT_FALSE(m_game->m_running);
             EXPECT_EQ(m_game->m_screenId, SCREEN_START_MENU);
             EXPECT_EQ(m_game->PlayPass(), LoopPass::ENDED);
-            CMessageBox::s_dialog->Close();  // the box is left as the game ended
+            TheMessageBox().Dialog()->Close();  // the box is left as the game ended
             continue;
         }
-        EXPECT_FALSE(MessageBoxOpen());
+        EXPECT_FALSE(TheMessageBox().IsOpen());
         EXPECT_TRUE(m_game->m_running);
-        EXPECT_EQ(CSideBar::s_pendingQuestion, QUESTION_NONE);
+        EXPECT_EQ(TheSideBar().m_pendingQuestion, QUESTION_NONE);
         EXPECT_EQ(m_game->m_screenId, c.screen);
     }
 }

@@ -20,8 +20,6 @@ namespace ravel {
 
 namespace {
 
-using SB = CSideBar;
-
 constexpr uint32_t BAR_GREY = 0xff787878u;
 constexpr int BAR_LEFT = 208, BAR_TOP = 685, BAR_RIGHT = 1004, BAR_BOTTOM = 690;
 constexpr int NEWS_DATE_X = 220, NEWS_TEXT_X = 350, NEWS_TOP = 230, NEWS_LINE = 20;
@@ -58,11 +56,12 @@ bool UserSidePlaysToday() {
 }
 
 void RestoreSideBarAfterAutoSim() {
+    CSideBar& bar = g_game->SideBar();
     for (CButton* button :
-         {SB::s_btnExit, SB::s_btnContinue, SB::s_btnOptions, SB::s_btnMain, SB::s_btnWorldCricket,
-          SB::s_btnCompetitions, SB::s_btnPlayerSearch, SB::s_btnJobs})
+         {bar.m_btnExit, bar.m_btnContinue, bar.m_btnOptions, bar.m_btnMain, bar.m_btnWorldCricket,
+          bar.m_btnCompetitions, bar.m_btnPlayerSearch, bar.m_btnJobs})
         SetButton(button, true);
-    if (CButton* squad = SB::s_btnSquad) {
+    if (CButton* squad = bar.m_btnSquad) {
         const StaffMember* coach = CurrentUserStaff();
         const int32_t national = coach ? coach->m_nationalJob : 0;
         const int32_t club = coach ? coach->m_clubJob : 0;
@@ -79,8 +78,8 @@ void RestoreSideBarAfterAutoSim() {
             squad->SetCaption(team ? team->m_name : "");
         }
     }
-    SetButton(SB::s_btnBack, false);
-    SetButton(SB::s_btnForward, false);
+    SetButton(bar.m_btnBack, false);
+    SetButton(bar.m_btnForward, false);
 }
 
 bool CAutoSimScreen::StopReached() const {
@@ -93,7 +92,7 @@ bool CAutoSimScreen::StopReached() const {
 
 void CAutoSimScreen::Enter() {
     CGame& game = *g_game;
-    HoldSideBar();
+    game.SideBar().Hold();
     game.mb_screenFrame = 1;
     // The days run here make every earlier page stale: there is no way back,
     // and this screen is no place to come back to.
@@ -123,7 +122,7 @@ void CAutoSimScreen::Tick() {
         StopAndShowNews();
         return;
     }
-    if (MessageBoxOpen()) return;
+    if (g_game->MessageBox().IsOpen()) return;
     int message = -1;
     if (FindUnansweredMessage(&message)) {
         // The day cannot start until he answers: the news page shows the
@@ -193,7 +192,7 @@ void CAutoSimScreen::Render() {
 
 void CAutoSimScreen::Leave() {
     // However the screen is left, the side bar is a running career's again.
-    LetGoSideBar();
+    g_game->SideBar().LetGo();
     RestoreSideBarAfterAutoSim();
     if (g_system->mp_controlList) g_system->mp_controlList->mv_controls.clear();
 }

@@ -52,7 +52,7 @@ void CContractScreen::FitOfferButton() {
 
 void CContractScreen::Enter() {
     g_game->mb_screenFrame = 1;
-    HoldSideBar();
+    g_game->SideBar().Hold();
     const StaffMember* user = CurrentUserStaff();
     const Team* club = user && user->m_clubJob > 0 ? TeamById(user->m_clubJob) : nullptr;
     m_allowance = club ? std::max(0, AvailableWageBudget(*club, m_kept.player)) : 0;
@@ -138,7 +138,7 @@ void CContractScreen::Render() {
 }
 
 void CContractScreen::Leave() {
-    LetGoSideBar();
+    g_game->SideBar().LetGo();
     m_controls.Free();
     m_btnWageUp = m_btnWageDown = m_btnLengthUp = m_btnLengthDown = nullptr;
     m_btnCancel = m_btnOffer = nullptr;

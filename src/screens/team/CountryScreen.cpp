@@ -16,7 +16,6 @@
 #include "shell/gui/ComboBox.h"
 #include "shell/gui/Dialog.h"
 #include "shell/gui/EditBox.h"
-#include "shell/gui/MessageBox.h"
 #include "shell/gui/PopupMenu.h"
 #include "shell/gui/ScrollBar.h"
 #include "shell/platform/System.h"
@@ -164,7 +163,7 @@ void CC::OfferSquadMenu(bool pool) {
     CPopupMenu& menu = *m_menuSquad;
     const Country* country = CountryById(Side());
     if (!country || !country->m_human || !UserIsCoach() || SquadLocked()) return;
-    if (menu.m_menuState != MENU_CLOSED || (!pool && MessageBoxOpen())) return;
+    if (menu.m_menuState != MENU_CLOSED || (!pool && g_game->MessageBox().IsOpen())) return;
     const int x = sys.m_mouseX;
     const int y = sys.m_mouseY;
     if (x < 231 || x > 929 || y < 211 || y > 579 || !sys.mb_rightDown) return;

@@ -51,8 +51,8 @@ protected:
         return match;
     }
     std::string Said() const {
-        std::string said = CMessageBox::s_messageText;
-        for (const QueuedMessage& q : CMessageBox::s_messageQueue) said += q.text;
+        std::string said = TheMessageBox().Text();
+        for (const QueuedMessage& q : TheMessageBox().Waiting()) said += q.text;
         return said;
     }
     void ChooseItem(CComboBox* combo, int value) {
@@ -294,8 +294,8 @@ TEST_F(MatchScreensTest, SavingTheHtmlScorecard) {
                              {"a folder that is gone", "card.html", true}};
     for (const Case& c : refusals) {
         SCOPED_TRACE(c.name);
-        CMessageBox::s_messageQueue.clear();
-        std::snprintf(CMessageBox::s_messageText, sizeof CMessageBox::s_messageText, "%s", "");
+        if (TheMessageBox().IsOpen()) TheMessageBox().Close(false);
+        TheMessageBox().Reset();
         if (c.removeFolder) std::filesystem::remove_all(m_folder);
         dialog->m_nameBox.SetCaption(c.file);
         SaveScorecardHtml();

@@ -220,7 +220,7 @@ TEST_F(TeamPageTest, PositionMenuLowOnThePageOpensUpwardsAndOwnsTheWheel) {
 // leaves Continue clear.
 TEST_F(TeamPageTest, TooltipsLeaveTheirControlsClear) {
     OpenPage();
-    const CControl* const controls[] = {TeamPage().m_btnTactics, CSideBar::s_btnContinue};
+    const CControl* const controls[] = {TeamPage().m_btnTactics, TheSideBar().m_btnContinue};
     for (const CControl* control : controls) {
         SCOPED_TRACE(control->m_tooltip);
         for (int tick = 0; tick < 60; ++tick) TickWith(control->m_x + 40, control->m_y + 12, false);
@@ -257,7 +257,7 @@ TEST_F(TeamPageTest, AutoSelectionFillsTheElevenAndItsRoles) {
     Tap(TeamPage().m_btnAuto);
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(club.m_xi)));
     Idle(2);
-    EXPECT_TRUE(MessageBoxOpen());
+    EXPECT_TRUE(TheMessageBox().IsOpen());
 }
 
 TEST_F(TeamPageTest, EmptySlotIsARedBarWithoutNumberOrName) {
@@ -465,8 +465,8 @@ TEST_F(TeamPageTest, ApplyingForAVacantPostOnce) {
     ASSERT_EQ(applications.size(), 1u);
     EXPECT_EQ(applications[0].second, USER_COACH);
     Idle(2);
-    EXPECT_TRUE(MessageBoxOpen());
-    EXPECT_EQ(CMessageBox::s_messageQueue.empty() ? std::string() : CMessageBox::s_messageQueue.front().text,
+    EXPECT_TRUE(TheMessageBox().IsOpen());
+    EXPECT_EQ(TheMessageBox().Waiting().empty() ? std::string() : TheMessageBox().Waiting().front().text,
               "You have applied for this job");
     // Back again: still disabled.
     m_game->ChangeScreen(SCREEN_NEWS);
