@@ -19,15 +19,16 @@ struct BoxButton {
     int x, y;
     int32_t kind;
     int32_t answer;
-    bool onEscape;  // a question's negative answer
+    bool onReturn;  // the default button
+    bool onEscape;  // the button that says no, or the only one
 };
 
 constexpr BoxButton BOX_BUTTONS[MB::BUTTONS] = {
-    {"OK", 150, 80, MSG_OK, ANSWER_OK, false},
-    {"OK", 60, 80, MSG_OK_CANCEL, ANSWER_OK_CANCEL, false},
-    {"Cancel", 240, 80, MSG_OK_CANCEL, ANSWER_CANCEL, true},
-    {"Yes", 60, 80, MSG_YES_NO, ANSWER_YES, false},
-    {"No", 240, 80, MSG_YES_NO, ANSWER_NO, true},
+    {"OK", 150, 80, MSG_OK, ANSWER_OK, true, true},
+    {"OK", 60, 80, MSG_OK_CANCEL, ANSWER_OK_CANCEL, true, false},
+    {"Cancel", 240, 80, MSG_OK_CANCEL, ANSWER_CANCEL, false, true},
+    {"Yes", 60, 80, MSG_YES_NO, ANSWER_YES, true, false},
+    {"No", 240, 80, MSG_YES_NO, ANSWER_NO, false, true},
 };
 
 bool KnownKind(int32_t kind) {
@@ -116,12 +117,13 @@ void CMessageBox::Pump() {
 }
 
 void CMessageBox::HandleButtons() {
+    const bool enter = Pressed(DIK_RETURN) || Pressed(DIK_NUMPADENTER);
     const bool escape = Pressed(DIK_ESCAPE);
     for (int i = 0; i < BUTTONS; ++i) {
         const CButton* button = mp_buttons[i];
         if (!button) continue;
         const BoxButton& def = BOX_BUTTONS[i];
-        const bool key = button->mb_visible && escape && def.onEscape;
+        const bool key = button->mb_visible && ((enter && def.onReturn) || (escape && def.onEscape));
         if (button->m_state == STATE_CLICKED || key) {
             m_answer = def.answer;
             Close(i == YES);

@@ -48,7 +48,8 @@ public:
     void Release();
     // Once a tick: opens the first waiting message when none is open.
     void Pump();
-    // While open: a clicked button, or Escape for No or Cancel, answers it.
+    // While open: a clicked button, Return (the default: OK or Yes) or
+    // Escape (No, Cancel or the single OK) answers it.
     void HandleButtons();
     void Close(bool yesPressed);
     bool IsOpen() const;

@@ -161,14 +161,6 @@ void Settle(CPopupMenu* menu) {
     menu->m_hoverStart = NO_HOVER;
 }
 
-// Escape closes whatever menu of the side bar is open.
-void CloseMenusOnEscape(CSideBar& bar) {
-    if (!g_system->KeyDown(DIK_ESCAPE)) return;
-    for (const MenuDef& def : MENUS) {
-        if ((bar.*def.menu)->m_menuState != MENU_CLOSED) Settle(bar.*def.menu);
-    }
-}
-
 // A sub-menu opens level with the line of its parent that led to it.
 void OpenBeside(CPopupMenu* sub, const CPopupMenu* menu) {
     const int line = menu->m_chosen > 0 ? menu->m_chosen : 0;
@@ -539,7 +531,6 @@ void CSideBar::Handle() {
         return OpenScreen(g_cricket.m_team <= SQUAD_COUNTRY_LIMIT ? SCREEN_COUNTRY : SCREEN_TEAM,
                           {g_cricket.m_team});
     }
-    CloseMenusOnEscape(*this);
     if (Clicked(m_btnWorldCricket)) {
         m_menuWorldCricket->Open(m_btnWorldCricket->m_x, m_btnWorldCricket->m_y + BUTTON_HEIGHT);
     }

@@ -189,6 +189,36 @@ TEST_F(TeamPageTest, TacticsPlacesPlayersAndRoles) {
     Shot("team_tactics.png");
 }
 
+// Escape closes the position and role pop-ups with the eleven as it was, and
+// the page answers the mouse again.
+TEST_F(TeamPageTest, EscapeClosesThePopUpsOfTheEleven) {
+    PickEleven();
+    OpenPage();
+    Tap(TeamPage().m_btnTactics);
+    const Team& club = *TeamById(CLUB_A);
+    const std::vector<int32_t> before(std::begin(club.m_xi), std::end(club.m_xi));
+    struct Case {
+        const char* name;
+        int x, y;
+        CPopupMenu* menu;
+    };
+    const Case cases[] = {
+        {"position", 300, RowY(11) + 10, TeamPage().m_menuPosition},
+        {"role", 700, ELEVEN_PANEL_TOP + ELEVEN_SLOT_HEIGHT * 9 + 10, TeamPage().m_menuRole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RightClickAt(c.x, c.y);
+        ASSERT_EQ(c.menu->m_menuState, MENU_OPEN);
+        PressKey(DIK_ESCAPE);
+        EXPECT_EQ(c.menu->m_menuState, MENU_CLOSED);
+        EXPECT_FALSE(c.menu->mb_visible);
+        EXPECT_EQ(std::vector<int32_t>(std::begin(club.m_xi), std::end(club.m_xi)), before);
+    }
+    Tap(TeamPage().m_btnSquad);
+    EXPECT_EQ(TeamPage().m_page, TEAM_PAGE_SQUAD) << "nothing open takes the click";
+}
+
 // A right click low on the squad list opens the position menu upwards with
 // all its rows; while it is open the wheel leaves the squad list alone.
 TEST_F(TeamPageTest, PositionMenuLowOnThePageOpensUpwardsAndOwnsTheWheel) {

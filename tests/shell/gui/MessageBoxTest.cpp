@@ -71,63 +71,83 @@ TEST_F(MessageBoxTest, EachButtonGivesItsAnswer) {
     EXPECT_TRUE(m_game->m_running);
 }
 
-TEST_F(MessageBoxTest, EscapeGivesAQuestionsNegativeAnswerOncePerPress) {
+// Return gives the default button, Escape the one that says no (or the only
+// one); a press answers one message, and a key held since before the box
+// opened answers none.
+TEST_F(MessageBoxTest, ReturnAndEscapeAnswerOncePerPress) {
     struct Case {
+        int key;
         int kind;
-        int32_t answer;  // 0: the box stays open
+        int32_t answer;
     };
     const Case cases[] = {
-        {MSG_YES_NO, ANSWER_NO},
-        {MSG_OK_CANCEL, ANSWER_CANCEL},
-        {MSG_OK, 0},
+        {DIK_ESCAPE, MSG_YES_NO, ANSWER_NO},
+        {DIK_ESCAPE, MSG_OK_CANCEL, ANSWER_CANCEL},
+        {DIK_ESCAPE, MSG_OK, ANSWER_OK},
+        {DIK_RETURN, MSG_OK, ANSWER_OK},
+        {DIK_RETURN, MSG_OK_CANCEL, ANSWER_OK_CANCEL},
+        {DIK_NUMPADENTER, MSG_OK, ANSWER_OK},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << ", kind " << c.kind);
         if (TheMessageBox().IsOpen()) TheMessageBox().Close(false);
         TheMessageBox().Reset();
         TheMessageBox().Queue("Question", c.kind);
         TheMessageBox().Queue("Next question", c.kind);
         GameTick(0, 0, false);
         ASSERT_TRUE(TheMessageBox().IsOpen());
-        Press(DIK_ESCAPE);
+        Press(c.key);
         for (int tick = 0; tick < 3; ++tick) GameTick(0, 0, false);
-        Release(DIK_ESCAPE);
+        Release(c.key);
         GameTick(0, 0, false);
-        EXPECT_EQ(TheMessageBox().Answer(), c.answer) << c.kind;
-        EXPECT_STREQ(TheMessageBox().Text(), c.answer ? "Next question" : "Question")
-            << "a held key answers one question";
+        EXPECT_EQ(TheMessageBox().Answer(), c.answer);
+        EXPECT_STREQ(TheMessageBox().Text(), "Next question") << "a held key answers one question";
         EXPECT_TRUE(TheMessageBox().IsOpen());
+
+        // Held from before the next box opened: it answers nothing until
+        // pressed again.
+        TheMessageBox().Close(false);
+        TheMessageBox().Reset();
+        Press(c.key);
+        GameTick(0, 0, false);
+        TheMessageBox().Queue("Question", c.kind);
+        for (int tick = 0; tick < 3; ++tick) GameTick(0, 0, false);
+        EXPECT_TRUE(TheMessageBox().IsOpen());
+        EXPECT_EQ(TheMessageBox().Answer(), 0);
+        Release(c.key);
+        GameTick(0, 0, false);
+        Press(c.key);
+        GameTick(0, 0, false);
+        Release(c.key);
+        EXPECT_EQ(TheMessageBox().Answer(), c.answer);
+        EXPECT_FALSE(TheMessageBox().IsOpen());
     }
     EXPECT_TRUE(m_game->m_running);
-
-    // Escape held from before the box opened answers nothing.
-    TheMessageBox().Close(false);
-    TheMessageBox().Reset();
-    Press(DIK_ESCAPE);
-    GameTick(0, 0, false);
-    TheMessageBox().Queue("Are you sure you wish to exit?", MSG_YES_NO);
-    for (int tick = 0; tick < 3; ++tick) GameTick(0, 0, false);
-    EXPECT_TRUE(TheMessageBox().IsOpen());
-    EXPECT_EQ(TheMessageBox().Answer(), 0);
-    Release(DIK_ESCAPE);
-    GameTick(0, 0, false);
-    Press(DIK_ESCAPE);
-    GameTick(0, 0, false);
-    Release(DIK_ESCAPE);
-    EXPECT_EQ(TheMessageBox().Answer(), ANSWER_NO);
-    EXPECT_FALSE(TheMessageBox().IsOpen());
 }
 
+// The exit question's Yes, clicked or given by Return, its default.
 TEST_F(MessageBoxTest, YesEndsTheGame) {
     ScreenRecord startMenu;
     startMenu.m_id = SCREEN_START_MENU;
     startMenu.m_mode = SCREEN_MODE_FULL;
     m_game->RegisterScreen(startMenu);
-    TheMessageBox().Queue("Are you sure you wish to exit?", MSG_YES_NO);
-    GameTick(0, 0, false);
-    ClickButton(CMessageBox::YES);
-    EXPECT_EQ(TheMessageBox().Answer(), ANSWER_YES);
-    EXPECT_FALSE(m_game->m_running);
-    EXPECT_EQ(CurrentScreen(), SCREEN_START_MENU);
+    for (bool click : {true, false}) {
+        SCOPED_TRACE(click ? "clicked" : "Return");
+        m_game->m_running = true;
+        TheMessageBox().Close(false);
+        TheMessageBox().Queue("Are you sure you wish to exit?", MSG_YES_NO);
+        GameTick(0, 0, false);
+        if (click) {
+            ClickButton(CMessageBox::YES);
+        } else {
+            Press(DIK_RETURN);
+            GameTick(0, 0, false);
+            Release(DIK_RETURN);
+        }
+        EXPECT_EQ(TheMessageBox().Answer(), ANSWER_YES);
+        EXPECT_FALSE(m_game->m_running);
+        EXPECT_EQ(CurrentScreen(), SCREEN_START_MENU);
+    }
 }
 
 // A new career: what waited is gone and no answer stands; a message on
