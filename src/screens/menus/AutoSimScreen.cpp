@@ -43,18 +43,6 @@ void StopAndShowNews() {
 
 }  // namespace
 
-bool UserSidePlaysToday() {
-    const int32_t side = g_cricket.m_team;
-    auto involves = [&](const Fixture& f) {
-        return f.m_home > 0 && f.m_away > 0 && (f.m_home == side || f.m_away == side);
-    };
-    if (std::any_of(g_todaysFixtures.begin(), g_todaysFixtures.end(), involves)) return true;
-    // Between two days the day's list is empty: today's fixtures are still in the world's table.
-    const GameDate& today = g_cricket.m_date;
-    return std::any_of(g_world.mv_fixtures.begin(), g_world.mv_fixtures.end(),
-                       [&](const Fixture& f) { return f.m_date.SameDay(today) && involves(f); });
-}
-
 void RestoreSideBarAfterAutoSim() {
     CSideBar& bar = g_game->SideBar();
     for (CButton* button :
@@ -82,14 +70,6 @@ void RestoreSideBarAfterAutoSim() {
     SetButton(bar.m_btnForward, false);
 }
 
-bool CAutoSimScreen::StopReached() const {
-    const AutoSimState& s = m_kept.state;
-    const GameDate& today = g_cricket.m_date;
-    if (UserSidePlaysToday()) return true;
-    if (s.m_mode == AUTO_MODE_DAY) return today.m_dayOfSeason == s.m_stopDay;
-    return today.m_season != s.m_startSeason && today.m_dayOfSeason > 0;
-}
-
 void CAutoSimScreen::Enter() {
     CGame& game = *g_game;
     game.SideBar().Hold();
@@ -106,11 +86,7 @@ void CAutoSimScreen::Enter() {
     const int32_t rule = g_dayScreenState.m_autoStopRule;
     m_kept.state.m_tickCount = 0;
     m_kept.state.m_careerOver = rule == AUTO_CAREER_OVER ? 1.0f : 0.0f;
-    m_kept.state.m_startSeason = g_cricket.m_date.m_season;
-    // A day that the season does not have could never be reached.
-    const bool dayRule = rule >= 0 && rule < SEASON_DAYS;
-    m_kept.state.m_mode = dayRule ? AUTO_MODE_DAY : AUTO_MODE_SEASON_END;
-    m_kept.state.m_stopDay = dayRule ? rule : 0;
+    static_cast<AutoSimRun&>(m_kept.state) = BeginAutoSimRun(rule);
     m_kept.state.m_percent = SeasonPercent();
 }
 
@@ -118,7 +94,7 @@ void CAutoSimScreen::Tick() {
     if (m_kept.state.m_careerOver != 0.0f) return;
     ++m_kept.state.m_tickCount;
     m_kept.state.m_percent = SeasonPercent();
-    if (StopReached()) {
+    if (AutoSimStopReached(m_kept.state)) {
         StopAndShowNews();
         return;
     }
