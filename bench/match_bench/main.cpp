@@ -3,7 +3,10 @@
 // one name=value line per figure. With --csv DIR it also writes every match,
 // team innings, batting innings and bowling figure as CSV rows.
 //
-//   match_bench [--kind test|odi|fc|oneday] [--n N] [--seed S] [--csv DIR] [--db ROOT]
+//   match_bench [--kind test|odi|fc|oneday] [--n N] [--seed S] [--csv DIR] [--db ROOT] [--forget-caches]
+//
+// With --forget-caches every ball first drops all that the ball keeps from
+// ball to ball (Match::Forget): what it prints must not change.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -93,6 +96,13 @@ struct Side {
 
 int g_nextGround = 1;
 int g_matchesPlayed = 0;  // match ids run on across kinds, so CSV rows stay apart
+bool g_forgetCaches = false;
+
+// A ball played with nothing kept from the balls before it.
+void ForgetAndPlay(Match& m) {
+    m.Forget(BallChange::EVERYTHING);
+    m.PlayBall();
+}
 
 // A world of twelve club sides and eight countries of graded strength, for
 // when no world database has been built.
@@ -222,7 +232,7 @@ std::vector<Pool> PoolsFor(const Kind& kind) {
         return pools;
     }
     for (const Competition& c : g_world.mv_competitions) {
-        if (c.m_id >= 500 || c.m_format != kind.format) continue;
+        if (!IsClubCompetition(c.m_id) || c.m_format != kind.format) continue;
         if (kind.format == FORMAT_FIRST_CLASS && c.m_length != 4) continue;
         Pool pool{c.m_id, {}};
         for (int t : c.mv_teams) pool.sides.push_back({t, false});
@@ -241,7 +251,7 @@ float Strength(const MatchTeam& team) {
         const Player* p = PlayerById(mp.mi_player);
         if (!p) continue;
         sum += (p->m_batSkill[0] + p->m_batSkill[1] + p->m_batSkill[2] + p->m_batSkill[3]) / 4.0f;
-        if (p->m_bowlType > 0) sum += p->m_bowlSkill[0];
+        if (p->m_bowlType != BOWL_NONE) sum += p->m_bowlSkill[0];
     }
     return sum;
 }
@@ -460,6 +470,7 @@ void RunKind(const Kind& kind, int n, bool generated, const MatchCsv& csv, Figur
         RegisterSide(*m, 2, sides[b], oneDay, generated);
         m->Start();
         m->mb_sliced = 0;
+        if (g_forgetCaches) m->m_ballHook = ForgetAndPlay;
         auto t0 = std::chrono::steady_clock::now();
         PlayThrough(*m);
         f.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -493,10 +504,12 @@ int main(int argc, char** argv) {
             csvDir = argv[++i];
         else if (arg == "--db" && value)
             root = argv[++i];
+        else if (arg == "--forget-caches")
+            g_forgetCaches = true;
         else {
             std::fprintf(stderr,
                          "usage: match_bench [--kind test|odi|fc|oneday] [--n N] [--seed S] [--csv DIR] "
-                         "[--db ROOT]\n");
+                         "[--db ROOT] [--forget-caches]\n");
             return 2;
         }
     }

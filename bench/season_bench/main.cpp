@@ -200,7 +200,7 @@ void Report(int season, const Snapshot& before, const CoachMoves& coaches, doubl
     std::printf("seconds=%.3f\ndays=%d\nmatches=%d\nballs=%lld\n", seconds, days, matches, balls);
     int unfinished = 0;
     for (const Competition& c : g_world.mv_competitions) {
-        if (c.m_id >= COMP_TEST_CHAMPIONSHIP) continue;
+        if (!IsClubCompetition(c.m_id)) continue;
         auto it = before.history.find(c.m_id);
         const size_t had = it == before.history.end() ? 0 : it->second;
         if (c.mv_history.size() > had)
@@ -494,10 +494,11 @@ int main(int argc, char** argv) {
                 ++matches;
                 fieldable &= FieldedElevens(m);
                 balls += BallsOf(m);
-                const int drawKey = m.mi_matchType == FORMAT_TEST ? -1
-                                    : m.mi_matchType == FORMAT_FIRST_CLASS && m.mi_competition < 500
-                                        ? m.mi_competition
-                                        : 0;
+                const int drawKey =
+                    m.mi_matchType == FORMAT_TEST ? -1
+                    : m.mi_matchType == FORMAT_FIRST_CLASS && IsClubCompetition(m.mi_competition)
+                        ? m.mi_competition
+                        : 0;
                 if (drawKey != 0) {
                     drawn[drawKey].first += m.mi_resultKind == RESULT_DRAW;
                     ++drawn[drawKey].second;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "match/BallRules.h"
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
@@ -41,7 +42,7 @@ float WeatherFactor(int weather, int type) {
         {1.004f, 1.023f, 1.018f, 1.011f, 1.0f},
         {1.003f, 1.02f, 1.013f, 1.002f, 1.0f},
     };
-    if (weather >= 1 && weather <= 3) return TABLE[weather - 1][(type >= 1 && type <= 4) ? type - 1 : 4];
+    if (weather >= 1 && weather <= 3) return TABLE[weather - 1][IsPace(type) ? type - BOWL_FAST : 4];
     if (weather == 4) return 0.98f;
     if (weather == 5) return 0.97f;
     if (weather == 6) return 0.95f;
@@ -75,16 +76,16 @@ float BounceFactor(float bounce) {
 
 namespace {
 // Ticks of the delivery from the hand to the batsman, by bowling type.
-constexpr int DELIVERY_TICKS[7] = {62, 48, 50, 52, 56, 71, 72};
+constexpr int DELIVERY_TICKS[BOWL_TYPES] = {62, 48, 50, 52, 56, 71, 72};
 constexpr int RUN_UP_TICK = 10;
 
 // When the ball leaves the hand, pitches and reaches the batsman, by bowling type.
 struct DeliveryTicks {
     int release, pitch, arrive;
 };
-constexpr std::array<DeliveryTicks, 7> DELIVERY_TIMES = [] {
-    std::array<DeliveryTicks, 7> times{};
-    for (int type = 0; type < 7; ++type) {
+constexpr std::array<DeliveryTicks, BOWL_TYPES> DELIVERY_TIMES = [] {
+    std::array<DeliveryTicks, BOWL_TYPES> times{};
+    for (int type = 0; type < BOWL_TYPES; ++type) {
         int release = RUN_UP_TICK + (IsSpin(type) ? 30 : 70);
         times[type] = {release, release + DELIVERY_TICKS[type] * 2 / 3, release + DELIVERY_TICKS[type]};
     }
@@ -93,109 +94,15 @@ constexpr std::array<DeliveryTicks, 7> DELIVERY_TIMES = [] {
 }  // namespace
 
 int Match::BallTravelTicks() const {
-    static const int KEEPER_UP[7] = {14, 15, 15, 16, 18, 19, 20};
-    int type = std::clamp(m_ball->mi_bowlType, 0, 6);
+    static const int KEEPER_UP[BOWL_TYPES] = {14, 15, 15, 16, 18, 19, 20};
+    const int type = BowlTypeRow(m_ball->mi_bowlType);
     return CurrentFieldKeeperUp() ? KEEPER_UP[type] : DELIVERY_TICKS[type];
 }
 
 namespace {
 
-// The chance of a no ball of a bowling type, skill and effort.
-float NoBallOdds(int t, float s, int e) {
-    struct PaceRow {
-        float base, above90, above80, above70;
-        float effort9, effort8, effort7, effort2, effort1;
-    };
-    static const PaceRow PACE[4] = {
-        {0.023f, 0.018f, 0.003f, 0.003f, 1.4f, 1.25f, 1.1f, 0.6f, 0.3f},
-        {0.02f, 0.014f, 0.0028f, 0.0015f, 1.5f, 1.3f, 1.15f, 0.7f, 0.4f},
-        {0.016f, 0.012f, 0.002f, 0.001f, 1.5f, 1.3f, 1.15f, 0.7f, 0.4f},
-        {0.017f, 0.012f, 0.0015f, 0.0005f, 1.65f, 1.35f, 1.2f, 0.6f, 0.3f},
-    };
-    auto effortFactor = [e](float f9, float f8, float f7, float f2, float f1) {
-        switch (e) {
-            case 9:
-                return f9;
-            case 8:
-                return f8;
-            case 7:
-                return f7;
-            case 2:
-                return f2;
-            case 1:
-                return f1;
-            default:
-                return 1.0f;
-        }
-    };
-    float n;
-    if (t == 0) {
-        n = 0.03f;
-    } else if (t >= 1 && t <= 4) {
-        const PaceRow& row = PACE[t - 1];
-        n = row.base;
-        if (s > 90) n = row.above90;
-        if (s > 80) n -= row.above80;
-        if (s > 70) n -= row.above70;
-        n *= effortFactor(row.effort9, row.effort8, row.effort7, row.effort2, row.effort1);
-    } else if (t == 5 || t == 6) {
-        n = 0.003f;
-        if (s < 60) n = 0.013f;
-        if (s < 45) n += 0.005f;
-        if (s > 80) n -= 0.001f;
-        if (s > 90) n -= 0.001f;
-        n *= effortFactor(1.5f, 1.2f, 1.1f, 0.8f, 0.6f);
-    } else {
-        n = 0.0106f;
-    }
-    return n;
-}
-
-// The chance of a wide of a bowling type, skill and effort in a kind of match.
-float WideOdds(bool firstClass, int t, float s, int e) {
-    float w;
-    if (firstClass) {
-        w = (t >= 1 && t <= 4) ? 0.0023f : t == 0 ? 0.008f : (t == 5 || t == 6) ? 0.0004f : 0.0023f;
-        if (e == 10) w *= 2.3f;
-        if (t != 1) {
-            if (s > 80) w *= 0.85f;
-            if (s > 90) w *= 0.88f;
-        }
-        if ((t == 1 || t == 2) && s < 60 && e >= 6) w *= 1.35f;
-    } else {
-        w = (t >= 1 && t <= 4) ? 0.016f : t == 0 ? 0.035f : (t == 5 || t == 6) ? 0.002f : 0.016f;
-        switch (e) {
-            case 0:
-                w *= 0.3f;
-                break;
-            case 1:
-                w *= 0.5f;
-                break;
-            case 2:
-                w *= 0.75f;
-                break;
-            case 9:
-                w *= 1.4f;
-                break;
-            case 10:
-                w *= 2.5f;
-                break;
-            default:
-                break;
-        }
-        if (t == 1) {
-            if (s < 60) w *= 1.25f;
-        } else {
-            if (s > 80) w *= 0.8f;
-            if (s > 90) w *= 0.85f;
-            if (s < 50) w *= 1.2f;
-        }
-    }
-    return w;
-}
-
-// A bowler who has bowled two or more of an extra already is likelier to
-// bowl another: the factor on the chance, most from the fourth on.
+// The fast form of rules::RepeatFactor: the factor on a bowler's chance of
+// an extra by those he has bowled already, from a table.
 float RepeatFactor(int already, float most) {
     static constexpr float FEW[4] = {1.0f, 1.0f, 1.27f, 1.45f};
     if (static_cast<uint32_t>(already) < 4u) [[likely]]
@@ -215,18 +122,19 @@ ExtrasOdds& ExtrasOddsFor(BallState& b, int bowlerSlot, int type, bool firstClas
     return odds;
 }
 
-// Match::DecideExtras for the bowler with his odds and figures, here where
-// CheckExtras takes it in line.
 // The lines of a ball's draw for a bowler's odds of a no ball and a wide and
 // the extras he has bowled already.
 ExtrasLines LinesOf(float n, float w, const BowlerFigures& figures) {
-    n *= RepeatFactor(figures.mi_noBalls, 1.65f);
-    w *= RepeatFactor(figures.mi_wides, 1.6f);
+    n *= RepeatFactor(figures.mi_noBalls, rules::NO_BALLS_REPEATED);
+    w *= RepeatFactor(figures.mi_wides, rules::WIDES_REPEATED);
     return {std::clamp(n, 0.0f, 1.0f), n * 1000.0f, (n + w) * 1000.0f};
 }
 
+// Match::DecideExtras for the bowler with his odds and figures, here where
+// CheckExtras takes it in line: the fast form of rules::ExtrasOf, the odds and
+// their lines kept by the bowler's slot and the ball's effort.
 void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, SharedDraw& draw) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     const int t = b.mi_bowlType;
     const float s = b.mf_skill;
     const int e = b.mi_effort;
@@ -252,14 +160,14 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, S
         }
         if (std::isnan(odds.m_lines[e].mf_noBallChance)) [[unlikely]] {
             if (std::isnan(odds.mf_noBall[e])) {
-                odds.mf_noBall[e] = NoBallOdds(t, s, e);
-                odds.mf_wide[e] = WideOdds(firstClass, t, s, e);
+                odds.mf_noBall[e] = rules::NoBallOdds(t, s, e);
+                odds.mf_wide[e] = rules::WideOdds(firstClass, t, s, e);
             }
             odds.m_lines[e] = LinesOf(odds.mf_noBall[e], odds.mf_wide[e], figures);
         }
         lines = odds.m_lines[e];
     } else {
-        lines = LinesOf(NoBallOdds(t, s, e), WideOdds(firstClass, t, s, e), figures);
+        lines = LinesOf(rules::NoBallOdds(t, s, e), rules::WideOdds(firstClass, t, s, e), figures);
     }
     b.mf_noBallChance = lines.mf_noBallChance;
 
@@ -269,7 +177,7 @@ void DecideExtrasFor(Match& m, ExtrasOdds& odds, const BowlerFigures& figures, S
     m.mb_noBall = lines.mf_noBallLine > r;
     m.mb_wide = !m.mb_noBall && lines.mf_eitherLine > r;
 
-    if (m.mi_extrasThisOver >= 4) {
+    if (m.mi_extrasThisOver >= rules::MOST_EXTRAS_IN_AN_OVER) {
         m.mb_noBall = 0;
         m.mb_wide = 0;
     }
@@ -290,12 +198,12 @@ namespace {
 // The ball's animation and commentary of the delivery, for a recorded ball:
 // the run-up, the flight, the fielders walking in and the no ball or wide.
 void RecordDelivery(Match& m, const BowlerFigures& figures, const Player* bowler) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     BallAnimScript& s = b.m_script;
     s.AddMarker(SND_BALL_START, 0);
 
     // Run-up and the ball's flight.
-    const DeliveryTicks& ticks = DELIVERY_TIMES[std::clamp(b.mi_bowlType, 0, 6)];
+    const DeliveryTicks& ticks = DELIVERY_TIMES[BowlTypeRow(b.mi_bowlType)];
     b.mi_runUpTick = RUN_UP_TICK;
     b.mi_releaseTick = ticks.release;
     b.mi_pitchTick = ticks.pitch;
@@ -434,10 +342,10 @@ inline bool MovesOn(SharedDraw& draw, const MoveOdds& odds) {
 
 }  // namespace
 
-// The movement and the length are random outcomes of the bowler's plan:
-// looked up and drawn, not branched on. A ball that moved already is looked
-// up in the rows that move it without a draw: set by a shift, as the
-// compiler turned a choice of row into a branch.
+// The fast form of rules::DeliveryMoves. The movement and the length are
+// random outcomes of the bowler's plan: looked up and drawn, not branched on. A ball that moved already is
+// looked up in the rows that move it without a draw: set by a shift, as the compiler turned a choice of row
+// into a branch.
 bool DeliveryMoves(SharedDraw& draw, int movement, int length) {
     const bool moved = MovesOn(draw, MOVEMENT_MOVES[MoveRow(movement, MOVE_STRAIGHT, MOVEMENT_ROWS)]);
     const int lengthRow = MoveRow(length, LENGTH_GOOD, LENGTH_ROWS) | static_cast<int>(moved) << 2;
@@ -484,7 +392,8 @@ void Match::CheckExtras() {
     if (weatherKey != b.mi_weatherKey) {  // the weather changes by the day, not by the ball
         b.mi_weatherKey = weatherKey;
         b.mi_weatherCode = WeatherCodeForClimate(ClimateById(mi_climate), mi_weatherRoll);
-        for (int type = 0; type < 7; ++type) b.mf_weatherFactor[type] = WeatherFactor(b.mi_weatherCode, type);
+        for (int type = 0; type < BOWL_TYPES; ++type)
+            b.mf_weatherFactor[type] = WeatherFactor(b.mi_weatherCode, type);
     }
     q *= b.mf_weatherFactor[b.mi_onTypeIndex];
 
@@ -668,15 +577,18 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
 
 // The bowler as the balls of his spell find him.
 [[gnu::noinline]] void StageOnBowler(Match& m, MatchTeam& fielding) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     b.mi_onBowler = m.mi_bowler;
     b.mi_bowlerSlot = SquadSlot(m.mi_bowler);
     b.mp_bowlerMp = &fielding.m_players[b.mi_bowlerSlot];
     b.mp_bowler = PlayerById(b.mp_bowlerMp->mi_player);
     const int type = b.mp_bowler ? b.mp_bowler->m_bowlType : 0;
     b.mi_onBowlType = type;
-    b.mi_onTypeIndex = std::clamp(type, 0, 6);  // a type outside the tables as the nearest
-    b.mf_onEarlyFactor = type == 1 ? 1.025f : type == 2 ? 1.01f : type == 3 ? 1.005f : 1.0f;
+    b.mi_onTypeIndex = BowlTypeRow(type);
+    b.mf_onEarlyFactor = type == BOWL_FAST          ? 1.025f
+                         : type == BOWL_FAST_MEDIUM ? 1.01f
+                         : type == BOWL_MEDIUM_FAST ? 1.005f
+                                                    : 1.0f;
     b.mb_onSpinner = IsSpin(type);
     const bool firstClass = m.IsFirstClass();
     b.mp_onBuiltIn = !firstClass ? ONE_DAY_FIELD : b.mb_onSpinner ? SPIN_FIELD : PACE_FIELD;
@@ -686,7 +598,7 @@ bool StagePlanBall(BallState& b, MatchPlayer& bowler, int strikerSlot) {
 // Match::StageBowler: the bowler and his plan ball, staged apart from the
 // balls of his spell.
 bool StageBowlerOf(Match& m, MatchTeam& fielding) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     StageOnBowler(m, fielding);
     b.mi_onBowler = INT32_MIN;
     b.mb_staged = 1;
@@ -697,7 +609,7 @@ bool StageBowlerOf(Match& m, MatchTeam& fielding) {
 // Each of the pair at the crease as the striker: the batting positions of
 // the first and the second.
 [[gnu::noinline]] void StageOnPair(Match& m, const Innings& in, int first, int second) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     b.mi_onBatsman1 = first;
     b.mi_onBatsman2 = second;
     MatchTeam& batting = m.SideOf(in.mi_battingTeam);
@@ -848,7 +760,7 @@ float OneDayAggression(const Match& m, const Innings& in) {
 // The one-day captain's tactics for the ball just staged: the staged pair
 // are the batsmen in, but for a striker from outside the pair.
 void ChooseOneDayTactics(Match& m) {
-    const BallState& b = *m.m_ball;
+    const BallState& b = m.Ball();
     const Innings& in = *b.mp_innings;
     if ((m.mb_team1Human | m.mb_team2Human) && m.SideIsHuman(in.mi_battingTeam)) [[unlikely]]
         return;

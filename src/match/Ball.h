@@ -1,14 +1,17 @@
 // The state of the ball being played: the delivery, the shot and the
-// fielding, rewritten for every ball and read by the steps after them.
+// fielding, rewritten for every ball and read by the steps after them; and
+// what the ball keeps from ball to ball (BallCaches), behind one door.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "match/AnimScript.h"
 #include "match/Commentary.h"
+#include "world/Player.h"
 
 namespace ravel {
 
@@ -214,55 +217,118 @@ struct AtCrease {
     uint8_t mb_leftHander = 0;
 };
 
-// The striker's fields, as StageDelivery found them for PlayShot, are good
-// for the one ball only.
-struct BallState : AtCrease {
-    // Delivery.
-    int32_t mi_length = 8001;
-    int32_t mi_movement = 9001;
-    int32_t mi_effort = 5;
-    int32_t mi_bowlType = 0;
-    float mf_skill = 0.0f;
-    int32_t mi_spread = 2;
-    float mf_quality = 0.0f;
-    float mf_noBallChance = 0.0f;
-    uint8_t mb_movementFlag = 0;
-    // What is left of the delivery's draw after the movement, for the leave
-    // of this ball alone (CheckExtras sets it, PlayShot takes it).
-    SharedDraw m_deliveryDraw;
-    uint8_t mb_deliveryDrawn = 0;
-    uint8_t mb_illegal = 0;
-    int32_t mi_runs = 0;         // runs of the ball
-    int32_t mi_fieldSetup = -1;  // FieldSetup table position used for this ball, -1 the built-in field
-    int32_t mi_weatherKey = -1;  // climate and roll the weather code was worked out for
+// An over's runs, wickets, bowling slot and the innings total at its end.
+struct OverRecord {
+    int32_t mi_runs = 0;
+    int32_t mi_wickets = 0;
+    int32_t mi_bowler = -1;  // bowling-record slot
+    int32_t mi_total = 0;    // innings total at the end of the over
+};
+
+struct Partnership;
+struct PlaySession;
+
+// Where a ball is booked (Outcome.cpp): the records of the innings, of the
+// pair at the crease, the partnership and the session, found for the
+// indices below and kept while they stand (the bowler, who changes every
+// over, is found ball by ball). They point into the match by index only, so
+// the indices alone tell when they are stale.
+struct BookStage {
+    int32_t mi_innings = INT32_MIN;
+    int32_t mi_batsman1 = -1;
+    int32_t mi_batsman2 = -1;
+    int32_t mi_wickets = -1;
+    int32_t mi_session = -1;
+    Innings* mp_innings = nullptr;
+    BatsmanFigures* mp_first = nullptr;  // the figures of mi_batsman1
+    BatsmanFigures* mp_second = nullptr;
+    Partnership* mp_partnership = nullptr;
+    PlaySession* mp_session = nullptr;
+};
+
+// Each slot's last spell in the current innings, for BowlerReadiness: the
+// over list is taken in as it grows rather than rescanned.
+struct SpellBook {
+    int32_t mi_innings = -1;
+    int32_t mi_overs = 0;                 // overs of the list taken in
+    OverRecord m_last{};                  // the last of them, to tell a list rewritten
+    std::array<int32_t, 2> mi_spellAt{};  // spell of the last two overs' bowlers, by parity
+    std::array<int32_t, BOWLER_SLOTS> mi_lastOver{};
+    std::array<int32_t, BOWLER_SLOTS> mi_spellOvers{};  // ending at mi_lastOver; 0 not bowled
+};
+
+// In a match over days the batting side's tactics hang on the situation
+// they were last chosen for: the bowler and the two batsmen in (a batting
+// order changes only for batsmen still to come in, or by a user, whose
+// side the captains leave alone), so that a captain sets them as each
+// over starts and as a new batsman comes in; and late in the match on the
+// lead (the innings' total, the other innings being over), the time and
+// the wickets left too, though in a computer match the lead may grow up
+// to the next line the choice is drawn by. One-day captains set them every
+// ball. Match::TacticsStand tells whether they stand, or keeps the new
+// situation for the choice about to be made.
+struct TacticsSituation {
+    // These four first, in this order: TacticsStand compares them as two pairs.
+    int32_t mi_innings = -1;
+    int32_t mi_bowler = -1;
+    int32_t mi_batsman1 = -1;
+    int32_t mi_batsman2 = -1;
+    int32_t mi_humanSides = 0;
+    int32_t mi_total = 0;      // late in a match over days only, as the rest
+    int32_t mi_totalUpTo = 0;  // and the totals from there the choice stands for
+    int32_t mi_oversLeft = 0;
+    int32_t mi_wickets = 0;
+    int32_t mi_dayIndex = 0;
+    int32_t mi_saving = 0;
+    float mf_pitchWear = 0.0f;
+};
+static_assert(offsetof(TacticsSituation, mi_bowler) == offsetof(TacticsSituation, mi_innings) + 4 &&
+              offsetof(TacticsSituation, mi_batsman1) == offsetof(TacticsSituation, mi_innings) + 8 &&
+              offsetof(TacticsSituation, mi_batsman2) == offsetof(TacticsSituation, mi_innings) + 12);
+
+// What changed, for Match::Forget: each drops what the ball keeps of it.
+// The figures kept under a key (the weather, the bounce, the wear, a
+// bowler's odds of extras, a striker's skills) see their own changes ball by
+// ball; the door is for what no key sees.
+enum class BallChange : uint8_t {
+    FIELD,       // a field setting edited in place: its places, guards and candidates
+    PLAN,        // a bowler's plan: the look-up of its ball's field
+    PLAYERS,     // a player's record, or who plays in a slot or at a position
+    CONDITIONS,  // the weather, the pitch or the climate
+    HOURS,       // the day's hours of play or its session: when a break may be due
+    INNINGS,     // a new innings: who is on, the books, spells, lead, tactics
+    EVERYTHING,
+};
+
+// What the ball keeps from ball to ball, each under the key it was worked out
+// for, gathered behind one door: Forget drops what a change makes stale, and
+// the ball works it out again when it next needs it. Dropping all of it
+// before every ball plays the same cricket (match_bench --forget-caches).
+struct BallCaches {
+    // The weather's effect on a delivery by bowling type, for the climate and
+    // roll of the day; the pitch's bounce on its quality.
+    int32_t mi_weatherKey = -1;
     int32_t mi_weatherCode = 0;
-    std::array<float, 7> mf_weatherFactor{};  // the weather's effect on a delivery, by bowling type 0..6
+    std::array<float, BOWL_TYPES> mf_weatherFactor{};
     float mf_bounceKey = std::numeric_limits<float>::quiet_NaN();  // the bounce the factor was worked out for
     float mf_bounceFactor = 1.0f;
-    // The bowler as StageDelivery found him for CheckExtras: his side's
-    // record and player, and the plan ball he bowls next (nullptr none) with
-    // the step after it. Good for the one ball only.
-    uint8_t mb_staged = 0;
+    // The bowler as StageDelivery found him for CheckExtras: his side slot,
+    // record and player, and what his bowling type makes of the delivery:
+    // the type (0 for none), its row of the weather's factors, its factor on
+    // the quality in the first ten overs, the built-in field for it in this
+    // kind of match, and his odds of extras, kept for this type and kind of
+    // match. For the plan ball he bowls next, see BallState.
     int32_t mi_bowlerSlot = 0;
     MatchPlayer* mp_bowlerMp = nullptr;
     const Player* mp_bowler = nullptr;
-    // What his bowling type makes of the delivery, staged with him: the type
-    // (0 for none), its row of the weather's factors, its factor on the
-    // quality in the first ten overs, the built-in field for it in this kind
-    // of match, and his odds of extras, kept for this type and kind of match.
     int32_t mi_onBowlType = 0;
     int32_t mi_onTypeIndex = 0;
     float mf_onEarlyFactor = 1.0f;
     uint8_t mb_onSpinner = 0;
     const void* mp_onBuiltIn = nullptr;
     ExtrasOdds* mp_onExtrasOdds = nullptr;
-    const PlanBall* mp_planBall = nullptr;
-    int32_t mi_nextPlanStep = 0;
-    int32_t* mp_planStep = nullptr;  // where the bowler keeps his step against the striker
-    Innings* mp_innings = nullptr;
     std::array<ExtrasOdds, BOWLER_SLOTS> m_extrasOdds{};  // by the bowler's side slot
-    uint8_t mb_shotStaged = 0;
-    int32_t mi_guardSetup = INT32_MIN;    // the field the guards below were found for
+    int32_t mi_guardSetup = INT32_MIN;                    // the field the guards below were found for
     uint8_t mi_guards = 0;                // bits: the field guards a leg glance, a hook square, a hook fine
     std::vector<uint8_t> mv_fieldGuards;  // the same for every field met, by FieldSetup table position + 1
     // Who is on, kept from ball to ball: the bowler, and each of the pair at
@@ -278,15 +344,8 @@ struct BallState : AtCrease {
     int32_t mi_onBatsman1 = -1;
     int32_t mi_onBatsman2 = -1;
     std::array<AtCrease, 2> m_onStrike{};  // with the first of the pair on strike, and the second
-    // Shot.
-    int32_t mi_intentValue = 0;
-    int32_t mi_intentDraw = 0;  // the random number that chose the intent
-    int32_t mi_intent = INTENT_NORMAL;
-    int32_t mi_stroke = STROKE_LEAVE;
-    float mf_strokeSkill = 0.0f;
-    std::array<float, 3> mf_risk{};
-    float mf_riskBounceKey =
-        std::numeric_limits<float>::quiet_NaN();  // the bounce the factor was worked out for
+    // The pitch's bounce and wear on the risks of a stroke.
+    float mf_riskBounceKey = std::numeric_limits<float>::quiet_NaN();
     float mf_riskBounceFactor = 1.0f;
     float mf_wearKey = std::numeric_limits<float>::quiet_NaN();   // the pitch wear the factors are for
     std::array<float, 4> mf_wearFactors{1.0f, 1.0f, 1.0f, 1.0f};  // its factors on the risks, by WEAR_...
@@ -305,21 +364,11 @@ struct BallState : AtCrease {
     };
     std::array<StrikerStrokes, 2> m_strikerStrokes{};
     uint8_t mi_strokesReplaced = 0;  // the one of the two to give up next
-    int32_t mi_strokeFlag = 0;
-    float mf_energy = 100.0f;
-    const float* mp_intentWeight = nullptr;  // the intent distribution of this ball, INTENTS weights
-    const float* mp_intentSum = nullptr;     // and their running sums, from a fixed table
-    int32_t mi_contact = CONTACT_NONE;
-    uint8_t mb_aerial = 0;  // the ball goes in the air off the bat
-    float mf_power = 0.0f;  // 0..1.5 of a full hit
-    int32_t mi_bearing = 0;
-    uint8_t mb_appeal = 0;
-    // Fielding: the nine fielders' places (as for a right-hander) and side slots.
+    // The nine fielders' places (as for a right-hander) and side slots.
     std::array<GroundPoint, FIELD_FIGURES> m_fielders{};
     std::array<float, FIELD_FIGURES> mf_fielderFromBat{};
     std::array<int32_t, FIELD_FIGURES> mi_fielderSlot{};
     std::array<int32_t, FIELD_FIGURES> mi_fielderPosition{};  // FieldPosition table positions, -1 built in
-    int32_t mi_keeperSlot = 0;
     int32_t mi_placedSetup = -2;  // the field the places above were worked out for
     // Every field used so far in the match, by FieldSetup table position + 1
     // (0 the built-in field): a field comes round again with the bowler and
@@ -342,8 +391,7 @@ struct BallState : AtCrease {
     uint8_t mb_keeperUp = 0;  // the keeper stands up to this bowler
     // The candidates of the last four bowlers and their fields (a captain
     // rings the changes among four or five), taken up again when a bowler
-    // comes back for his next over; a new fielding side and ForgetField drop
-    // them.
+    // comes back for his next over; a new fielding side drops them.
     struct KeptCandidates {
         int32_t mi_key = -1;  // as mi_candidatesKey; -1 none kept
         int32_t mi_placedSetup = -2;
@@ -355,17 +403,76 @@ struct BallState : AtCrease {
     };
     std::array<KeptCandidates, 4> m_keptCandidates{};
     int32_t mi_keptNext = 0;  // the one a new bowler's candidates replace, in turn
-    // A field setting was changed in place: the next ball looks it up and
-    // places its fielders again.
-    void ForgetField() {
-        mi_guardSetup = INT32_MIN;
-        mv_fieldGuards.clear();
-        mi_placedSetup = -2;
-        mv_placedFields.clear();
-        mi_setupId = INT32_MIN;
-        mi_setupPos = -1;
-        for (KeptCandidates& kept : m_keptCandidates) kept.mi_key = -1;
-    }
+    // Of the match as it plays (MatchStep.cpp, Outcome.cpp, MatchInnings.cpp,
+    // Captain.cpp). Before mi_quietUntil, a minute of the day, no break or
+    // close is due, for the session and the day's hours as they stood when it
+    // was worked out; 0 to look. The rain class of the climate and month in
+    // mi_rainKey. (The bowler an innings last found in its bowling order is
+    // kept with the innings, Innings::mi_orderedBowler: the play loop reads
+    // it every ball from the innings it holds.)
+    int32_t mi_quietUntil = 0;
+    int32_t mi_rainKey = -1;
+    int32_t mi_rainClass = 0;
+    BookStage m_books{};
+    SpellBook m_spells{};
+    // The batting lead from the other innings than mi_leadInnings.
+    int32_t mi_leadInnings = -1;
+    int32_t mi_leadBefore = 0;
+    TacticsSituation m_tactics{};
+
+    void Forget(BallChange change);
+};
+
+// The ball being played, rewritten for every ball and read by the steps
+// after it, with what it keeps from ball to ball (BallCaches). The striker's
+// fields, as StageDelivery found them for PlayShot, are good for the one ball
+// only.
+struct BallState : AtCrease, BallCaches {
+    // Delivery.
+    int32_t mi_length = 8001;
+    int32_t mi_movement = 9001;
+    int32_t mi_effort = 5;
+    int32_t mi_bowlType = 0;
+    float mf_skill = 0.0f;
+    int32_t mi_spread = 2;
+    float mf_quality = 0.0f;
+    float mf_noBallChance = 0.0f;
+    uint8_t mb_movementFlag = 0;
+    // What is left of the delivery's draw after the movement, for the leave
+    // of this ball alone (CheckExtras sets it, PlayShot takes it).
+    SharedDraw m_deliveryDraw;
+    uint8_t mb_deliveryDrawn = 0;
+    uint8_t mb_illegal = 0;
+    int32_t mi_runs = 0;         // runs of the ball
+    int32_t mi_fieldSetup = -1;  // FieldSetup table position used for this ball, -1 the built-in field
+    // The bowler staged for CheckExtras (BallCaches holds who he is), and the
+    // plan ball he bowls next (nullptr none) with the step after it. Good for
+    // the one ball only.
+    uint8_t mb_staged = 0;
+    const PlanBall* mp_planBall = nullptr;
+    int32_t mi_nextPlanStep = 0;
+    int32_t* mp_planStep = nullptr;  // where the bowler keeps his step against the striker
+    Innings* mp_innings = nullptr;
+    uint8_t mb_shotStaged = 0;
+    // Shot.
+    int32_t mi_intentValue = 0;
+    int32_t mi_intentDraw = 0;  // the random number that chose the intent
+    int32_t mi_intent = INTENT_NORMAL;
+    int32_t mi_stroke = STROKE_LEAVE;
+    float mf_strokeSkill = 0.0f;
+    std::array<float, 3> mf_risk{};
+    int32_t mi_strokeFlag = 0;
+    float mf_energy = 100.0f;
+    const float* mp_intentWeight = nullptr;  // the intent distribution of this ball, INTENTS weights
+    const float* mp_intentSum = nullptr;     // and their running sums, from a fixed table
+    int32_t mi_contact = CONTACT_NONE;
+    uint8_t mb_aerial = 0;  // the ball goes in the air off the bat
+    float mf_power = 0.0f;  // 0..1.5 of a full hit
+    int32_t mi_bearing = 0;
+    uint8_t mb_appeal = 0;
+    // Fielding: the keeper's slot for this ball (the places, slots and
+    // candidates are kept, BallCaches).
+    int32_t mi_keeperSlot = 0;
     int32_t mi_fielder = -1;        // player id of the fielder involved
     int32_t mi_fielderFigure = -1;  // ground figure of that fielder
     uint8_t mb_dropped = 0;

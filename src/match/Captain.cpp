@@ -219,12 +219,12 @@ int32_t NextLastInningsLine(int32_t lead, int32_t oversLeft, int32_t wicketsInHa
 // choice stand, the rest of the situation standing, while the lead stays
 // short of the next line the choice is drawn by.
 bool ChoosingForKeptSituation(const Match& m, const Innings& in) {
-    const Match::TacticsSituation& situation = m.m_tactics;
+    const TacticsSituation& situation = m.Ball().m_tactics;
     return situation.mi_total == InningsTotal(in) && situation.mi_innings == m.mi_currentInnings &&
            situation.mi_humanSides == 0;
 }
 void StandUntil(Match& m, int32_t lead, int32_t nextLine) {
-    Match::TacticsSituation& situation = m.m_tactics;
+    TacticsSituation& situation = m.Ball().m_tactics;
     situation.mi_totalUpTo = nextLine == INT32_MAX ? INT32_MAX : situation.mi_total + (nextLine - lead) - 1;
 }
 

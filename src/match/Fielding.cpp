@@ -183,7 +183,7 @@ const char* Surname(int player) {
 // The ball's flight and the fielding on the ground view, with the lines of
 // commentary that go with them.
 [[gnu::noinline]] void AnimateFielding(Match& m) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     BallAnimScript& s = b.m_script;
     const char* batsman = Surname(m.StrikerPlayer());
     int t = b.mi_arriveTick;
@@ -381,7 +381,7 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
 
 // Candidates worked out afresh, kept in place of the oldest kept.
 [[gnu::noinline]] void FreshCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner, bool newPlaces) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     if (newPlaces) PlaceCandidates(b);
     // A spinner has the keeper up, and so does a field that says so.
     const bool keeperUp = spinner || m.CurrentFieldKeeperUp();
@@ -402,7 +402,7 @@ void FillCandidates(BallState& b, int bowlerSlot, bool keeperUp) {
 // him in this field, or new ones. New places clear the key. Out of line: it
 // runs once an over or so.
 [[gnu::noinline]] void NewCandidates(Match& m, int32_t key, int bowlerSlot, bool spinner) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     const bool newPlaces = b.mi_candidatesKey == -1;
     b.mi_candidatesKey = key;
     const Innings& innings = m.CurrentInnings();
@@ -467,6 +467,7 @@ uint32_t Passed(LaneTest t) {
 
 }  // namespace
 
+// The fast form of rules::StopOnLine.
 int StopOnLine(const CandidateLanes& l, GroundPoint dir, float furthest, float pace, float& along) {
     std::array<float, CandidateLanes::COUNT> alongs;
     uint32_t covering = 0;
@@ -493,6 +494,7 @@ int StopOnLine(const CandidateLanes& l, GroundPoint dir, float furthest, float p
     return best;
 }
 
+// Leaves out none that rules::WithinCatchingReach keeps.
 uint32_t UnderCatch(const CandidateLanes& l, GroundPoint land, float hang) {
     uint32_t near = 0;
     for (int k = 0; k < CandidateLanes::COUNT; k += LANE_WIDTH) {
@@ -503,6 +505,7 @@ uint32_t UnderCatch(const CandidateLanes& l, GroundPoint land, float hang) {
     return near & EVERY_CANDIDATE;
 }
 
+// rules::NearestTo picks the same of these as of every candidate.
 uint32_t NearestTo(const CandidateLanes& l, GroundPoint stop) {
     std::array<float, CandidateLanes::COUNT> squares;
     Lanes least = Lanes{} + std::numeric_limits<float>::max();

@@ -37,12 +37,12 @@ bool IsTestOrTourFirstClass(int32_t competition) {
 // The knock-out round of a domestic cup or an international tournament that
 // is being played; STAGE_LEAGUE otherwise.
 int32_t KnockoutStageOf(int32_t competitionId) {
-    if (competitionId < 500) {
+    if (IsClubCompetition(competitionId)) {
         const Competition* c = CompetitionById(competitionId);
         if (!c) return STAGE_LEAGUE;
         return c->m_stage >= STAGE_QUARTER_FINALS && c->m_stage <= STAGE_FINAL ? c->m_stage : STAGE_LEAGUE;
     }
-    if (competitionId < COMP_FIRST_TOURNAMENT || competitionId > 549) return STAGE_LEAGUE;
+    if (!IsTournament(competitionId)) return STAGE_LEAGUE;
     const InternationalTournament* t = TournamentForCompetition(competitionId);
     if (!t || !t->m_running) return STAGE_LEAGUE;
     if (t->m_stage == TSTAGE_FINAL) return STAGE_FINAL;
@@ -252,6 +252,7 @@ void DropFreeBallStates() {
 }
 
 Match::Match() = default;
+Match::Match(LiveBallState state) : m_ball(std::move(state)) {}
 Match::~Match() = default;
 
 void Match::NewBall() {
@@ -277,7 +278,7 @@ void Match::Setup(int32_t matchId, int32_t competitionId, int32_t groundId, int3
     mi_callerValue = callerValue;
     mi_stage = KnockoutStageOf(competitionId);
 
-    if (competitionId < 500 || (competitionId >= COMP_FIRST_TOURNAMENT && competitionId <= 550)) {
+    if (HasCompetitionRecord(competitionId)) {
         const Competition* competition = CompetitionById(competitionId);
         mi_matchType = competition ? competition->m_format : FORMAT_FIRST_CLASS;
         mi_length = competition ? competition->m_length : 4;
@@ -290,7 +291,7 @@ void Match::Setup(int32_t matchId, int32_t competitionId, int32_t groundId, int3
     } else if (competitionId == COMP_TOUR_ONE_DAY) {
         mi_matchType = FORMAT_LIST_A;
         mi_length = 50;
-    } else if (competitionId % 2 == 0) {
+    } else if (IsOneDayById(competitionId)) {
         const Competition* odi = CompetitionById(COMP_ODI_CHAMPIONSHIP);
         mi_matchType = odi ? odi->m_format : FORMAT_ODI;
         mi_length = 50;
@@ -455,7 +456,7 @@ void Match::StartInnings(int index, bool withBreak, bool log) {
     mi_currentInnings = InningsIndex(index);
     Innings& innings = m_innings[mi_currentInnings];
     innings = Innings{};
-    mi_leadInnings = -1;
+    Forget(BallChange::INNINGS);
     bool firstSideBats = mi_currentInnings % 2 == 0;
     innings.mi_battingTeam = firstSideBats ? mi_battingFirst : mi_bowlingFirst;
     innings.mi_bowlingTeam = firstSideBats ? mi_bowlingFirst : mi_battingFirst;
@@ -594,7 +595,7 @@ void Match::ReadHumanSides() {
 }
 
 void Match::LoadDayRules(int dayIndex) {
-    mi_quietUntil = 0;
+    Forget(BallChange::HOURS);
     int32_t source = mi_competition;
     if (mi_matchType == FORMAT_TEST || IsTestOrTourFirstClass(mi_competition)) {
         source = COMP_TEST_CHAMPIONSHIP;
@@ -636,7 +637,7 @@ std::string KnockoutTitle(const Match& match) {
     static const char* const ROUNDS[] = {"Quarter Final", "Semi Final", "Final"};
     const char* name = "";
     const InternationalTournament* t =
-        match.mi_competition >= 500 ? TournamentForCompetition(match.mi_competition) : nullptr;
+        IsTournament(match.mi_competition) ? TournamentForCompetition(match.mi_competition) : nullptr;
     const Competition* c = CompetitionById(match.mi_competition);
     if (t && t->m_name[0]) {
         name = t->m_name;
@@ -691,23 +692,23 @@ void CreateMatchForFixture(int32_t fixtureId) {
         }
     };
     bool oneDay = !match->IsFirstClass();
-    if (competition < 500) {
+    if (IsClubCompetition(competition)) {
         int32_t code = match->mi_fixtureCode;
         match->mb_noDraw = competitionNoDraw || code == -84 || code == -87 || code == -90;
         match->mi_sideKind = SIDES_CLUBS;
         registerSide(1, false, oneDay);
         registerSide(2, false, oneDay);
-    } else if (competition >= COMP_FIRST_TOURNAMENT && competition <= 550) {
+    } else if (IsTournament(competition)) {
         match->mb_noDraw = competitionNoDraw;
         match->mi_sideKind = SIDES_COUNTRIES;
         registerSide(1, true, oneDay);
         registerSide(2, true, oneDay);
-    } else if (competition >= FIRST_TOUR_SERIES_ID) {
+    } else if (IsTourSeries(competition)) {
         match->mb_noDraw = 0;
         match->mi_sideKind = SIDES_COUNTRIES;
-        registerSide(1, true, competition % 2 == 0);
-        registerSide(2, true, competition % 2 == 0);
-    } else if (competition >= 502 && competition <= 504) {
+        registerSide(1, true, IsOneDayById(competition));
+        registerSide(2, true, IsOneDayById(competition));
+    } else if (IsTourMatch(competition)) {
         match->mb_noDraw = 0;
         match->mi_sideKind = SIDES_CLUB_V_COUNTRY;
         registerSide(1, false, oneDay);

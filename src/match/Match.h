@@ -251,13 +251,6 @@ struct BallRecord {
     int32_t mi_script = -1;  // index of the ball's animation script
 };
 
-struct OverRecord {
-    int32_t mi_runs = 0;
-    int32_t mi_wickets = 0;
-    int32_t mi_bowler = -1;  // bowling-record slot
-    int32_t mi_total = 0;    // innings total at the end of the over
-};
-
 struct Innings {
     int32_t mi_battingTeam = 0;  // side ids
     int32_t mi_bowlingTeam = 0;
@@ -277,9 +270,9 @@ struct Innings {
     int32_t mi_wickets = 0;
     std::array<int32_t, SQUAD_SIZE> mi_bowlingOrder{};  // slots in the order they first bowled, -1 after
     uint8_t mb_started = 0;
-    int32_t mi_status = 0;                             // INNINGS_...
-    uint8_t mb_closed = 0;                             // the innings is over
-    int8_t mi_orderedBowler = -1;                      // the last bowler found in mi_bowlingOrder
+    int32_t mi_status = 0;         // INNINGS_...
+    uint8_t mb_closed = 0;         // the innings is over
+    int8_t mi_orderedBowler = -1;  // the last bowler found in mi_bowlingOrder; Match::Forget drops it
     std::array<int32_t, 3> mi_topBatsmen{-1, -1, -1};  // batting positions
     std::array<int32_t, 3> mi_topBowlers{-1, -1, -1};  // bowling slots
     std::vector<BallRecord> mv_balls;                  // kept when a human side plays
@@ -330,6 +323,13 @@ inline int32_t InningsTotal(const Innings& innings) {
     return innings.mi_total;
 }
 double RunRate(const Innings& innings);  // runs per over, 0.0 before the first legal ball
+
+// The striker's eyes after a ball against each bowler's slot (Outcome.cpp),
+// the fast form of rules::RaiseEyes; and every fielder's energy back at the
+// end of an over (MatchInnings.cpp), the fast form of rules::EnergyAfterOver.
+struct MatchPlayer;
+void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot);
+void RecoverOver(std::array<MatchPlayer, SQUAD_SIZE>& players);
 
 struct MatchPlayer {
     int32_t mi_player = -1;  // player id (= position in the player table)
@@ -393,12 +393,14 @@ using BallHook = void (*)(Match& match);
 class Match {
 public:
     Match();
+    // A match that plays with the state of play given (tests).
+    explicit Match(LiveBallState state);
     ~Match();
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
     // A finished match lets go of what only its play needed: the ball
-    // records, the balls' animations and the state of play (m_ball is null
+    // records, the balls' animations and the state of play (HasBall() is false
     // afterwards). Its scorecard, events and result stay.
     void ReleaseBalls();
 
@@ -507,14 +509,13 @@ public:
     // a captain after many balls of the last two.
     int32_t KeptBattingLead() {
         const Innings& current = CurrentInnings();
-        if (mi_leadInnings != mi_currentInnings) {
-            mi_leadInnings = mi_currentInnings;
-            mi_leadBefore = BattingLead() - InningsTotal(current);
+        BallCaches& kept = *m_ball;
+        if (kept.mi_leadInnings != mi_currentInnings) {
+            kept.mi_leadInnings = mi_currentInnings;
+            kept.mi_leadBefore = BattingLead() - InningsTotal(current);
         }
-        return mi_leadBefore + InningsTotal(current);
+        return kept.mi_leadBefore + InningsTotal(current);
     }
-    int32_t mi_leadInnings = -1;  // the innings mi_leadBefore holds for; StartInnings clears it
-    int32_t mi_leadBefore = 0;
     int32_t RemainingOvers() const;  // overs left in a match over days
     bool ComputerShouldDeclare() const;
     void RestDuringBreak();
@@ -579,7 +580,7 @@ public:
     void AnimNoBall();
     void AnimWide(int side);
     void PlayShot();
-    // The keeper, bowler and fielders who may get to the ball (m_ball->m_candidates).
+    // The keeper, bowler and fielders who may get to the ball (Ball().m_candidates).
     void UpdateFieldCandidates();
     void Field();
     void EndOfBall();
@@ -623,11 +624,6 @@ public:
     GameDate m_clock{};
     int32_t mi_dayIndex = 0;
     int32_t mi_session = 0;  // 0 before lunch, 1 after lunch, 2 after tea
-    // Before this minute of the day no break or close is due, for the session
-    // and the day's times as they stood when it was worked out; 0 to look.
-    // A new day's times, the close, the next session and tea put back set it
-    // to 0 (MatchStep.cpp).
-    int32_t mi_quietUntil = 0;
     int32_t mi_id = 0;
     int32_t mi_matchType = 0;
     int32_t mi_team1 = 0;  // the home side
@@ -646,8 +642,6 @@ public:
     int32_t mi_weatherRoll = 0;  // today's weather, 0..100
     int32_t mi_climate = 0;      // climate id of the ground
     float mf_rainLevel = 0.0f;
-    int32_t mi_rainKey = -1;  // climate and month the rain class was worked out for
-    int32_t mi_rainClass = 0;
     int32_t mi_ballsToRain = 0;  // rain turns until the next shower starts; 0 to be drawn
     float mf_bounce = 5.0f;      // pitch, 0.0..9.9
     float mf_turn = 5.0f;
@@ -705,24 +699,6 @@ public:
     int32_t mi_ballOutcome = 0;
     uint8_t mb_noBall = 0;
     uint8_t mb_wide = 0;
-    // Where a ball is booked (Outcome.cpp): the records of the innings, of the
-    // pair at the crease, the partnership and the session, found for the
-    // indices below and kept while they stand (the bowler, who changes every
-    // over, is found ball by ball). They point into this match by index only,
-    // so the indices alone tell when they are stale.
-    struct BookStage {
-        int32_t mi_innings = INT32_MIN;
-        int32_t mi_batsman1 = -1;
-        int32_t mi_batsman2 = -1;
-        int32_t mi_wickets = -1;
-        int32_t mi_session = -1;
-        Innings* mp_innings = nullptr;
-        BatsmanFigures* mp_first = nullptr;  // the figures of mi_batsman1
-        BatsmanFigures* mp_second = nullptr;
-        Partnership* mp_partnership = nullptr;
-        PlaySession* mp_session = nullptr;
-    };
-    BookStage m_books{};
     std::vector<BallAnimScript> mv_animScripts;
     int32_t mi_dayFirstScript = 0;  // the first of today's recorded balls
     std::vector<BallEvent> mv_events;
@@ -762,60 +738,21 @@ public:
     int32_t mi_overStartTotal = 0;
     int32_t mi_overStartWickets = 0;
     int32_t mi_overStartBowlerRuns = 0;  // a maiden leaves the bowler's runs here
-    // Each slot's last spell in the current innings, for BowlerReadiness:
-    // the over list is taken in as it grows rather than rescanned.
-    struct SpellBook {
-        int32_t mi_innings = -1;
-        int32_t mi_overs = 0;                 // overs of the list taken in
-        OverRecord m_last{};                  // the last of them, to tell a list rewritten
-        std::array<int32_t, 2> mi_spellAt{};  // spell of the last two overs' bowlers, by parity
-        std::array<int32_t, SQUAD_SIZE> mi_lastOver{};
-        std::array<int32_t, SQUAD_SIZE> mi_spellOvers{};  // ending at mi_lastOver; 0 not bowled
-    };
-    mutable SpellBook m_spells{};
     int32_t mi_playerOfMatch = -1;
     uint8_t mb_playerOfMatchSet = 0;
     std::array<int32_t, 4> mi_bonus{};  // first bonus of team 1 and 2, then second bonus
     uint8_t mb_recordsDone = 0;         // the players' statistics hold this match
 
-    BallHook m_ballHook = nullptr;  // tests only
+    // Called where Step would play a ball, in its place: tests, and
+    // match_bench --forget-caches.
+    BallHook m_ballHook = nullptr;
 
-    // The ball being played (Ball.cpp, Shot.cpp, Fielding.cpp, Outcome.cpp, Captain.cpp).
-    LiveBallState m_ball = TakeBallState();
     uint8_t mb_reordered = 0;    // the batting order was changed late in a day
     uint8_t mb_savingMatch = 0;  // the side batting last is batting out time
-    // In a match over days the batting side's tactics hang on the situation
-    // they were last chosen for: the bowler and the two batsmen in (a batting
-    // order changes only for batsmen still to come in, or by a user, whose
-    // side the captains leave alone), so that a captain sets them as each
-    // over starts and as a new batsman comes in; and late in the match on the
-    // lead (the innings' total, the other innings being over), the time and
-    // the wickets left too, though in a computer match the lead may grow up
-    // to the next line the choice is drawn by. One-day
-    // captains set them every ball. True while they stand; else the new
-    // situation is kept for the choice about to be made.
-    struct TacticsSituation {
-        // These four first, in this order: TacticsStand compares them as two pairs.
-        int32_t mi_innings = -1;
-        int32_t mi_bowler = -1;
-        int32_t mi_batsman1 = -1;
-        int32_t mi_batsman2 = -1;
-        int32_t mi_humanSides = 0;
-        int32_t mi_total = 0;      // late in a match over days only, as the rest
-        int32_t mi_totalUpTo = 0;  // and the totals from there the choice stands for
-        int32_t mi_oversLeft = 0;
-        int32_t mi_wickets = 0;
-        int32_t mi_dayIndex = 0;
-        int32_t mi_saving = 0;
-        float mf_pitchWear = 0.0f;
-    };
-    static_assert(offsetof(TacticsSituation, mi_bowler) == offsetof(TacticsSituation, mi_innings) + 4 &&
-                  offsetof(TacticsSituation, mi_batsman1) == offsetof(TacticsSituation, mi_innings) + 8 &&
-                  offsetof(TacticsSituation, mi_batsman2) == offsetof(TacticsSituation, mi_innings) + 12);
-    TacticsSituation m_tactics{};
+    // The batting side's tactics stand for the situation (TacticsSituation).
     bool TacticsStand() {
         if (!IsFirstClass()) return false;
-        TacticsSituation& was = m_tactics;
+        TacticsSituation& was = m_ball->m_tactics;
         const int32_t humanSides = mb_team1Human | mb_team2Human << 1;
         // The innings, the bowler and the pair as two pairs, compared at once.
         uint64_t kept[2];
@@ -852,6 +789,29 @@ public:
     void CompleteBallScript();
     int32_t StrikerPlayer() const { return CurrentInnings().m_batsmen[SquadSlot(mi_striker)].mi_player; }
     int32_t BowlerPlayer() const { return CurrentInnings().m_bowlers[SquadSlot(mi_bowler)].mi_player; }
+
+    // The ball being played and what it keeps from ball to ball, while the
+    // match plays (ReleaseBalls lets it go).
+    BallState& Ball() { return *m_ball; }
+    const BallState& Ball() const { return *m_ball; }
+    bool HasBall() const { return m_ball != nullptr; }
+    // The one door to what the ball keeps: what changed is dropped, and the
+    // ball works it out again as it next needs it. The hours change at every
+    // session, and are dropped in line.
+    void Forget(BallChange change) {
+        if (change == BallChange::HOURS && m_ball) {
+            m_ball->mi_quietUntil = 0;
+            return;
+        }
+        ForgetKept(change);
+    }
+
+private:
+    void ForgetKept(BallChange change);  // BallCaches.cpp
+
+    // The ball's machinery (Ball.cpp, Shot.h, Fielding.cpp, Outcome.cpp, the
+    // play loop and the captains), reached through Ball() and Forget().
+    LiveBallState m_ball = TakeBallState();
 };
 
 inline int32_t MatchTeam::KeeperSlot(int innings) const {

@@ -4,6 +4,7 @@
 #endif
 
 #include "match/AfterBall.h"
+#include "match/BallRules.h"
 #include "match/Match.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -24,8 +25,8 @@ constexpr float BREAK_RECOVERY = 15.0f;
 
 // Energy a bowler spends on an over, by bowling type: the quicker, the more.
 float OverCost(int32_t bowlType) {
-    static const float cost[] = {2.0f, 3.0f, 2.6f, 2.2f, 1.8f, 1.0f, 1.0f};
-    return bowlType >= 0 && bowlType <= 6 ? cost[bowlType] : 2.0f;
+    static const float cost[BOWL_TYPES] = {2.0f, 3.0f, 2.6f, 2.2f, 1.8f, 1.0f, 1.0f};
+    return IsBowlType(bowlType) ? cost[bowlType] : 2.0f;
 }
 
 const Player* PlayerOf(const MatchTeam& team, int32_t slot) {
@@ -53,27 +54,10 @@ bool NewBallJustTaken(int32_t ballOvers, const Innings& innings) {
     return ballOvers < 2 && ballOvers < innings.Overs();
 }
 
-struct LastSpell {
-    int overs = 0;  // 0: he has not bowled in the innings
-    int oversSince = 0;
-};
-
-// The bowler's last spell, his overs every other over of the innings.
-LastSpell LastSpellOf(const Innings& innings, int32_t slot) {
-    const std::vector<OverRecord>& overs = innings.mv_overs;
-    LastSpell spell;
-    for (auto last = static_cast<int>(overs.size()) - 1; last >= 0; --last) {
-        if (overs[last].mi_bowler != slot) continue;
-        spell.oversSince = static_cast<int>(overs.size()) - 1 - last;
-        for (int k = last; k >= 0 && overs[k].mi_bowler == slot; k -= 2) ++spell.overs;
-        break;
-    }
-    return spell;
-}
-
 // Takes in the overs bowled since the book was last brought up to date; a
-// new innings or a rewritten list starts it again.
-void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector<OverRecord>& overs) {
+// new innings or a rewritten list starts it again. The book holds every
+// slot's rules::LastSpellOf as the over list grows.
+void TakeInOvers(SpellBook& book, int32_t inningsIndex, const std::vector<OverRecord>& overs) {
     const auto count = static_cast<int32_t>(overs.size());
     auto same = [](const OverRecord& a, const OverRecord& b) {
         return a.mi_runs == b.mi_runs && a.mi_wickets == b.mi_wickets && a.mi_bowler == b.mi_bowler &&
@@ -81,7 +65,7 @@ void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector
     };
     if (book.mi_innings != inningsIndex || book.mi_overs > count ||
         (book.mi_overs > 0 && !same(overs[book.mi_overs - 1], book.m_last))) {
-        book = Match::SpellBook{};
+        book = SpellBook{};
         book.mi_innings = inningsIndex;
     }
     if (book.mi_overs == count) return;
@@ -99,9 +83,11 @@ void TakeInOvers(Match::SpellBook& book, int32_t inningsIndex, const std::vector
     book.m_last = overs[count - 1];
 }
 
-// Every fielder recovers an over's worth of energy, kept to 0..100 as
-// std::max(0, std::min(100, e)) keeps it (minps and maxps pick alike, NaN
-// included).
+}  // namespace
+
+// Every fielder recovers an over's worth of energy, the fast form of
+// rules::EnergyAfterOver: kept to 0..100 as std::max(0, std::min(100, e))
+// keeps it (minps and maxps pick alike, NaN included).
 void RecoverOver(std::array<MatchPlayer, SQUAD_SIZE>& players) {
 #if defined(__SSE__)
     static_assert(SQUAD_SIZE == 11);
@@ -125,6 +111,8 @@ void RecoverOver(std::array<MatchPlayer, SQUAD_SIZE>& players) {
 #endif
 }
 
+namespace {
+
 // Readiness by the overs of the bowler's last spell (0: none) and the overs
 // bowled since its last.
 float ReadinessAfter(int overs, int oversSince, float energy, const Player* player) {
@@ -145,6 +133,7 @@ int32_t MostBallsBowled(const Innings& innings) {
 struct BowlerOutlook {
     const Innings& innings;
     const MatchTeam& fielding;
+    const SpellBook& book;  // brought up to date by the caller
     float spinFactor;
     bool spinNewBall;  // a new ball just taken halves a spinner's value
     bool newishBall;   // a seamer's value is up with a ball still this good
@@ -154,6 +143,7 @@ struct BowlerOutlook {
     BowlerOutlook(const Match& m, int32_t most)
         : innings(m.CurrentInnings()),
           fielding(m.SideOf(innings.mi_bowlingTeam)),
+          book(m.Ball().m_spells),
           spinFactor(0.75f + m.mf_turn * 0.05f + m.mf_pitchWear * 0.03f),
           spinNewBall(NewBallJustTaken(m.mi_ballCount, innings)),
           newishBall(m.mf_ballValue > 70.0f),
@@ -163,13 +153,12 @@ struct BowlerOutlook {
 
 // BowlerValue of a slot 0..10, with the spell book brought up to date by
 // the caller.
-[[gnu::always_inline]] inline float ValueOfBowler(const Match& m, const BowlerOutlook& outlook,
-                                                  int32_t slot) {
+[[gnu::always_inline]] inline float ValueOfBowler(const BowlerOutlook& outlook, int32_t slot) {
     const Player* player = PlayerOf(outlook.fielding, slot);
     if (!player) return 0.0f;
     float skill = player->m_bowlSkill[0] * 0.6f + player->m_bowlSkill[1] * 0.2f +
                   player->m_bowlSkill[3] * 0.2f + player->m_bowlForm * 0.5f;
-    if (player->m_bowlType == 0) skill *= 0.3f;
+    if (player->m_bowlType == BOWL_NONE) skill *= 0.3f;
     if (IsSpin(player->m_bowlType)) {
         skill *= outlook.spinFactor;
         if (outlook.spinNewBall) skill *= 0.5f;
@@ -183,7 +172,7 @@ struct BowlerOutlook {
                             static_cast<float>(outlook.mostBalls);
         skill *= 1.0f + UNDER_BOWLED * (1.0f - share) * outlook.settled;
     }
-    const Match::SpellBook& book = m.m_spells;
+    const SpellBook& book = outlook.book;
     const float energy = outlook.fielding.m_players[slot].mf_energy;
     const float readiness =
         ReadinessAfter(book.mi_spellOvers[slot], book.mi_overs - 1 - book.mi_lastOver[slot], energy, player);
@@ -191,7 +180,7 @@ struct BowlerOutlook {
 }
 
 // SpellOver in the current innings, in line for the captain's look at his
-// bowler after every over.
+// bowler after every over: the fast form of rules::SpellOver.
 [[gnu::always_inline]] inline bool SpellOverIn(const Match& m, const Innings& innings, int32_t slot) {
     if (innings.mi_legalBalls == 0 || slot < 0 || slot >= SQUAD_SIZE) return false;
     const BowlerFigures& figures = innings.m_bowlers[slot];
@@ -265,12 +254,13 @@ float Match::BowlerReadiness(int32_t slot) const {
     const MatchTeam& fielding = SideOf(innings.mi_bowlingTeam);
     const float energy = fielding.m_players[SquadSlot(slot)].mf_energy;
     if (slot < 0 || slot >= SQUAD_SIZE) {
-        const LastSpell spell = LastSpellOf(innings, slot);
+        const rules::LastSpell spell = rules::LastSpellOf(innings, slot);
         return ReadinessAfter(spell.overs, spell.oversSince, energy, PlayerOf(fielding, slot));
     }
-    TakeInOvers(m_spells, mi_currentInnings, innings.mv_overs);
-    return ReadinessAfter(m_spells.mi_spellOvers[slot], m_spells.mi_overs - 1 - m_spells.mi_lastOver[slot],
-                          energy, PlayerOf(fielding, slot));
+    SpellBook& book = m_ball->m_spells;
+    TakeInOvers(book, mi_currentInnings, innings.mv_overs);
+    return ReadinessAfter(book.mi_spellOvers[slot], book.mi_overs - 1 - book.mi_lastOver[slot], energy,
+                          PlayerOf(fielding, slot));
 }
 
 void Match::AskHumanSideForBowler() {
@@ -282,8 +272,8 @@ void Match::AskHumanSideForBowler() {
 }
 
 float Match::BowlerValue(int32_t slot) const {
-    TakeInOvers(m_spells, mi_currentInnings, CurrentInnings().mv_overs);
-    return ValueOfBowler(*this, BowlerOutlook(*this, MostBallsBowled(CurrentInnings())), slot);
+    TakeInOvers(m_ball->m_spells, mi_currentInnings, CurrentInnings().mv_overs);
+    return ValueOfBowler(BowlerOutlook(*this, MostBallsBowled(CurrentInnings())), slot);
 }
 
 namespace {
@@ -297,12 +287,12 @@ namespace {
     const MatchTeam& fielding = m.SideOf(innings.mi_bowlingTeam);
     int32_t best = -1;
     float bestScore = -1.0f;
-    TakeInOvers(m.m_spells, m.mi_currentInnings, innings.mv_overs);
+    TakeInOvers(m.Ball().m_spells, m.mi_currentInnings, innings.mv_overs);
     const BowlerOutlook outlook(m, MostBallsBowled(innings));
     const BowlingLaws laws(m, innings);
     for (int32_t slot = 0; slot < SQUAD_SIZE; ++slot) {
         if (slot == m.mi_bowler || !laws.Allow(innings, slot)) continue;
-        float value = ValueOfBowler(m, outlook, slot);
+        float value = ValueOfBowler(outlook, slot);
         if (value > bestScore) {
             bestScore = value;
             best = slot;

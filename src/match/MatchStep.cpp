@@ -136,14 +136,14 @@ inline void RainBall(Match& m) {
         // The class changes with the month, not with the ball; months out of
         // range all have class 0.
         const int rainKey = m.mi_climate * 16 + std::clamp(m.m_clock.m_month, 0, 13);
-        if (rainKey != m.mi_rainKey) {
-            m.mi_rainKey = rainKey;
-            m.mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
+        if (rainKey != m.Ball().mi_rainKey) {
+            m.Ball().mi_rainKey = rainKey;
+            m.Ball().mi_rainClass = RainClass(ClimateById(m.mi_climate), m.m_clock.m_month);
         }
-        m.mi_ballsToRain = BallsToShower(m.mi_rainClass);
+        m.mi_ballsToRain = BallsToShower(m.Ball().mi_rainClass);
     }
     if (--m.mi_ballsToRain > 0) return;
-    m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.mi_rainClass]);
+    m.mf_rainLevel = static_cast<float>(5 + Rand() % RAIN_SPREAD[m.Ball().mi_rainClass]);
 }
 
 }  // namespace
@@ -224,8 +224,9 @@ namespace {
 // A pass of the play loop: a ball or a step of a stoppage, then the rain,
 // the innings, the clock and the sessions. Forced in line into Step's loop,
 // which runs it for every ball, once for each kind of match and whether a
-// user plays in it: neither changes while Step plays on.
-template <bool FIRST_CLASS, bool HUMAN>
+// user plays in it, and whether a hook stands in for the ball: none changes
+// while Step plays on.
+template <bool FIRST_CLASS, bool HUMAN, bool HOOKED = false>
 [[gnu::always_inline]] inline void PlayOnePass(Match& m) {
     bool interrupted = m.mi_condition != CONDITION_PLAY;
     const Innings* afterBall = nullptr;  // the current innings once a ball is played
@@ -244,7 +245,7 @@ template <bool FIRST_CLASS, bool HUMAN>
             m.mb_teaPutBack = 1;
             AddClockMinutes(m.m_rules.m_times[TIME_TEA], 30);
             AddClockMinutes(m.m_rules.m_times[TIME_TEA_END], 30);
-            m.mi_quietUntil = 0;
+            m.Forget(BallChange::HOURS);
         }
         if (m.CheckTimeReached()) {
             if (m.mi_condition == CONDITION_RAIN) {
@@ -272,7 +273,7 @@ template <bool FIRST_CLASS, bool HUMAN>
         } else {
             const Innings& innings = m.CurrentInnings();
             const int32_t wicketsBefore = HUMAN ? innings.Wickets() : 0;
-            if (m.m_ballHook) {
+            if (HOOKED) {
                 m.m_ballHook(m);
             } else {
                 m.PlayBall();
@@ -317,9 +318,9 @@ template <bool FIRST_CLASS, bool HUMAN>
         // A slice used up, a stoppage or a break checks the sessions without
         // asking whether the over has ended.
         if ((overTestPassed || interrupted || atOverStart || m.mi_playState != PLAY_IN_PLAY) &&
-            m.mi_playState != PLAY_MATCH_OVER && MinuteOfDay(m.m_clock) >= m.mi_quietUntil) {
+            m.mi_playState != PLAY_MATCH_OVER && MinuteOfDay(m.m_clock) >= m.Ball().mi_quietUntil) {
             SessionEnds(m);
-            m.mi_quietUntil = QuietUntil(m);
+            m.Ball().mi_quietUntil = QuietUntil(m);
         }
         if (m.mi_playState == PLAY_CLOSE) {
             if (m.mi_dayIndex + 1 >= m.mi_length) {
@@ -341,10 +342,20 @@ template <bool FIRST_CLASS, bool HUMAN>
 }
 
 // Passes while the match plays on with nothing to answer.
-template <bool FIRST_CLASS, bool HUMAN>
+template <bool FIRST_CLASS, bool HUMAN, bool HOOKED = false>
 void PlayOn(Match& m) {
     while (m.mi_playState == PLAY_IN_PLAY && m.mi_decision == DECISION_NONE && !m.mb_wait) {
-        PlayOnePass<FIRST_CLASS, HUMAN>(m);
+        PlayOnePass<FIRST_CLASS, HUMAN, HOOKED>(m);
+    }
+}
+
+// A match whose balls a hook plays (tests, match_bench --forget-caches), out
+// of line: every other match's loop does not ask for a hook ball by ball.
+[[gnu::noinline]] void PlayOnHooked(Match& m) {
+    if (m.IsFirstClass()) {
+        m.HasHumanSide() ? PlayOn<true, true, true>(m) : PlayOn<true, false, true>(m);
+    } else {
+        m.HasHumanSide() ? PlayOn<false, true, true>(m) : PlayOn<false, false, true>(m);
     }
 }
 
@@ -394,7 +405,9 @@ void Match::Step() {
     AskHumanForBowler();
     if (mi_playState != PLAY_IN_PLAY || mb_followOnOpen) return;
 
-    if (IsFirstClass()) {
+    if (m_ballHook) [[unlikely]] {
+        PlayOnHooked(*this);
+    } else if (IsFirstClass()) {
         HasHumanSide() ? PlayOn<true, true>(*this) : PlayOn<true, false>(*this);
     } else {
         HasHumanSide() ? PlayOn<false, true>(*this) : PlayOn<false, false>(*this);
@@ -402,7 +415,13 @@ void Match::Step() {
 }
 
 void Match::PlayPass() {
-    if (IsFirstClass()) {
+    if (m_ballHook) {
+        if (IsFirstClass()) {
+            HasHumanSide() ? PlayOnePass<true, true, true>(*this) : PlayOnePass<true, false, true>(*this);
+        } else {
+            HasHumanSide() ? PlayOnePass<false, true, true>(*this) : PlayOnePass<false, false, true>(*this);
+        }
+    } else if (IsFirstClass()) {
         HasHumanSide() ? PlayOnePass<true, true>(*this) : PlayOnePass<true, false>(*this);
     } else {
         HasHumanSide() ? PlayOnePass<false, true>(*this) : PlayOnePass<false, false>(*this);
@@ -420,7 +439,7 @@ void Match::CheckSessionEnds() {
 
 void Match::CloseOfPlay() {
     mi_session = 0;
-    mi_quietUntil = 0;
+    Forget(BallChange::HOURS);
     mb_breakPending = 0;
     if (HasHumanSide()) mb_closeMessage = 1;
     LogBreak(BREAK_CLOSE);
@@ -438,7 +457,7 @@ void Match::LogBreak(int32_t kind) {
 
 void Match::NextSession() {
     if (mi_playState == PLAY_MATCH_OVER) return;
-    mi_quietUntil = 0;
+    Forget(BallChange::HOURS);
     if (mi_session == 1 || mi_session == 2) {
         bool lunch = mi_session == 1;
         const GameDate& end = m_rules.m_times[lunch ? TIME_LUNCH_END : TIME_TEA_END];

@@ -17,13 +17,15 @@ namespace ravel {
 namespace {
 
 int BallSeconds(int bowlType) {
-    static const int SECONDS[7] = {35, 42, 40, 40, 35, 30, 30};
-    return (bowlType >= 0 && bowlType <= 6) ? SECONDS[bowlType] : 40;
+    static const int SECONDS[BOWL_TYPES] = {35, 42, 40, 40, 35, 30, 30};
+    return IsBowlType(bowlType) ? SECONDS[bowlType] : 40;
 }
 
-// The striker's eye after a ball: sharper against this bowler, a little
-// against all, none past ten. Each eye comes out as std::min(eye + step,
-// 10.0f) gives it; minps(ten, x) is that minimum, lane by lane. The eleven
+}  // namespace
+
+// The striker's eye after a ball, the fast form of rules::RaiseEyes: sharper
+// against this bowler, a little against all, none past ten. Each eye comes
+// out as std::min(eye + step, 10.0f) gives it; minps(ten, x) is that minimum, lane by lane. The eleven
 // go in three overlapping fours, all read before any is written: the one
 // eye in two of them comes out the same from both.
 void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
@@ -48,6 +50,8 @@ void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot) {
 #endif
     own = ownAfter;
 }
+
+namespace {
 
 // DirectionIndex of each picture bearing 0..359, looked up for every
 // scoring stroke.
@@ -90,7 +94,7 @@ void Match::SwapStrike() {
 // The records a ball books to, for the match's indices as they stand.
 // Out of line: the indices change at a wicket or a new session.
 [[gnu::noinline]] static void RestageBooks(Match& m) {
-    Match::BookStage& s = m.m_books;
+    BookStage& s = m.Ball().m_books;
     s.mi_innings = m.mi_currentInnings;
     s.mi_batsman1 = m.mi_batsman1;
     s.mi_batsman2 = m.mi_batsman2;
@@ -104,8 +108,10 @@ void Match::SwapStrike() {
     s.mp_session = &m.CurrentSession();
 }
 
-static inline const Match::BookStage& StagedBooks(Match& m) {
-    const Match::BookStage& s = m.m_books;
+// The books of the ball as they stand, s being the ball's (m.Ball().m_books):
+// the play passes the ball it holds, and reads them without going through
+// the match again.
+static inline const BookStage& StagedBooks(Match& m, const BookStage& s) {
     if (s.mi_innings != m.mi_currentInnings ||
         PackedPair(s.mi_batsman1, s.mi_batsman2) != PackedPair(m.mi_batsman1, m.mi_batsman2) ||
         s.mi_wickets != s.mp_innings->mi_wickets || s.mi_session != m.mi_sessionNumber) [[unlikely]]
@@ -115,7 +121,7 @@ static inline const Match::BookStage& StagedBooks(Match& m) {
 
 // The striker's figures: one of the pair's, picked without a branch on
 // which, or for a striker set apart from them, his own.
-static inline BatsmanFigures& StrikerFigures(Match& m, const Match::BookStage& s) {
+static inline BatsmanFigures& StrikerFigures(Match& m, const BookStage& s) {
     const int32_t pair[2] = {s.mi_batsman1, s.mi_batsman2};
     const int at = m.mi_striker == pair[0] ? 0 : 1;
     if (pair[at] != m.mi_striker) [[unlikely]]
@@ -126,7 +132,7 @@ static inline BatsmanFigures& StrikerFigures(Match& m, const Match::BookStage& s
 
 // The ball's time: at the crease for both batsmen, in the partnership and
 // in the session.
-static inline void BookBallTime(Match& m, const Match::BookStage& s) {
+static inline void BookBallTime(Match& m, const BookStage& s) {
     const int seconds = m.mi_ballSeconds;
     s.mp_first->mi_seconds += seconds;
     s.mp_second->mi_seconds += seconds;
@@ -137,12 +143,12 @@ static inline void BookBallTime(Match& m, const Match::BookStage& s) {
 // Books what every scoring routine shares: time at the crease, the
 // partnership, the session and the bowler's runs; and the strike. Returns
 // the striker's figures. Only a legal ball counts in the session's balls.
-static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap, bool legal) {
+static inline BatsmanFigures& BookRuns(Match& m, const BookStage& s, int runs, bool swap, bool legal) {
     BatsmanFigures& striker = StrikerFigures(m, s);
     ++striker.mi_scored[runs];
     s.mp_innings->mi_total += runs;
     if (runs > 0) {
-        const BallState& b = *m.m_ball;
+        const BallState& b = m.Ball();
         striker.mi_directionRuns[DirectionOf(PictureBearing(b))] += runs;
         BowlerFigures& bowler = s.mp_innings->m_bowlers[SquadSlot(m.mi_bowler)];
         bowler.mi_runs += runs;
@@ -159,32 +165,32 @@ static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int 
     return striker;
 }
 // A no ball is not one of the session's balls.
-static inline BatsmanFigures& BookRuns(Match& m, const Match::BookStage& s, int runs, bool swap) {
+static inline BatsmanFigures& BookRuns(Match& m, const BookStage& s, int runs, bool swap) {
     return BookRuns(m, s, runs, swap, !m.mb_noBall);
 }
 
 void Match::ScoreDot() {
-    BookRuns(*this, StagedBooks(*this), 0, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 0, false);
 }
 void Match::ScoreOne() {
-    BookRuns(*this, StagedBooks(*this), 1, true);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 1, true);
 }
 void Match::ScoreTwo() {
-    BookRuns(*this, StagedBooks(*this), 2, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 2, false);
 }
 void Match::ScoreThree() {
-    BookRuns(*this, StagedBooks(*this), 3, true);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 3, true);
 }
 void Match::ScoreFour() {
-    BookRuns(*this, StagedBooks(*this), 4, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 4, false);
 }
 void Match::ScoreSix() {
-    BookRuns(*this, StagedBooks(*this), 6, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 6, false);
 }
 
 // An extra of one run: no ball, wide or bye.
 static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t BowlerFigures::*bowlerCount) {
-    const Match::BookStage& s = StagedBooks(m);
+    const BookStage& s = StagedBooks(m, m.Ball().m_books);
     ++counter;
     ++s.mp_innings->mi_total;
     if (againstBowler) {
@@ -203,7 +209,7 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
 // returns the batsman who scored off the bat, if any. Out of line: one ball
 // in ten or so comes here.
 [[gnu::noinline]] static BatsmanFigures* BookOddBall(Match& m, Innings& in) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     if (b.mb_recording &&
         (m.mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER || m.mi_ballOutcome == OUTCOME_RUN_OUT_NON_STRIKER)) {
         bool striker = m.mi_ballOutcome == OUTCOME_RUN_OUT_STRIKER;
@@ -236,7 +242,7 @@ static void BookExtra(Match& m, int32_t& counter, bool againstBowler, int32_t Bo
     // Five books nothing here; one and three change ends.
     const int runs = b.mi_runs;
     if (outcome != OUTCOME_RUNS || !IsBookedRuns(runs)) return nullptr;
-    BatsmanFigures& striker = BookRuns(m, StagedBooks(m), runs, (runs & 1) != 0);
+    BatsmanFigures& striker = BookRuns(m, StagedBooks(m, m.Ball().m_books), runs, (runs & 1) != 0);
     return runs > 0 ? &striker : nullptr;
 }
 
@@ -268,15 +274,15 @@ void Match::EndOfBall() {
     // balls are runs or a dot off the bat from a fair delivery, which leave
     // the books' records where they were; a wicket moves them on.
     BatsmanFigures* scorer = nullptr;
-    const Match::BookStage* books;
+    const BookStage* books;
     const int runs = b.mi_runs;
     if (mi_ballOutcome == OUTCOME_RUNS && (mb_noBall | mb_wide) == 0 && IsBookedRuns(runs)) [[likely]] {
-        books = &StagedBooks(*this);
+        books = &StagedBooks(*this, b.m_books);
         BatsmanFigures& striker = BookRuns(*this, *books, runs, (runs & 1) != 0, true);
         if (runs > 0) scorer = &striker;
     } else {
         scorer = BookOddBall(*this, CurrentInnings());
-        books = &StagedBooks(*this);
+        books = &StagedBooks(*this, b.m_books);
     }
     // The striker and the bowler as the delivery staged them.
     RaiseEyes(b.mp_strikerMp->mf_eye, b.mi_bowlerSlot);
@@ -304,7 +310,7 @@ void Match::Dismiss(int32_t outcome) {
     BatsmanFigures& out = in.m_batsmen[outPos];
 
     // The ball counts as faced by the striker.
-    BookRuns(*this, StagedBooks(*this), 0, false);
+    BookRuns(*this, StagedBooks(*this, m_ball->m_books), 0, false);
 
     Partnership& ended = in.m_partnerships[SquadSlot(wicketsBefore)];
     switch (outcome) {

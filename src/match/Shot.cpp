@@ -23,118 +23,16 @@ namespace shot {
 
 namespace {
 
-// Attacking stroke weights by movement, in the order of ATTACK_STROKES.
-constexpr int ATTACK_STROKES[9] = {STROKE_STRAIGHT_DRIVE, STROKE_COVER_DRIVE, STROKE_ON_DRIVE,
-                                   STROKE_OFF_DRIVE,      STROKE_LEG_GLANCE,  STROKE_CUT,
-                                   STROKE_PULL,           STROKE_HOOK,        STROKE_SWEEP};
-struct MovementRow {
-    int movement[2];
-    float weight[9];
-};
-const MovementRow MOVEMENT_TABLE[] = {
-    {{9001, 9006}, {30, 25, 21, 27, 20, 23, 22, 11, 9}}, {{9002, 9005}, {30, 14, 33, 19, 29, 14, 32, 15, 14}},
-    {{9003, 9004}, {30, 37, 11, 35, 3, 32, 15, 6, 2}},   {{9007, 9007}, {30, 35, 9, 32, 9, 28, 13, 3, 15}},
-    {{9008, 9008}, {30, 9, 35, 12, 29, 3, 36, 8, 25}},   {{9009, 9009}, {30, 13, 29, 31, 13, 6, 14, 2, 14}},
-    {{9010, 9011}, {30, 24, 29, 34, 1, 14, 23, 1, 14}},
-};
-const float OTHER_MOVEMENT[9] = {2, 2, 3, 3, 3, 3, 3, 0, 3};
-
-float DefenceWeight(int intent, bool limited) {
-    switch (intent) {
-        case INTENT_BLOCK:
-            return limited ? 55.0f : 90.0f;
-        case INTENT_CAUTIOUS:
-            return limited ? 25.0f : 55.0f;
-        case INTENT_NORMAL:
-            return limited ? 4.0f : 20.0f;
-        case INTENT_ATTACK:
-        case INTENT_SLOG:
-            return 0.0f;
-        default:
-            return 3.0f;
-    }
-}
-
-const int* StrokeOrder() {
-    // Order of the draw: both defences, then the attacking strokes.
-    static constexpr int ORDER[11] = {STROKE_FORWARD_DEFENCE,
-                                      STROKE_BACK_DEFENCE,
-                                      STROKE_STRAIGHT_DRIVE,
-                                      STROKE_COVER_DRIVE,
-                                      STROKE_ON_DRIVE,
-                                      STROKE_OFF_DRIVE,
-                                      STROKE_LEG_GLANCE,
-                                      STROKE_CUT,
-                                      STROKE_PULL,
-                                      STROKE_HOOK,
-                                      STROKE_SWEEP};
-    return ORDER;
-}
-
 StrokeDraw MakeStrokeDraw(int length, int movement, int intent, bool limited) {
-    const int* ORDER = StrokeOrder();
-    const float* attack = OTHER_MOVEMENT;
-    for (const MovementRow& row : MOVEMENT_TABLE) {
-        if (movement == row.movement[0] || movement == row.movement[1]) {
-            attack = row.weight;
-            break;
-        }
-    }
-    float weight[11];
-    float defence = DefenceWeight(intent, limited);
-    weight[0] = defence;
-    weight[1] = defence;
-    for (int i = 0; i < 9; ++i) {
-        int stroke = ATTACK_STROKES[i];
-        int at = 2;
-        while (ORDER[at] != stroke) ++at;
-        weight[at] = attack[i];
-    }
-    auto scale = [&weight, ORDER](int stroke, float f) {
-        for (int i = 0; i < 11; ++i) {
-            if (ORDER[i] == stroke) weight[i] *= f;
-        }
-    };
-    switch (length) {
-        case LENGTH_SHORT_OFF:
-            scale(STROKE_FORWARD_DEFENCE, 0.3f);
-            scale(STROKE_BACK_DEFENCE, 1.4f);
-            scale(STROKE_ON_DRIVE, 0.6f);
-            scale(STROKE_OFF_DRIVE, 0.6f);
-            scale(STROKE_COVER_DRIVE, 1.2f);
-            scale(STROKE_CUT, 1.3f);
-            scale(STROKE_PULL, 1.3f);
-            scale(STROKE_HOOK, 1.3f);
-            break;
-        case LENGTH_YORKER:
-            scale(STROKE_ON_DRIVE, 1.3f);
-            scale(STROKE_OFF_DRIVE, 1.3f);
-            scale(STROKE_LEG_GLANCE, 1.3f);
-            scale(STROKE_COVER_DRIVE, 1.1f);
-            scale(STROKE_CUT, 0.2f);
-            scale(STROKE_PULL, 0.2f);
-            scale(STROKE_HOOK, 0.2f);
-            break;
-        case LENGTH_BOUNCER:
-            scale(STROKE_FORWARD_DEFENCE, 0.1f);
-            scale(STROKE_ON_DRIVE, 0.2f);
-            scale(STROKE_OFF_DRIVE, 0.2f);
-            scale(STROKE_COVER_DRIVE, 0.2f);
-            scale(STROKE_LEG_GLANCE, 0.2f);
-            scale(STROKE_CUT, 1.8f);
-            scale(STROKE_PULL, 1.8f);
-            scale(STROKE_HOOK, 1.8f);
-            break;
-        default:
-            break;
-    }
+    const std::array<float, rules::DRAWN_STROKES> weight =
+        rules::StrokeWeights(length, movement, intent, limited);
     StrokeDraw draw;
     float total = 0.0f;
     for (float w : weight) total += w;
     draw.total = std::max(static_cast<int>(total), 1);
-    int bounds[11];  // share i runs from bounds[i] to bounds[i + 1]
+    int bounds[rules::DRAWN_STROKES];  // share i runs from bounds[i] to bounds[i + 1]
     float running = 0.0f;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < rules::DRAWN_STROKES; ++i) {
         bounds[i] = static_cast<int>(running);
         running += weight[i];
     }
@@ -142,8 +40,9 @@ StrokeDraw MakeStrokeDraw(int length, int movement, int intent, bool limited) {
     draw.strokeAt.resize(static_cast<size_t>(draw.total));
     for (int r = 0; r < draw.total; ++r) {
         int i = 0;
-        while (i < 10 && r >= bounds[i + 1]) ++i;
-        draw.strokeAt[static_cast<size_t>(r)] = static_cast<uint8_t>(ORDER[i] - STROKE_LEAVE);
+        while (i < rules::DRAWN_STROKES - 1 && r >= bounds[i + 1]) ++i;
+        draw.strokeAt[static_cast<size_t>(r)] =
+            static_cast<uint8_t>(rules::STROKE_DRAW_ORDER[i] - STROKE_LEAVE);
     }
     return draw;
 }
@@ -263,9 +162,9 @@ uint8_t FieldGuards(BallState& b) {
 // A sweep to pace is a pull, a hook to wrist spin a sweep; a leg glance or a
 // hook into a field set for it is kept on skill or changed for a drive.
 int RedrawnStroke(Match& match, int stroke, const BallState::StrikerStrokes& strokes) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     if (stroke == STROKE_SWEEP && !IsSpin(b.mi_bowlType)) stroke = STROKE_PULL;
-    if (stroke == STROKE_HOOK && b.mi_bowlType > 5) stroke = STROKE_SWEEP;
+    if (stroke == STROKE_HOOK && IsWristSpin(b.mi_bowlType)) stroke = STROKE_SWEEP;
     if (stroke == STROKE_LEG_GLANCE || stroke == STROKE_HOOK) {
         const uint8_t guards = FieldGuards(b);
         bool guarded = guards & GUARDS_GLANCE;
@@ -302,7 +201,7 @@ float Uniform() {
 
 // A ball that beats the bat: bowled, lbw, off the pads or through to the keeper.
 void Beaten(Match& match) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     b.mi_contact = CONTACT_NONE;
     if (Uniform() < OnTheStumps(b.mi_length, b.mi_movement)) {
         // Through the gate or plumb in front.
@@ -322,7 +221,7 @@ void Beaten(Match& match) {
 
 // Leaving a ball that comes back in can cost his wicket.
 void Left(Match& match, float u, float pace) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     bool comesIn = b.mi_movement == MOVE_IN_SWING || b.mi_movement == MOVE_OFF_BREAK ||
                    b.mi_movement == MOVE_WRONGUN || b.mi_movement == MOVE_OFF_CUTTER;
     if (comesIn && u < b.mf_risk[0] * pace * LEAVE_DANGER * BEATEN_SCALE) {

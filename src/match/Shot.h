@@ -15,6 +15,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "match/BallRules.h"
 #include "match/Match.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -97,7 +98,8 @@ inline const IntentPlay& IntentPlayOf(int intent, bool limited) {
 }
 
 // Intent weights by the intent value in bands of ten, 90 and over first,
-// with their running sums and the intent that each draw below the total picks.
+// with their running sums and the intent that each draw below the total
+// picks: the fast form of rules::IntentOfDraw.
 inline constexpr int INTENT_BANDS = 10;
 inline constexpr int INTENT_DRAWS = 160;  // above the largest total
 inline constexpr float INTENT_WEIGHTS[INTENT_BANDS][INTENTS] = {
@@ -187,8 +189,8 @@ constexpr std::array<float, INTENT_VALUES> MakeIntentBandFactors() {
 inline constexpr std::array<float, INTENT_VALUES> INTENT_BAND_FACTORS = MakeIntentBandFactors();
 
 // The draw of a stroke for one kind of ball: the total of the strokes'
-// whole-number shares in the draw's order (Shot.cpp), and the stroke that
-// each draw below it picks.
+// whole-number shares in the draw's order (rules::StrokeWeights), and the
+// stroke that each draw below it picks: the fast form of rules::StrokeOfDraw.
 // A pure function of the length, the movement, the intent and the kind of
 // match, so worked out once.
 struct StrokeDraw {
@@ -239,7 +241,8 @@ inline std::array<float, 3> SkillRisks(float skill) {
     return {0.18f / s, 0.15f / s, 0.5f / s};
 }
 
-// A new striker's figures for every stroke, in place of one of the two kept.
+// A new striker's figures for every stroke, in place of one of the two kept:
+// the fast form of rules::StrokeFiguresOf, four strokes at a time.
 const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker, const int32_t* skills);
 
 // The striker's figures for every stroke, kept for the two at the crease:
@@ -297,7 +300,8 @@ inline float BounceRiskFactor(float bounce) {
 }
 
 // The factor of the delivery, the pitch (its bounce factor bf) and the
-// batsman's eye on the two risks that a stroke misses or edges.
+// batsman's eye on the two risks that a stroke misses or edges: the fast
+// form of rules::DeliveryRiskFactor.
 inline float DeliveryRiskFactor(float quality, float bf, float eye) {
     // Quality: continuous at 60, harder to play as it rises. It changes ball
     // by ball in no pattern a branch would learn; its two lines cross at 60,
@@ -307,12 +311,12 @@ inline float DeliveryRiskFactor(float quality, float bf, float eye) {
     // The eye is the striker's, and which of the pair faces is random: below
     // three it counts as none, by a mask rather than a branch. None takes
     // nothing off 1, so ef is the two-sided rule's float either way.
-    const float e = std::min(eye, 10.0f);
+    const float e = std::min(eye, rules::BEST_EYE);
 #if defined(__SSE__)
     const __m128 lane = _mm_set_ss(e);
-    const float counted = _mm_cvtss_f32(_mm_and_ps(_mm_cmpge_ss(lane, _mm_set_ss(3.0f)), lane));
+    const float counted = _mm_cvtss_f32(_mm_and_ps(_mm_cmpge_ss(lane, _mm_set_ss(rules::EYE_COUNTS)), lane));
 #else
-    const float counted = e >= 3.0f ? e : 0.0f;
+    const float counted = e >= rules::EYE_COUNTS ? e : 0.0f;
 #endif
     const float ef = 1.0f - counted / 110.0f;
     return std::max(qf * bf * ef, 0.0f);
@@ -335,19 +339,20 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
     int stroke = STROKE_LEAVE + at;
     if (REDRAWN_STROKES >> at & 1u) stroke = RedrawnStroke(match, stroke, strokes);
     // In the shortest game one stroke in three is hit in the air.
-    if (value >= 6 && Rand() % 3 == 1) match.m_ball->mi_strokeFlag = 1;
+    if (value >= 6 && Rand() % 3 == 1) match.Ball().mi_strokeFlag = 1;
     return stroke;
 }
 
-// The chance in a hundred that the striker plays at a ball he may leave:
-// the intent's, and more with his seventh skill, picked rather than branched
-// on, as the striker is random.
+// The chance in a hundred that the striker plays at a ball he may leave: the
+// fast form of rules::PlayChance, its rise with his seventh skill picked
+// rather than branched on, as the striker is random.
 inline int PlayChance(int play, const Player* striker) {
     const int k = striker ? striker->m_batSkill[6] : 0;
-    // The steps over 70 and over 90, for a k past them and so positive.
+    // The steps past the two lines, for a k past them and so positive.
     const auto u = static_cast<unsigned>(k);
     const int raised[3] = {0, static_cast<int>(u / 8), static_cast<int>(u / 8 + u / 16)};
-    return std::clamp(play + raised[(k > 70 ? 1 : 0) + (k > 90 ? 1 : 0)], 4, 94);
+    const int steps = (k > rules::READS_THE_BALL ? 1 : 0) + (k > rules::READS_IT_EARLY ? 1 : 0);
+    return std::clamp(play + raised[steps], rules::LEAST_PLAY_CHANCE, rules::MOST_PLAY_CHANCE);
 }
 
 // The leave draws from what is left of the delivery's draw, or afresh without
@@ -356,7 +361,7 @@ inline int PlayChance(int play, const Player* striker) {
 // random, decide in one branch.
 inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     const unsigned mayLeave = b.mb_movementFlag & play.mayLeave;
     if (delivery) [[likely]] {
         const unsigned leaves = static_cast<unsigned>(delivery->Below(100) >= PlayChance(play.play, striker));
@@ -377,18 +382,14 @@ inline constexpr float OUTSIDE_SCALE = 22.0f;
 inline constexpr float EDGED_SHARE = 0.48f;  // the rest pass the edge
 inline constexpr float MISHIT_SCALE = 14.0f;
 inline constexpr float LEAVE_DANGER = 0.5f;  // a left ball that comes back in
-// The factors of a stroke on the three risks: a defensive one is safer.
-struct StrokeCare {
-    float beaten;
-    float outside;
-    float mishit;
-};
-// An attacking stroke's, and a defensive one's.
-inline constexpr StrokeCare STROKE_CARES[2] = {{1.0f, 1.0f, 1.0f}, {0.6f, 0.7f, 0.3f}};
+// The factors of a stroke on the three risks, an attacking stroke's and a
+// defensive one's.
+using rules::StrokeCare;
+inline constexpr StrokeCare STROKE_CARES[2] = {rules::ATTACKING_CARE, rules::DEFENSIVE_CARE};
 inline constexpr uint32_t DEFENSIVE_STROKES =
     1u << (STROKE_FORWARD_DEFENCE - STROKE_LEAVE) | 1u << (STROKE_BACK_DEFENCE - STROKE_LEAVE);
-// A forward or back defensive stroke plays with soft hands and a straight
-// bat. The stroke is drawn: its factors are picked, not branched on.
+// The fast form of rules::StrokeCareOf. The stroke is drawn: its factors are
+// picked, not branched on.
 inline const StrokeCare& StrokeCareOf(int stroke) {
     const auto k = static_cast<uint32_t>(stroke - STROKE_LEAVE);
     const bool defence = (k < 32u) & (DEFENSIVE_STROKES >> (k & 31u) & 1u);
@@ -401,7 +402,7 @@ void Beaten(Match& match);
 void Left(Match& match, float u, float pace);
 
 inline void DecideContactFor(Match& match, const SharedDraw& shared, const IntentPlay& play) {
-    BallState& b = *match.m_ball;
+    BallState& b = match.Ball();
     if (match.mb_wide) {
         match.mi_ballOutcome = OUTCOME_WIDE;
         b.mi_contact = CONTACT_NONE;
@@ -437,7 +438,7 @@ inline void DecideContactFor(Match& match, const SharedDraw& shared, const Inten
 
 // Match::PlayShot: the shot at the delivery that CheckExtras made ready.
 inline void PlayShotOf(Match& m) {
-    BallState& b = *m.m_ball;
+    BallState& b = m.Ball();
     m.mi_ballOutcome = OUTCOME_RUNS;
     b.mi_contact = CONTACT_NONE;
     b.mb_aerial = 0;

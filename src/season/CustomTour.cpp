@@ -60,7 +60,7 @@ void ChooseSeriesIds() {
     for (const Fixture& f : g_world.mv_fixtures) top = std::max(top, f.m_competition);
     s_tour.m_tests = SeriesScore{};
     s_tour.m_odis = SeriesScore{};
-    const int32_t odd = top % 2 == 0 ? top + 1 : top + 2;
+    const int32_t odd = IsOneDayById(top) ? top + 1 : top + 2;
     s_tour.m_tests.m_competition = odd;
     s_tour.m_odis.m_competition = odd + 1;
 }

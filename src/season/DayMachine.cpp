@@ -76,13 +76,9 @@ void MarkCountryPlaying(int id, uint8_t flag) {
     if (Country* c = CountryById(id)) c->m_playingToday = flag;
 }
 
-bool IsTourMatch(int competition) {
-    return competition >= COMP_TOUR_THREE_DAY && competition <= COMP_TOUR_FOUR_DAY;
-}
-
 // Flags both sides of today's fixture; true when either has a human coach.
 bool FlagSidesPlaying(const Fixture& f) {
-    if (f.m_competition < COMP_TEST_CHAMPIONSHIP) {
+    if (IsClubCompetition(f.m_competition)) {
         MarkTeamPlaying(f.m_home, 1);
         MarkTeamPlaying(f.m_away, 1);
         return TeamIsHuman(f.m_home) || TeamIsHuman(f.m_away);
@@ -99,13 +95,13 @@ bool FlagSidesPlaying(const Fixture& f) {
 
 void AddHumanSides(const Fixture& f) {
     const int c = f.m_competition;
-    if (c < COMP_TEST_CHAMPIONSHIP) {
+    if (IsClubCompetition(c)) {
         if (TeamIsHuman(f.m_home)) g_humanSidesToday.push_back(f.m_home);
         if (TeamIsHuman(f.m_away)) g_humanSidesToday.push_back(f.m_away);
     } else if (IsTourMatch(c)) {
         if (TeamIsHuman(f.m_home)) g_humanSidesToday.push_back(f.m_home);
         if (CountryIsHuman(f.m_away)) g_humanSidesToday.push_back(f.m_away);
-    } else if ((c >= COMP_FIRST_TOURNAMENT && c <= COMP_FIRST_FURTHER_EVENT) || c >= FIRST_TOUR_SERIES_ID) {
+    } else if (IsTournament(c) || IsTourSeries(c)) {
         if (CountryIsHuman(f.m_home)) g_humanSidesToday.push_back(f.m_home);
         if (CountryIsHuman(f.m_away)) g_humanSidesToday.push_back(f.m_away);
     }
@@ -170,9 +166,9 @@ bool PlayerFit(int id, bool clubSide) {
 bool PlaysOneDayToday(int side) {
     for (const Fixture& f : g_todaysFixtures) {
         if (f.m_home != side && f.m_away != side) continue;
-        if (f.m_competition >= FIRST_TOUR_SERIES_ID) return f.m_competition % 2 == 0;
-        if (f.m_competition >= COMP_FIRST_TOURNAMENT || f.m_competition == COMP_ODI_CHAMPIONSHIP ||
-            f.m_competition == COMP_TOUR_ONE_DAY)
+        if (IsTourSeries(f.m_competition)) return IsOneDayById(f.m_competition);
+        if (IsTournament(f.m_competition) || IsFurtherEvent(f.m_competition) ||
+            f.m_competition == COMP_ODI_CHAMPIONSHIP || f.m_competition == COMP_TOUR_ONE_DAY)
             return true;
         const Competition* c = CompetitionById(f.m_competition);
         return c && c->m_format % 2 == 0;
@@ -238,12 +234,12 @@ bool CheckUsersEleven() {
 void RouteResult(const Match& m) {
     const MatchOutcome o = OutcomeOf(m);
     const int c = m.mi_competition;
-    if (c >= COMP_FIRST_TOURNAMENT && c <= COMP_LAST_TOURNAMENT) {
+    if (IsTournament(c)) {
         if (InternationalTournament* t = TournamentForCompetition(c)) WorldCupDaily(*t, o);
-    } else if (c < COMP_TEST_CHAMPIONSHIP) {
+    } else if (IsClubCompetition(c)) {
         Competition* comp = CompetitionById(c);
         if (comp) RecordResult(*comp, o);
-    } else if (c >= FIRST_TOUR_SERIES_ID) {
+    } else if (IsTourSeries(c)) {
         RouteSeriesResult(c, o);
     }
 }

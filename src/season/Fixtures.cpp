@@ -150,7 +150,7 @@ std::string FixtureTitle(const TourSeries& series) {
 }
 
 std::string FixtureTitle(const TourSeries& series, int matchNumber) {
-    const bool test = series.m_id % 2 != 0;
+    const bool test = !IsOneDayById(series.m_id);
     if (!test && series.m_series > 0) {
         const Series* tournament = SeriesById(series.m_series);
         const char* names[3] = {"", "", ""};

@@ -383,7 +383,7 @@ void BuildChampionshipSeriesList(int competitionId, std::vector<int32_t>& ids) {
     const bool tests = competitionId == COMP_TEST_CHAMPIONSHIP;
     if (!tests && competitionId != COMP_ODI_CHAMPIONSHIP) return;
     for (const TourSeries& s : g_world.mv_tourSeries) {
-        const bool testSeries = s.m_id % 2 != 0;
+        const bool testSeries = !IsOneDayById(s.m_id);
         // A triangular tournament's series is listed as the tournament.
         if (testSeries != tests || s.m_series != 0 || !SeriesBegun(s)) continue;
         ids.push_back(s.m_id);

@@ -99,9 +99,9 @@ void WriteSeriesResult(const PendingNewsItem& item, InboxMessage& m, const std::
     const TourSeries* series = TourSeriesById(id);
     const bool known = series != nullptr;
     m.m_headline = Format("%s v %s %s over", side.c_str(), side2.c_str(),
-                          known && id % 2 ? "Test series"
-                          : known         ? "one-day series"
-                                          : "series");
+                          known && !IsOneDayById(id) ? "Test series"
+                          : known                    ? "one-day series"
+                                                     : "series");
     m.m_body = known ? Format("The series between %s and %s has finished. %s.", side.c_str(), side2.c_str(),
                               SeriesStatusText(*series).c_str())
                      : Format("The series between %s and %s has finished.", side.c_str(), side2.c_str());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "world/Player.h"
+
 namespace ravel {
 
 struct PlayerFilter {
@@ -17,12 +19,12 @@ struct PlayerFilter {
     int32_t m_team = 0;         // the club that searches, for m_available
     uint8_t m_testRetired = 0;  // each switch at 0 leaves out the players it names
     uint8_t m_odiRetired = 0;
-    uint8_t m_openers = 0;        // favourite positions 1, 2
-    uint8_t m_specialists = 0;    // 3..6
-    uint8_t m_allRounders = 0;    // 6, 7
-    uint8_t m_lateOrder = 0;      // 8, 9
-    uint8_t m_tailEnders = 0;     // 10, 11
-    uint8_t m_bowlTypes[7] = {};  // by bowling type; 0 no bowling
+    uint8_t m_openers = 0;                 // favourite positions 1, 2
+    uint8_t m_specialists = 0;             // 3..6
+    uint8_t m_allRounders = 0;             // 6, 7
+    uint8_t m_lateOrder = 0;               // 8, 9
+    uint8_t m_tailEnders = 0;              // 10, 11
+    uint8_t m_bowlTypes[BOWL_TYPES] = {};  // by bowling type; 0 no bowling
     uint8_t m_keepers = 0;
     uint8_t m_injured = 0;
     uint8_t m_limitNationality = 0;  // the caller's switch; m_nationality alone limits

@@ -89,12 +89,12 @@ void PostTournamentNews(const InternationalTournament& t, int runnerUp) {
 
 std::string MatchCompetitionText(const Match& m) {
     const int id = m.mi_competition;
-    if (id >= COMP_TOUR_THREE_DAY && id <= COMP_TOUR_FOUR_DAY) return "Tour match";
-    if (id >= COMP_FIRST_TOURNAMENT && id <= COMP_LAST_TOURNAMENT) {
+    if (IsTourMatch(id)) return "Tour match";
+    if (IsTournament(id)) {
         const InternationalTournament* t = TournamentForCompetition(id);
         if (t && t->m_competition == id) return t->m_name;
     }
-    if (id >= FIRST_TOUR_SERIES_ID) {
+    if (IsTourSeries(id)) {
         const TourSeries* s = TourSeriesById(id);
         if (!s) return "";
         // The match's fixture is marked played by now: it is the series' last.

@@ -22,7 +22,7 @@ constexpr int KNOCKOUT_FIRST_TIE[3] = {0, 4, 6};  // by stage 3, 4, 5
 constexpr int KNOCKOUT_TIE_COUNT[3] = {4, 2, 1};
 
 int HomeGround(const Competition& c, int homeId) {
-    if (c.m_id >= COMP_TEST_CHAMPIONSHIP || homeId < FIRST_CLUB_ID) return 0;
+    if (!IsClubCompetition(c.m_id) || homeId < FIRST_CLUB_ID) return 0;
     const Team* team = TeamById(homeId);
     return team ? team->m_ground : 0;
 }
@@ -404,7 +404,7 @@ void RunTournamentEvent(int type, InternationalTournament& t) {
 }  // namespace
 
 void RunCompetitionEvent(int type, int competitionId) {
-    if (competitionId >= COMP_FIRST_TOURNAMENT && competitionId <= COMP_LAST_TOURNAMENT) {
+    if (IsTournament(competitionId)) {
         if (InternationalTournament* t = TournamentForCompetition(competitionId))
             RunTournamentEvent(type, *t);
         return;

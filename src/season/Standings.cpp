@@ -99,7 +99,7 @@ void SortStandings(Competition& competition) {
         Rank(competition.mv_standings, BeforeRating<&StandingsRow::m_testPoints, &StandingsRow::m_testCount>);
     } else if (competition.m_id == COMP_ODI_CHAMPIONSHIP) {
         Rank(competition.mv_standings, BeforeRating<&StandingsRow::m_odiPoints, &StandingsRow::m_odiCount>);
-    } else if (competition.m_id < COMP_TEST_CHAMPIONSHIP) {
+    } else if (IsClubCompetition(competition.m_id)) {
         RankDomesticTable(competition);
     }
 }
@@ -152,7 +152,8 @@ void UpdateChampionshipTables(bool oneDay) {
         float count = 0.0f;
         float points = 0.0f;
         for (TourSeries& series : g_world.mv_tourSeries) {
-            const bool ofKind = oneDay ? series.m_id % 2 == 0 : (series.m_id > 0 && series.m_id % 2 != 0);
+            const bool ofKind =
+                oneDay ? IsOneDayById(series.m_id) : (series.m_id > 0 && !IsOneDayById(series.m_id));
             if (!ofKind || series.m_competition != COMP_ODI_CHAMPIONSHIP) continue;
             const bool home = series.m_home == row.m_team;
             if (!home && series.m_away != row.m_team) continue;

@@ -38,18 +38,9 @@ int32_t SideCountry(int32_t sideId) {
     return country ? sideId : 0;
 }
 
-bool IsTourMatch(int32_t competition) {
-    return competition >= COMP_TOUR_THREE_DAY && competition <= COMP_TOUR_FOUR_DAY;
-}
-
-bool IsTournament(int32_t competition) {
-    return competition >= COMP_FIRST_TOURNAMENT && competition <= COMP_LAST_TOURNAMENT;
-}
-
 // 500, 501 and the tour series from 600.
 bool IsSeries(int32_t competition) {
-    return competition == COMP_TEST_CHAMPIONSHIP || competition == COMP_ODI_CHAMPIONSHIP ||
-           competition >= FIRST_TOUR_SERIES_ID;
+    return IsWorldRankings(competition) || IsTourSeries(competition);
 }
 
 bool InCountry(int32_t groundId, int32_t filter) {
@@ -92,9 +83,8 @@ bool LocalMatchInProgress(const Match& match) {
 
 bool UserSidePlays(int32_t competition, int32_t home, int32_t away) {
     const int32_t club = UserClub(), nation = UserNation();
-    if (competition < COMP_TEST_CHAMPIONSHIP) return club && (home == club || away == club);
-    if (IsTourMatch(competition) ||
-        (competition >= COMP_FIRST_FURTHER_EVENT && competition < FIRST_TOUR_SERIES_ID))
+    if (IsClubCompetition(competition)) return club && (home == club || away == club);
+    if (IsTourMatch(competition) || IsFurtherEvent(competition))
         return (nation && away == nation) || (club && home == club);
     return nation && (home == nation || away == nation);
 }

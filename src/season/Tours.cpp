@@ -277,7 +277,7 @@ void DailyTourStep(Tour& tour) {
 void FinishTourSeries(TourSeries& s) {
     if (s.m_finished) return;
     s.m_finished = 1;
-    const bool oneDay = s.m_id % 2 == 0;
+    const bool oneDay = IsOneDayById(s.m_id);
     const int played = s.m_homeWins + s.m_awayWins + s.m_draws + s.m_ties;
     if (played == 0) return;
     // Each side earns a point a win and half a point a draw or tie; a Test
@@ -306,7 +306,7 @@ void FinishTourSeries(TourSeries& s) {
 }
 
 void RouteSeriesResult(int competitionId, const MatchOutcome& o) {
-    if (competitionId % 2 != 0) {
+    if (!IsOneDayById(competitionId)) {
         TourSeries* ts = TourSeriesById(competitionId);
         if (ts) RecordTourSeriesResult(*ts, o);
         return;
@@ -330,7 +330,7 @@ void RouteSeriesResult(int competitionId, const MatchOutcome& o) {
 
 void RecordTourSeriesResult(TourSeries& series, const MatchOutcome& o) {
     Competition* tests = CompetitionById(COMP_TEST_CHAMPIONSHIP);
-    if (series.m_id % 2 != 0 && tests && RunningSeriesOf(o.m_side1) == &series) {
+    if (!IsOneDayById(series.m_id) && tests && RunningSeriesOf(o.m_side1) == &series) {
         RecordResult(*tests, o);
     } else if (IsWinningResult(o.m_kind)) {
         if (o.m_winner == series.m_home) ++series.m_homeWins;

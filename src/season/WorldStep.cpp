@@ -286,6 +286,9 @@ void StartNewSeason() {
     MarkCompletedFixtures();
     MergePlayerHistories(ended);
     g_lastTurnover = SeasonTurnover();
+    // The players grew, declined or were replaced where they stood: a match
+    // still being played reads them afresh.
+    for (const auto& match : g_currentMatches) match->Forget(BallChange::PLAYERS);
     TopUpTeamSquads();
     TopUpCountryPlayers();
     SelectAllNationalSquads();  // places left by retired players

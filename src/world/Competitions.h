@@ -24,6 +24,40 @@ enum CompetitionId : int32_t {
     FIRST_TOUR_SERIES_ID = 600,  // odd ids Test series, even ids one-day series
 };
 
+// What a competition id names is decided here, once, and asked of these
+// helpers everywhere: below 500 a club competition; 500 and 501 the world
+// rankings; 502 to 504 a touring country's match against a club; 505 to 549
+// an international tournament; 550 to 599 a further international event; from
+// 600 a tour series. 550 is the first further event, not a tournament.
+inline constexpr bool IsClubCompetition(int32_t id) {
+    return id < COMP_TEST_CHAMPIONSHIP;
+}
+inline constexpr bool IsWorldRankings(int32_t id) {
+    return id == COMP_TEST_CHAMPIONSHIP || id == COMP_ODI_CHAMPIONSHIP;
+}
+inline constexpr bool IsTourMatch(int32_t id) {
+    return id >= COMP_TOUR_THREE_DAY && id <= COMP_TOUR_FOUR_DAY;
+}
+inline constexpr bool IsTournament(int32_t id) {
+    return id >= COMP_FIRST_TOURNAMENT && id <= COMP_LAST_TOURNAMENT;
+}
+inline constexpr bool IsFurtherEvent(int32_t id) {
+    return id >= COMP_FIRST_FURTHER_EVENT && id < FIRST_TOUR_SERIES_ID;
+}
+inline constexpr bool IsTourSeries(int32_t id) {
+    return id >= FIRST_TOUR_SERIES_ID;
+}
+// A competition with its own record of format, sides and standings: a club
+// competition or a tournament; the rest are named by their ids.
+inline constexpr bool HasCompetitionRecord(int32_t id) {
+    return IsClubCompetition(id) || IsTournament(id);
+}
+// A match between two countries by its id alone (the rankings, further
+// events, tour series): an even id a one-day international, an odd one a Test.
+inline constexpr bool IsOneDayById(int32_t id) {
+    return id % 2 == 0;
+}
+
 enum CompetitionStatus : int32_t {
     COMP_NOT_RUNNING = 1,
     COMP_RUNNING = 2,

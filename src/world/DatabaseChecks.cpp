@@ -27,7 +27,6 @@ constexpr int MAX_INJURY_DAYS = 999;
 constexpr int YOUNGEST_AT_START = 14;
 constexpr int OLDEST_AT_START = 70;
 constexpr int MAX_BATTING_POSITION = 11;
-constexpr int MAX_BOWLING_TYPE = BOWL_WRIST_SPIN;
 constexpr int MAX_FIELDING_POSITION = 2;
 constexpr int MAX_KEEPER = 2;
 constexpr float MAX_MONEY = 1.0e9f;
@@ -159,7 +158,7 @@ void CheckPlayer(Checker& c, const Ids& ids, int32_t i, const Player& p) {
     c.Need(Within(p.m_batHand, 0, 1) && Within(p.m_bowlArm, 0, 1), i, "batting hand %d, bowling arm %d",
            p.m_batHand, p.m_bowlArm);
     c.Need(Within(p.m_batPosition, 1, MAX_BATTING_POSITION), i, "batting position %d", p.m_batPosition);
-    c.Need(Within(p.m_bowlType, 0, MAX_BOWLING_TYPE), i, "bowling type %d", p.m_bowlType);
+    c.Need(IsBowlType(p.m_bowlType), i, "bowling type %d", p.m_bowlType);
     c.Need(Within(p.m_fieldPosition, 0, MAX_FIELDING_POSITION), i, "fielding position %d", p.m_fieldPosition);
     c.Need(Within(p.m_keeper, 0, MAX_KEEPER), i, "keeper status %d", p.m_keeper);
     for (int32_t s : p.m_batSkill) c.Need(Within(s, MIN_SKILL, MAX_SKILL), i, "a batting skill of %d", s);
@@ -319,7 +318,7 @@ bool LimitedOvers(int format) {
 }
 
 void CheckCompetition(Checker& c, const Ids& ids, int32_t i, const Competition& k) {
-    c.Need(Within(k.m_id, 1, FIRST_TOUR_SERIES_ID - 1), i, "competition id %d", k.m_id);
+    c.Need(k.m_id >= 1 && !IsTourSeries(k.m_id), i, "competition id %d", k.m_id);
     c.Need(Named(k.m_name), i, "a competition without a name");
     c.Need(ids.IsCountryOrNone(k.m_country), i, "country %d names no country", k.m_country);
     c.Need(k.m_kind == COMP_LEAGUE || k.m_kind == COMP_KNOCKOUT, i, "kind %d", k.m_kind);
@@ -468,9 +467,8 @@ void CheckEvents(Checker& c, const Ids& ids) {
 }
 
 void CheckTournament(Checker& c, const Ids& ids, int32_t i, const InternationalTournament& t) {
-    c.Need(Within(t.m_competition, COMP_FIRST_TOURNAMENT, COMP_LAST_TOURNAMENT) &&
-               ids.competitions.count(t.m_competition) > 0,
-           i, "competition %d", t.m_competition);
+    c.Need(IsTournament(t.m_competition) && ids.competitions.count(t.m_competition) > 0, i, "competition %d",
+           t.m_competition);
     c.Need(Within(t.m_kind, 1, 3), i, "kind %d", t.m_kind);
     c.Need(Named(t.m_name), i, "a tournament without a name");
     c.Need(Within(t.m_season, FIRST_SEASON, MAX_SEASON), i, "season %d", t.m_season);
@@ -545,7 +543,7 @@ void CheckTourSeries(Checker& c, const Ids& ids) {
     for (size_t n = 0; n < series.size(); ++n) {
         const TourSeries& s = series[n];
         const auto i = static_cast<int32_t>(n);
-        c.Need(Within(s.m_id, FIRST_TOUR_SERIES_ID, MAX_CLUB_ID), i, "series id %d", s.m_id);
+        c.Need(IsTourSeries(s.m_id) && s.m_id <= MAX_CLUB_ID, i, "series id %d", s.m_id);
         c.Need(ids.competitions.count(s.m_competition) > 0, i, "competition %d names no competition",
                s.m_competition);
         c.Need(Within(s.m_season, FIRST_SEASON, MAX_SEASON), i, "season %d", s.m_season);

@@ -163,14 +163,14 @@ const char* Player::BattingPositionText() const {
 const char* Player::BowlingTypeCode() const {
     if (m_keeper == 1) return "WK";
     if (m_bowlType == BOWL_NONE) return "-";
-    if (m_bowlType < BOWL_FAST || m_bowlType > BOWL_WRIST_SPIN) return " ";
+    if (!IsBowlType(m_bowlType)) return " ";
     return (m_bowlArm == 1 ? LEFT_ARM_CODES : RIGHT_ARM_CODES)[m_bowlType - 1];
 }
 
 const char* Player::BowlingTypeText() const {
     if (m_keeper == 1) return "Wicket Keeper";
     if (m_bowlType == BOWL_NONE) return "None";
-    if (m_bowlType < BOWL_FAST || m_bowlType > BOWL_WRIST_SPIN) return " ";
+    if (!IsBowlType(m_bowlType)) return " ";
     return (m_bowlArm == 1 ? LEFT_ARM_TEXTS : RIGHT_ARM_TEXTS)[m_bowlType - 1];
 }
 

@@ -19,11 +19,25 @@ enum BowlType : int32_t {
     BOWL_FINGER_SPIN = 5,
     BOWL_WRIST_SPIN = 6,
 };
+// What a bowling type is, asked of these helpers everywhere. The world's
+// checks let in none but the seven; the tables indexed by type still take
+// any other as BowlTypeRow brings it in.
+inline constexpr int BOWL_TYPES = BOWL_WRIST_SPIN + 1;
+inline constexpr bool IsBowlType(int32_t bowlType) {
+    return bowlType >= BOWL_NONE && bowlType <= BOWL_WRIST_SPIN;
+}
 inline constexpr bool IsSpin(int32_t bowlType) {
     return bowlType >= BOWL_FINGER_SPIN;
 }
+inline constexpr bool IsWristSpin(int32_t bowlType) {
+    return bowlType >= BOWL_WRIST_SPIN;
+}
 inline constexpr bool IsPace(int32_t bowlType) {
     return bowlType >= BOWL_FAST && bowlType <= BOWL_MEDIUM;
+}
+// The row of a table by bowling type: a type outside the seven as the nearest.
+inline constexpr int BowlTypeRow(int32_t bowlType) {
+    return bowlType < BOWL_NONE ? BOWL_NONE : bowlType > BOWL_WRIST_SPIN ? BOWL_WRIST_SPIN : bowlType;
 }
 
 struct GameDate;

@@ -58,7 +58,7 @@ void PlayWithTheWorld() {
     const auto& countries = g_world.mv_countries;
     if (countries.size() >= 2) PlayMatch(COMP_ODI_CHAMPIONSHIP, countries[0].m_id, countries[1].m_id, true);
     for (const Competition& c : g_world.mv_competitions) {
-        if (c.m_id >= COMP_TEST_CHAMPIONSHIP || c.m_format % 2 == 0 || c.TeamCount() < 2) continue;
+        if (!IsClubCompetition(c.m_id) || c.m_format % 2 == 0 || c.TeamCount() < 2) continue;
         PlayMatch(c.m_id, c.mv_teams[0], c.mv_teams[1], false);
         break;
     }

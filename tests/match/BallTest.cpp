@@ -37,7 +37,7 @@ TEST_F(BallTest, NoBallIsPlayedOutsideThePlayState) {
     }
     m->mi_playState = PLAY_IN_PLAY;
     m->PlayBall();
-    EXPECT_EQ(m->CurrentInnings().mi_legalBalls + m->m_ball->mb_illegal, 1);
+    EXPECT_EQ(m->CurrentInnings().mi_legalBalls + m->Ball().mb_illegal, 1);
 }
 
 TEST_F(BallTest, QualityAndSpreadStayInRangeWhateverTheSkills) {
@@ -58,7 +58,7 @@ TEST_F(BallTest, QualityAndSpreadStayInRangeWhateverTheSkills) {
         for (int i = 0; i < 50; ++i) {
             m->StageDelivery();
             m->CheckExtras();
-            const BallState& b = *m->m_ball;
+            const BallState& b = m->Ball();
             ASSERT_GE(b.mf_quality, 2.0f) << c.skill;
             ASSERT_LE(b.mf_quality, 100.0f) << c.skill;
             ASSERT_GE(b.mi_spread, 2) << c.second;
@@ -82,21 +82,21 @@ TEST_F(BallTest, PlanStepsAdvanceAndWrapAndBadPlansFallBack) {
                                 {LENGTH_BOUNCER, MOVE_OUT_SWING}};
     for (const auto& e : expected) {
         m->CheckExtras();
-        EXPECT_EQ(m->m_ball->mi_length, e[0]);
-        EXPECT_EQ(m->m_ball->mi_movement, e[1]);
+        EXPECT_EQ(m->Ball().mi_length, e[0]);
+        EXPECT_EQ(m->Ball().mi_movement, e[1]);
     }
     // An index past the table, a step past the plan and an empty table all stay in bounds.
     bowler.mi_bowlPlan[m->mi_striker] = 99;
     bowler.mi_planStep[m->mi_striker] = 57;
     m->CheckExtras();
-    EXPECT_EQ(m->m_ball->mi_length, LENGTH_YORKER);
+    EXPECT_EQ(m->Ball().mi_length, LENGTH_YORKER);
     g_world.mv_pacePlans[0].mv_balls.clear();
     m->CheckExtras();
-    EXPECT_EQ(m->m_ball->mi_length, LENGTH_GOOD);
-    EXPECT_EQ(m->m_ball->mi_movement, MOVE_STRAIGHT);
+    EXPECT_EQ(m->Ball().mi_length, LENGTH_GOOD);
+    EXPECT_EQ(m->Ball().mi_movement, MOVE_STRAIGHT);
     g_world.mv_pacePlans.clear();
     m->CheckExtras();
-    EXPECT_EQ(m->m_ball->mi_effort, 5);
+    EXPECT_EQ(m->Ball().mi_effort, 5);
 }
 
 TEST_F(BallTest, TheStagedPlanBallIsBowledOnceWhetherStagedOrNot) {
@@ -118,7 +118,7 @@ TEST_F(BallTest, TheStagedPlanBallIsBowledOnceWhetherStagedOrNot) {
     for (const Step& step : steps) {
         for (int i = 0; i < step.stagings; ++i) m->StageDelivery();
         m->CheckExtras();
-        EXPECT_EQ(m->m_ball->mi_length, step.length) << step.stagings;
+        EXPECT_EQ(m->Ball().mi_length, step.length) << step.stagings;
     }
     EXPECT_EQ(bowler.mi_planStep[m->mi_striker], 0);
 }
@@ -157,7 +157,7 @@ TEST_F(BallTest, TheStagedPlayersFollowEveryChangeBetweenBalls) {
         SCOPED_TRACE(change.what);
         change.apply(*m);
         m->StageDelivery();
-        const BallState& b = *m->m_ball;
+        const BallState& b = m->Ball();
         const Innings& in = m->CurrentInnings();
         const int striker = SquadSlot(m->mi_striker);
         const int nonStriker = SquadSlot(m->mi_striker == m->mi_batsman1 ? m->mi_batsman2 : m->mi_batsman1);
@@ -199,9 +199,9 @@ TEST_F(BallTest, EachDeliveryIsOfItsBowlersType) {
         {"and back", [](Match& match) { PlayerById(match.BowlerPlayer())->m_bowlType = 2; }},
     };
     auto oddsOfAnotherType = [this] {
-        m->m_ball->mi_bowlType = 0;
+        m->Ball().mi_bowlType = 0;
         m->DecideExtras();
-        return m->m_ball->mf_noBallChance;
+        return m->Ball().mf_noBallChance;
     };
     const float otherChance = oddsOfAnotherType();
     for (const Case& c : cases) {
@@ -209,12 +209,12 @@ TEST_F(BallTest, EachDeliveryIsOfItsBowlersType) {
         c.change(*m);
         m->StageDelivery();
         m->CheckExtras();
-        EXPECT_EQ(m->m_ball->mi_bowlType, Bowler().m_bowlType);
-        const float chance = m->m_ball->mf_noBallChance;
+        EXPECT_EQ(m->Ball().mi_bowlType, Bowler().m_bowlType);
+        const float chance = m->Ball().mf_noBallChance;
         EXPECT_EQ(oddsOfAnotherType(), otherChance);
         m->StageDelivery();
         m->CheckExtras();
-        EXPECT_EQ(m->m_ball->mf_noBallChance, chance);
+        EXPECT_EQ(m->Ball().mf_noBallChance, chance);
         EXPECT_EQ(oddsOfAnotherType(), otherChance);
         m->StageDelivery();  // the next change comes after a ball of his
         m->CheckExtras();
@@ -252,8 +252,8 @@ TEST_F(BallTest, FieldersStandWhereTheFieldEditorPutsThem) {
     m->StageDelivery();
     for (int i = 0; i < FIELDERS; ++i) {
         SCOPED_TRACE(places[i].bearing);
-        GroundPoint at = m->m_ball->m_fielders[i];
-        EXPECT_EQ(m->m_ball->mi_fielderPosition[i], i);
+        GroundPoint at = m->Ball().m_fielders[i];
+        EXPECT_EQ(m->Ball().mi_fielderPosition[i], i);
         EXPECT_NEAR(BearingTo(STRIKER_CREASE, at), places[i].bearing, 2);
         EXPECT_NEAR(GroundDistance(STRIKER_CREASE, at), places[i].pixels, 2.0f);
     }
@@ -265,9 +265,9 @@ TEST_F(BallTest, AfterFourExtrasEveryBallOfTheOverIsLegal) {
     Bowler().m_bowlSkill[0] = 0;
     m->CurrentInnings().m_bowlers[m->mi_bowler].mi_noBalls = 9;
     m->CurrentInnings().m_bowlers[m->mi_bowler].mi_wides = 9;
-    m->m_ball->mi_bowlType = 0;
-    m->m_ball->mf_skill = 0.0f;
-    m->m_ball->mi_effort = 10;
+    m->Ball().mi_bowlType = 0;
+    m->Ball().mf_skill = 0.0f;
+    m->Ball().mi_effort = 10;
     int extras = 0;
     for (int i = 0; i < 2000; ++i) {
         m->mi_extrasThisOver = 0;
@@ -306,75 +306,28 @@ TEST_F(BallTest, NoBallChanceFollowsTypeSkillAndEffort) {
         {1, 50, 5, 0.023f},
     };
     for (const Case& c : cases) {
-        m->m_ball->mi_bowlType = c.type;
-        m->m_ball->mf_skill = c.skill;
-        m->m_ball->mi_effort = c.effort;
+        m->Ball().mi_bowlType = c.type;
+        m->Ball().mf_skill = c.skill;
+        m->Ball().mi_effort = c.effort;
         m->DecideExtras();
-        EXPECT_NEAR(m->m_ball->mf_noBallChance, c.chance, 1e-5f)
+        EXPECT_NEAR(m->Ball().mf_noBallChance, c.chance, 1e-5f)
             << c.type << " " << c.skill << " " << c.effort;
     }
 }
 
-// Whether a delivery moves, looked up in tables, is the plain rule for
-// every movement and length, codes out of range included, and leaves the
-// draw where the plain rule leaves it.
-TEST(DeliveryMovesTest, TheTablesGiveThePlainRuleAndItsDraws) {
-    auto plain = [](SharedDraw& draw, int movement, int length) {
-        bool moves = false;
-        switch (movement) {
-            case MOVE_OUT_SWING:
-            case MOVE_OFF_CUTTER:
-                moves = true;
-                break;
-            case MOVE_SLOWER:
-            case MOVE_LEG_BREAK:
-            case MOVE_OFF_BREAK:
-                moves = draw.Below(10) >= 8;
-                break;
-            default:
-                break;
-        }
-        if (!moves) {
-            if (length == LENGTH_SHORT_OFF)
-                moves = draw.Below(20) > 13;
-            else if (length == LENGTH_YORKER)
-                moves = draw.Below(20) < 17;
-            else if (length == LENGTH_BOUNCER)
-                moves = true;
-        }
-        return moves;
-    };
-    // Draws that land on every tenth and twentieth, either side of its edge.
-    std::vector<uint32_t> bits = {0u, 1u, 0x7fffffffu, 0x80000000u, 0xfffffffeu, 0xffffffffu};
-    for (uint64_t n = 1; n < 20; ++n) {
-        const auto edge = static_cast<uint32_t>(((n << 32) + 19) / 20);
-        bits.insert(bits.end(), {edge - 1u, edge, edge + 1u});
-    }
-    for (int movement = MOVE_STRAIGHT - 1; movement <= MOVE_SPECIALITY + 1; ++movement) {
-        for (int length = LENGTH_GOOD - 1; length <= LENGTH_BOUNCER + 1; ++length) {
-            for (uint32_t b : bits) {
-                SharedDraw got(b), want(b);
-                const bool moves = DeliveryMoves(got, movement, length);
-                ASSERT_EQ(moves, plain(want, movement, length)) << movement << " " << length << " " << b;
-                ASSERT_EQ(got.Below(1000), want.Below(1000)) << movement << " " << length << " " << b;
-            }
-        }
-    }
-}
-
 TEST_F(BallTest, TravelTicksByBowlingTypeShortWithTheKeeperUp) {
-    const int ticks[7] = {62, 48, 50, 52, 56, 71, 72};
-    const int keeperUp[7] = {14, 15, 15, 16, 18, 19, 20};
+    const int ticks[BOWL_TYPES] = {62, 48, 50, 52, 56, 71, 72};
+    const int keeperUp[BOWL_TYPES] = {14, 15, 15, 16, 18, 19, 20};
     FieldSetup up;
     up.m_keeperUp = 1;
     up.m_id = static_cast<int32_t>(g_world.mv_fieldSetups.size());
     g_world.mv_fieldSetups.push_back(up);
-    for (int type = 0; type < 7; ++type) {
-        m->m_ball->mi_bowlType = type;
-        m->m_ball->mi_fieldSetup = -1;  // a built-in field
+    for (int type = 0; type < BOWL_TYPES; ++type) {
+        m->Ball().mi_bowlType = type;
+        m->Ball().mi_fieldSetup = -1;  // a built-in field
         EXPECT_EQ(m->BallTravelTicks(), ticks[type]);
         EXPECT_EQ(m->KeeperStandsUp(), IsSpin(type));
-        m->m_ball->mi_fieldSetup = up.m_id;
+        m->Ball().mi_fieldSetup = up.m_id;
         EXPECT_EQ(m->BallTravelTicks(), keeperUp[type]);
         EXPECT_TRUE(m->KeeperStandsUp());
     }
@@ -392,11 +345,11 @@ TEST_F(BallTest, NoBallChanceFollowsTheNoBallsHeHasBowled) {
     BowlerFigures& figures = m->CurrentInnings().m_bowlers[m->mi_bowler];
     for (const Case& c : cases) {
         figures.mi_noBalls = c.noBalls;
-        m->m_ball->mi_bowlType = 1;
-        m->m_ball->mf_skill = 50.0f;
-        m->m_ball->mi_effort = 5;
+        m->Ball().mi_bowlType = 1;
+        m->Ball().mf_skill = 50.0f;
+        m->Ball().mi_effort = 5;
         m->DecideExtras();
-        EXPECT_NEAR(m->m_ball->mf_noBallChance, 0.023f * c.factor, 1e-5f) << c.noBalls;
+        EXPECT_NEAR(m->Ball().mf_noBallChance, 0.023f * c.factor, 1e-5f) << c.noBalls;
     }
 }
 

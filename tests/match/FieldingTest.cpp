@@ -1,6 +1,6 @@
 // The searches along a ball's line take the candidates four at a time; they
-// must pick what a search one candidate at a time picks, ties and near ties
-// included.
+// must pick what the plain rules (match/BallRules), one candidate at a time,
+// pick, ties and near ties included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <random>
 
-#include "match/Ball.h"
+#include "match/BallRules.h"
 
 namespace ravel {
 namespace {
@@ -43,38 +43,6 @@ protected:
     std::mt19937 m_gen{20240611};
 };
 
-int StopOneAtATime(const CandidateLanes& l, GroundPoint dir, float furthest, float pace, float& along) {
-    int best = -1;
-    along = 1e9f;
-    for (int i = 0; i < CANDIDATES; ++i) {
-        const GroundPoint rel = l.At(i);
-        const float a = rel.x * dir.x + rel.y * dir.y;
-        if (a <= 0.0f || a > furthest || a >= along) continue;
-        const float across = std::fabs(rel.x * dir.y - rel.y * dir.x);
-        if (across <= (10.0f + a * 0.25f + l.mf_stopReach4[i] / 4.0f) * pace) {
-            along = a;
-            best = i;
-        }
-    }
-    return best;
-}
-
-// The nearest of the candidates in mask to stop, the first of equals, as
-// the ball's fielding measures it.
-int NearestOf(const CandidateLanes& l, uint32_t mask, GroundPoint stop, float& gap) {
-    int nearest = -1;
-    gap = 1e9f;
-    for (int i = 0; i < CANDIDATES; ++i) {
-        if ((mask >> i & 1u) == 0) continue;
-        const float g = GroundDistance(l.At(i), stop);
-        if (g < gap) {
-            gap = g;
-            nearest = i;
-        }
-    }
-    return nearest;
-}
-
 TEST_F(FieldingSearch, AStopPicksTheFirstFielderOneAtATimeWould) {
     int stopped = 0;
     for (int n = 0; n < 20000; ++n) {
@@ -92,7 +60,7 @@ TEST_F(FieldingSearch, AStopPicksTheFirstFielderOneAtATimeWould) {
         l.mf_y[edge] = dir.y * at + dir.x * across;
         float along = 0.0f, expectedAlong = 0.0f;
         const int best = StopOnLine(l, dir, furthest, pace, along);
-        ASSERT_EQ(best, StopOneAtATime(l, dir, furthest, pace, expectedAlong)) << n;
+        ASSERT_EQ(best, rules::StopOnLine(l, dir, furthest, pace, expectedAlong)) << n;
         if (best >= 0) {
             EXPECT_EQ(along, expectedAlong) << n;
         }
@@ -117,7 +85,7 @@ TEST_F(FieldingSearch, NobodyWithinCatchingReachIsLeftOut) {
         const uint32_t near = UnderCatch(l, land, hang);
         EXPECT_EQ(near & ~EVERY_CANDIDATE, 0u);
         for (int i = 0; i < CANDIDATES; ++i) {
-            if (GroundDistance(l.At(i), land) >= l.mf_catchReach[i] + hang) continue;
+            if (!rules::WithinCatchingReach(l, i, land, hang)) continue;
             ++chances;
             EXPECT_TRUE(near >> i & 1u) << n << " candidate " << i;
         }
@@ -136,7 +104,9 @@ TEST_F(FieldingSearch, TheNearestToAStoppedBallIsAmongThoseKept) {
         const uint32_t kept = NearestTo(l, stop);
         EXPECT_EQ(kept & ~EVERY_CANDIDATE, 0u);
         float gap = 0.0f, expectedGap = 0.0f;
-        ASSERT_EQ(NearestOf(l, kept, stop, gap), NearestOf(l, EVERY_CANDIDATE, stop, expectedGap)) << n;
+        ASSERT_EQ(rules::NearestTo(l, kept, stop, gap),
+                  rules::NearestTo(l, EVERY_CANDIDATE, stop, expectedGap))
+            << n;
         EXPECT_EQ(gap, expectedGap) << n;
     }
 }

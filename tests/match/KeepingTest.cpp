@@ -87,10 +87,7 @@ protected:
         ForgetFielders();
     }
     // Skills changed during the match are read again.
-    void ForgetFielders() {
-        m->m_ball->mi_slotFieldersInnings = -1;
-        m->m_ball->mi_candidatesKey = -1;
-    }
+    void ForgetFielders() { m->Forget(BallChange::PLAYERS); }
     Player& FieldingPlayer(int slot) {
         return g_world.mv_players[m->FieldingSide().m_players[slot].mi_player];
     }
@@ -105,7 +102,7 @@ protected:
         m->CheckExtras();
         m->mb_noBall = 0;
         m->mb_wide = 0;
-        BallState& b = *m->m_ball;
+        BallState& b = m->Ball();
         m->mi_ballOutcome = OUTCOME_RUNS;
         b.mi_contact = contact;
         b.mi_stroke = stroke;
@@ -126,7 +123,7 @@ protected:
         EdgeCatches c;
         for (int i = 0; i < balls; ++i) {
             if (Forced(CONTACT_EDGE, STROKE_OFF_DRIVE, INTENT_NORMAL) != OUTCOME_CAUGHT) continue;
-            (m->m_ball->mi_fielder == KeeperPlayer() ? c.byKeeper : c.byOthers) += 1;
+            (m->Ball().mi_fielder == KeeperPlayer() ? c.byKeeper : c.byOthers) += 1;
         }
         return c;
     }
@@ -223,7 +220,7 @@ TEST_F(KeepingTest, EveryBallIsFieldedByItsBowlersFieldAsTheOversAlternate) {
         m->mi_bowler = bowler;
         for (int ball = 0; ball < 2; ++ball) {
             Forced(CONTACT_CLEAN, STROKE_COVER_DRIVE, INTENT_NORMAL);
-            const BallState& b = *m->m_ball;
+            const BallState& b = m->Ball();
             const MatchTeam& fielding = m->FieldingSide();
             EXPECT_EQ(b.mb_keeperUp != 0, m->KeeperStandsUp());
             EXPECT_EQ(b.m_candidates[0].mi_player, KeeperPlayer());
@@ -252,9 +249,9 @@ TEST_F(KeepingTest, EveryBallIsFieldedByItsBowlersFieldAsTheOversAlternate) {
         }
     }
     g_world.mv_fieldSetups[0].m_keeperUp = 1;
-    m->m_ball->ForgetField();
+    m->Forget(BallChange::FIELD);
     bowlOver(PACE_BOWLER, EDITORS_FIELD);
-    EXPECT_TRUE(m->m_ball->mb_keeperUp);
+    EXPECT_TRUE(m->Ball().mb_keeperUp);
 }
 
 // Where the ball ends on the ground view: a right-hander's cover drive to
@@ -266,16 +263,16 @@ TEST_F(KeepingTest, ACoverDriveEndsOnTheOffSideOfTheBatsmansHand) {
     const int32_t hand = striker.m_batHand;
     for (int leftHanded : {0, 1}) {
         striker.m_batHand = leftHanded;
-        m->m_ball->mi_onBatsman1 = INT32_MIN;  // the hand is staged with the pair
+        m->Ball().mi_onBatsman1 = INT32_MIN;  // the hand is staged with the pair
         for (int i = 0; i < 200; ++i) {
             Forced(CONTACT_CLEAN, STROKE_COVER_DRIVE, INTENT_NORMAL);
-            ASSERT_EQ(m->m_ball->mb_leftHander, leftHanded);
-            const GroundPoint end = BallEnd(*m->m_ball);
+            ASSERT_EQ(m->Ball().mb_leftHander, leftHanded);
+            const GroundPoint end = BallEnd(m->Ball());
             EXPECT_EQ(end.x > STRIKER_CREASE.x, leftHanded == 1) << i;
             EXPECT_GT(end.y, STRIKER_CREASE.y) << i;
             Forced(CONTACT_NONE, STROKE_COVER_DRIVE, INTENT_NORMAL);
-            EXPECT_EQ(BallEnd(*m->m_ball).x, KEEPER_STAND_BACK.x) << i;
-            EXPECT_EQ(BallEnd(*m->m_ball).y, KEEPER_STAND_BACK.y) << i;
+            EXPECT_EQ(BallEnd(m->Ball()).x, KEEPER_STAND_BACK.x) << i;
+            EXPECT_EQ(BallEnd(m->Ball()).y, KEEPER_STAND_BACK.y) << i;
         }
     }
     striker.m_batHand = hand;
@@ -295,7 +292,7 @@ TEST_F(KeepingTest, RunOutsFollowTheFieldersArmAndTheBatsmensHurry) {
             const int outcome = Forced(CONTACT_CLEAN, STROKE_COVER_DRIVE, intent);
             const bool out = outcome == OUTCOME_RUN_OUT_STRIKER || outcome == OUTCOME_RUN_OUT_NON_STRIKER;
             outs += out;
-            runs += out ? 1 : m->m_ball->mi_runs < 4 ? m->m_ball->mi_runs : 0;  // boundaries are not run
+            runs += out ? 1 : m->Ball().mi_runs < 4 ? m->Ball().mi_runs : 0;  // boundaries are not run
         }
         return 1000.0 * outs / std::max(runs, 1);
     };

@@ -1,11 +1,14 @@
 // The state of play a finished match gives back is taken up by the next match
-// to start, which must play exactly as it would with a new one.
+// to start, which must play exactly as it would with a new one; and what the
+// ball keeps from ball to ball, dropped, changes nothing it plays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "MatchInvariantsWorld.h"
 #include "match/Match.h"
@@ -61,13 +64,13 @@ TEST_F(LiveStateTest, ATakenUpStatePlaysAsANewOne) {
         SeedRand(c.seed + 100);
         auto before = SetUpMatch(c.first, nullptr, OTHER_HOME, OTHER_AWAY);
         PlayThrough(*before);
-        const BallState* used = before->m_ball.get();
+        const BallState* used = &before->Ball();
         before->ReleaseBalls();
-        EXPECT_EQ(before->m_ball, nullptr);
+        EXPECT_FALSE(before->HasBall());
 
         SeedRand(c.seed);
         auto after = SetUpMatch(c.second);
-        ASSERT_EQ(after->m_ball.get(), used) << "the match takes up the state given back last";
+        ASSERT_EQ(&after->Ball(), used) << "the match takes up the state given back last";
         PlayThrough(*after);
         EXPECT_EQ(Played(*after), expected) << c.first << " then " << c.second;
         EXPECT_NE(after->mi_resultKind, RESULT_NONE);
@@ -80,7 +83,7 @@ TEST_F(LiveStateTest, ATakenUpStateIsANewOneWithRoomKept) {
     SeedRand(21);
     auto before = SetUpMatch(COMPETITION_FOUR_DAY, nullptr, OTHER_HOME, OTHER_AWAY);
     PlayThrough(*before);
-    const BallState* used = before->m_ball.get();
+    const BallState* used = &before->Ball();
     ASSERT_FALSE(used->mv_placedFields.empty());
     before->ReleaseBalls();
 
@@ -99,6 +102,54 @@ TEST_F(LiveStateTest, ATakenUpStateIsANewOneWithRoomKept) {
     const auto* b = reinterpret_cast<const unsigned char*>(fresh.get());
     const auto differs = std::mismatch(a, a + sizeof(BallState), b).first;
     EXPECT_EQ(differs - a, static_cast<std::ptrdiff_t>(sizeof(BallState))) << "first byte that differs";
+}
+
+void ForgetEverything(Match& m) {
+    m.Forget(BallChange::EVERYTHING);
+    m.PlayBall();
+}
+template <BallChange CHANGE>
+void ForgetOne(Match& m) {
+    m.Forget(CHANGE);
+    m.PlayBall();
+}
+
+// A seeded match of each kind, a Test, a one-day international, a first-class
+// and a one-day match, plays ball for ball as it does with all the ball keeps
+// dropped before every ball; a four-day match too with what any one change
+// drops.
+TEST_F(LiveStateTest, DroppingWhatTheBallKeepsChangesNothingItPlays) {
+    struct Forgetting {
+        BallHook hook;
+        const char* what;
+    };
+    const Forgetting every = {ForgetEverything, "everything"};
+    const Forgetting ones[] = {{ForgetOne<BallChange::FIELD>, "the field"},
+                               {ForgetOne<BallChange::PLAN>, "a plan"},
+                               {ForgetOne<BallChange::PLAYERS>, "the players"},
+                               {ForgetOne<BallChange::CONDITIONS>, "the conditions"},
+                               {ForgetOne<BallChange::HOURS>, "the hours"},
+                               {ForgetOne<BallChange::INNINGS>, "the innings"}};
+    const int testSeries = FIRST_TOUR_SERIES_ID + 1;
+    const int oneDaySeries = FIRST_TOUR_SERIES_ID;
+    for (const int competition : {testSeries, oneDaySeries, COMPETITION_FOUR_DAY, COMPETITION_ONE_DAY}) {
+        for (const uint64_t seed : {41u, 42u}) {
+            auto play = [&](BallHook hook) {
+                SeedRand(seed);
+                auto m = SetUpMatch(competition);
+                m->m_ballHook = hook;
+                PlayThrough(*m);
+                EXPECT_NE(m->mi_resultKind, RESULT_NONE);
+                return Played(*m) + "\nnext " + std::to_string(NextRandom());
+            };
+            const std::string expected = play(nullptr);
+            std::vector<Forgetting> forgetting = {every};
+            if (competition == COMPETITION_FOUR_DAY && seed == 41u)
+                forgetting.insert(forgetting.end(), std::begin(ones), std::end(ones));
+            for (const Forgetting& f : forgetting)
+                EXPECT_EQ(play(f.hook), expected) << competition << " seed " << seed << ": " << f.what;
+        }
+    }
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(MatchInnings, ComputerCaptainRestsTiredAndExpensiveBowlers) {
         EXPECT_NE(slot, innings.mv_overs[i - 1].mi_bowler);
         EXPECT_NE(slot, 5);  // the keeper
         if (i >= 2 && innings.mv_overs[i - 2].mi_bowler == slot) spell[i] = spell[i - 2] + 1;
-        bool spinner = PlayerById(side.m_players[slot].mi_player)->m_bowlType >= 5;
+        bool spinner = IsSpin(PlayerById(side.m_players[slot].mi_player)->m_bowlType);
         EXPECT_LE(spell[i], spinner ? 15 : 7);
     }
     // The order of bowling holds every bowler once, in the order of his first over,
@@ -298,7 +298,7 @@ TEST_F(MatchInnings, HumanSideThatNeverChangesItsBowlerIsAskedToRestHim) {
     EXPECT_GT(questions, 0);
     const MatchTeam& side = match.SideOf(innings.mi_bowlingTeam);
     for (int slot = 0; slot < SQUAD_SIZE; ++slot) {
-        const bool spinner = PlayerById(side.m_players[slot].mi_player)->m_bowlType >= 5;
+        const bool spinner = IsSpin(PlayerById(side.m_players[slot].mi_player)->m_bowlType);
         EXPECT_LE(innings.m_bowlers[slot].mi_spellBalls, (spinner ? 15 : 7) * 6) << slot;
     }
 }

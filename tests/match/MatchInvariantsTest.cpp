@@ -93,7 +93,7 @@ int g_checkedBalls = 0;
 // Plays the ball as the engine would, then checks what the delivery left.
 void PlayCheckedBall(Match& match) {
     match.PlayBall();
-    const BallState& b = *match.m_ball;
+    const BallState& b = match.Ball();
     ++g_checkedBalls;
     ASSERT_GE(b.mf_quality, 2.0f);
     ASSERT_LE(b.mf_quality, 100.0f);

@@ -91,8 +91,7 @@ protected:
     // taken up as every match takes it.
     static std::unique_ptr<Match> SetUpMatch(int competition, LiveBallState state = nullptr,
                                              int home = HOME_SIDE, int away = AWAY_SIDE) {
-        auto m = std::make_unique<Match>();
-        if (state) m->m_ball = std::move(state);
+        auto m = state ? std::make_unique<Match>(std::move(state)) : std::make_unique<Match>();
         m->Setup(1, competition, TEST_GROUND, home, away, g_cricket.m_date.m_day, g_cricket.m_date.m_month,
                  g_cricket.m_date.m_year, 0);
         for (int side = 1; side <= 2; ++side) {

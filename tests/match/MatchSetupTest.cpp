@@ -95,8 +95,9 @@ void AddCountries(int competition, int format) {
     g_world.mv_competitions.push_back(tournament);
 }
 
+// 550 is the first further event, not a tournament (world/Competitions.h).
 TEST_F(MatchSetup, EveryTournamentRegistersBothCountries) {
-    for (int competition : {505, 507, 520, 549, 550}) {
+    for (int competition : {505, 507, 520, 549}) {
         SCOPED_TRACE(competition);
         BuildWorld();
         AddCountries(competition, FORMAT_ODI);

@@ -19,7 +19,7 @@ protected:
     void End(int outcome, int runs, bool noBall = false, bool wide = false) {
         m->StageDelivery();
         m->mi_ballOutcome = outcome;
-        m->m_ball->mi_runs = runs;
+        m->Ball().mi_runs = runs;
         m->mb_noBall = noBall;
         m->mb_wide = wide;
         m->EndOfBall();
@@ -64,8 +64,8 @@ TEST_F(OutcomeTest, ANoBallIsABallFacedAWideIsNot) {
     m->mb_noBall = 1;
     m->mb_wide = 0;
     m->mi_ballOutcome = OUTCOME_RUNS;
-    m->m_ball->mi_runs = 0;
-    m->m_ball->mi_contact = CONTACT_NONE;
+    m->Ball().mi_runs = 0;
+    m->Ball().mi_contact = CONTACT_NONE;
     m->Field();
     EXPECT_EQ(m->mi_ballOutcome, OUTCOME_RUNS);
 }
@@ -88,10 +88,10 @@ TEST_F(OutcomeTest, ATwoIsBookedInTheAreaOfItsBearing) {
     for (const DirectionCase& c : DIRECTION_CASES) {
         const std::array<int32_t, 6> before = In().m_batsmen[striker].mi_directionRuns;
         m->StageDelivery();
-        m->m_ball->mb_leftHander = 0;
-        m->m_ball->mi_bearing = c.bearing;
+        m->Ball().mb_leftHander = 0;
+        m->Ball().mi_bearing = c.bearing;
         m->mi_ballOutcome = OUTCOME_RUNS;
-        m->m_ball->mi_runs = 2;
+        m->Ball().mi_runs = 2;
         m->mb_noBall = m->mb_wide = 0;
         m->EndOfBall();
         const std::array<int32_t, 6>& after = In().m_batsmen[striker].mi_directionRuns;
@@ -103,16 +103,16 @@ TEST_F(OutcomeTest, ATwoIsBookedInTheAreaOfItsBearing) {
 TEST_F(OutcomeTest, ScoringStrokesAddToTheirDirection) {
     int striker = m->mi_striker;
     m->StageDelivery();
-    m->m_ball->mb_leftHander = 0;
-    m->m_ball->mi_bearing = 90;  // square, left of the picture
+    m->Ball().mb_leftHander = 0;
+    m->Ball().mi_bearing = 90;  // square, left of the picture
     m->mi_ballOutcome = OUTCOME_RUNS;
-    m->m_ball->mi_runs = 4;
+    m->Ball().mi_runs = 4;
     m->mb_noBall = m->mb_wide = 0;
     m->EndOfBall();
-    m->m_ball->mb_leftHander = 1;  // the same stroke of a left-hander goes the other way
+    m->Ball().mb_leftHander = 1;  // the same stroke of a left-hander goes the other way
     m->EndOfBall();
-    m->m_ball->mi_bearing = 0;
-    m->m_ball->mi_runs = 0;  // a dot adds nothing
+    m->Ball().mi_bearing = 0;
+    m->Ball().mi_runs = 0;  // a dot adds nothing
     m->EndOfBall();
     const BatsmanFigures& f = In().m_batsmen[striker];
     EXPECT_EQ(f.mi_directionRuns, (std::array<int32_t, 6>{0, 0, 4, 4, 0, 0}));
@@ -176,7 +176,7 @@ TEST_F(OutcomeTest, ABallBooksToTheRecordsThatStandAsItEnds) {
         c.change(*m);
         const int32_t before = c.record(*m);
         m->mi_ballOutcome = OUTCOME_RUNS;
-        m->m_ball->mi_runs = 2;
+        m->Ball().mi_runs = 2;
         m->mb_noBall = m->mb_wide = 0;
         m->EndOfBall();
         EXPECT_EQ(c.record(*m) - before, c.timeOnly ? m->mi_ballSeconds : 2) << c.what;
@@ -230,7 +230,7 @@ TEST_F(OutcomeTest, OffANoBallOnlyARunOutCounts) {
         m->mb_noBall = 1;
         m->mb_wide = 0;
         m->mi_ballOutcome = outcome;
-        m->m_ball->mi_contact = CONTACT_NONE;
+        m->Ball().mi_contact = CONTACT_NONE;
         m->Field();
         bool runOut = outcome == OUTCOME_RUN_OUT_STRIKER;
         EXPECT_EQ(IsDismissal(m->mi_ballOutcome), runOut) << outcome;

@@ -28,8 +28,8 @@ protected:
     std::map<int, int> Strokes(int intent, bool movementFlag, int n) {
         std::map<int, int> counts;
         for (int i = 0; i < n; ++i) {
-            m->m_ball->mi_intent = intent;
-            m->m_ball->mb_movementFlag = movementFlag;
+            m->Ball().mi_intent = intent;
+            m->Ball().mb_movementFlag = movementFlag;
             ++counts[m->ChooseStroke()];
         }
         return counts;
@@ -43,9 +43,9 @@ TEST_F(ShotTest, AWideIsAlwaysLeftAndCannotGetHimOut) {
         m->mb_wide = 1;
         m->mb_noBall = 0;
         m->PlayShot();
-        ASSERT_EQ(m->m_ball->mi_stroke, STROKE_LEAVE);
-        ASSERT_EQ(m->m_ball->mf_risk[0], 0.0f);
-        ASSERT_EQ(m->m_ball->mf_risk[1], 0.0f);
+        ASSERT_EQ(m->Ball().mi_stroke, STROKE_LEAVE);
+        ASSERT_EQ(m->Ball().mf_risk[0], 0.0f);
+        ASSERT_EQ(m->Ball().mf_risk[1], 0.0f);
         ASSERT_EQ(m->mi_ballOutcome, OUTCOME_WIDE);
     }
 }
@@ -56,7 +56,7 @@ TEST_F(ShotTest, TheBallKeepsTheIntentDistributionItsDrawChoseFrom) {
         m->mb_wide = 0;
         m->mb_noBall = 0;
         m->PlayShot();
-        const BallState& b = *m->m_ball;
+        const BallState& b = m->Ball();
         float sum = 0.0f;
         for (int k = 0; k < INTENTS; ++k) {
             sum += b.mp_intentWeight[k];
@@ -129,11 +129,11 @@ TEST_F(ShotTest, TheDeliverysDrawLeavesOnlyABallThatMoved) {
     for (const bool moved : {false, true}) {
         int left = 0;
         for (int i = 0; i < BALLS; ++i) {
-            m->m_ball->mi_intent = INTENT_BLOCK;
-            m->m_ball->mb_movementFlag = moved ? 1 : 0;
+            m->Ball().mi_intent = INTENT_BLOCK;
+            m->Ball().mb_movementFlag = moved ? 1 : 0;
             SharedDraw shared(NextRandom());
             SharedDraw delivery(NextRandom());
-            const auto& strokes = shot::StrikerStrokesOf(*m->m_ball, striker);
+            const auto& strokes = shot::StrikerStrokesOf(m->Ball(), striker);
             left +=
                 shot::ChooseStrokeFor(*m, shared, &delivery, striker, strokes, play, false) == STROKE_LEAVE;
         }
@@ -147,14 +147,14 @@ TEST_F(ShotTest, TheDeliverysDrawLeavesOnlyABallThatMoved) {
 
 TEST_F(ShotTest, NoSweepAgainstPaceAndNoHookAgainstWristSpin) {
     Prepare(COMPETITION_ONE_DAY);
-    for (int type : {1, 4, 6}) {
-        m->m_ball->mi_bowlType = type;
+    for (int type : {BOWL_FAST, BOWL_MEDIUM, BOWL_WRIST_SPIN}) {
+        m->Ball().mi_bowlType = type;
         for (int i = 0; i < 3000; ++i) {
             int stroke = m->PickStroke(LENGTH_GOOD, MOVE_OFF_BREAK, INTENT_NORMAL, 2);
-            if (type < 5) {
+            if (!IsSpin(type)) {
                 ASSERT_NE(stroke, STROKE_SWEEP);
             }
-            if (type == 6) {
+            if (IsWristSpin(type)) {
                 ASSERT_NE(stroke, STROKE_HOOK);
             }
         }
@@ -176,14 +176,14 @@ TEST_F(ShotTest, ALegGlanceIntoAFieldSetForItIsChangedByTheFieldOfTheBall) {
     // With no skill for the stroke he keeps it into a guarded field one time in six.
     Player& striker = g_world.mv_players[m->StrikerPlayer()];
     std::fill(std::begin(striker.m_batSkill), std::end(striker.m_batSkill), 0);
-    m->m_ball->mi_bowlType = 1;
+    m->Ball().mi_bowlType = 1;
     auto glances = [this] {
         int n = 0;
         for (int i = 0; i < 6000; ++i)
             n += m->PickStroke(LENGTH_YORKER, MOVE_IN_SWING, INTENT_ATTACK, 1) == STROKE_LEG_GLANCE;
         return n;
     };
-    m->m_ball->mi_fieldSetup = 0;
+    m->Ball().mi_fieldSetup = 0;
     const int free = glances();
     ASSERT_GT(free, 600);
     struct Phase {
@@ -195,9 +195,9 @@ TEST_F(ShotTest, ALegGlanceIntoAFieldSetForItIsChangedByTheFieldOfTheBall) {
     for (const Phase& phase : phases) {
         if (phase.editOpenField) {
             g_world.mv_fieldSetups[0].m_positions[0] = 13;
-            m->m_ball->ForgetField();
+            m->Forget(BallChange::FIELD);
         }
-        m->m_ball->mi_fieldSetup = phase.setup;
+        m->Ball().mi_fieldSetup = phase.setup;
         const int n = glances();
         if (phase.guardedNow)
             EXPECT_LT(n, free / 3) << phase.setup << phase.editOpenField;
@@ -216,11 +216,11 @@ TEST_F(ShotTest, TheShotPlaysTheSameWithTheStrikerStagedOrLookedUp) {
         m->CheckExtras();
         const uint64_t seed = g_randState;
         m->PlayShot();  // with the striker StageDelivery found
-        const BallState staged = *m->m_ball;
+        const BallState staged = m->Ball();
         const int stagedOutcome = m->mi_ballOutcome;
         g_randState = seed;
         m->PlayShot();  // finding him itself
-        const BallState& b = *m->m_ball;
+        const BallState& b = m->Ball();
         ASSERT_EQ(b.mi_intentValue, staged.mi_intentValue) << ball;
         ASSERT_EQ(b.mi_intent, staged.mi_intent) << ball;
         ASSERT_EQ(b.mi_stroke, staged.mi_stroke) << ball;
@@ -255,7 +255,7 @@ TEST_F(ShotTest, TheStrokeSkillFollowsTheStrikerAndHisSkillsBallByBall) {
         m->StageDelivery();
         m->CheckExtras();
         m->PlayShot();
-        const BallState& b = *m->m_ball;
+        const BallState& b = m->Ball();
         const Player& striker = g_world.mv_players[b.mi_strikerPlayer];
         const int stroke = b.mi_stroke == STROKE_LEAVE ? STROKE_FORWARD_DEFENCE : b.mi_stroke;
         ASSERT_EQ(b.mf_strokeSkill, StrokeSkill(striker, stroke)) << ball << " " << b.mi_stroke;
@@ -275,7 +275,7 @@ TEST_F(ShotTest, TheStrokeSkillFollowsTheStrikerAndHisSkillsBallByBall) {
 TEST_F(ShotTest, TheContactFollowsTheRiskFigures) {
     Prepare(COMPETITION_FOUR_DAY);
     m->mb_wide = 0;
-    BallState& b = *m->m_ball;
+    BallState& b = m->Ball();
     b.mi_bowlType = 1;  // pace: each risk of being beaten or finding the edge counts 1.4 times
     b.mi_length = LENGTH_GOOD;
     b.mi_movement = MOVE_OUT_SWING;
@@ -323,7 +323,7 @@ TEST_F(ShotTest, TheContactFollowsTheRiskFigures) {
 
 TEST_F(ShotTest, ABouncerIsRarelyPlayedOffTheFrontFoot) {
     Prepare(COMPETITION_FOUR_DAY);
-    m->m_ball->mi_bowlType = 1;
+    m->Ball().mi_bowlType = 1;
     auto share = [this](int length, int stroke) {
         int hits = 0;
         for (int i = 0; i < 40000; ++i)
@@ -405,50 +405,6 @@ TEST(StrokeRiskTest, EyeCutsTheRiskFromThreeOn) {
     EXPECT_FLOAT_EQ(fresh[0], 0.18f / 50.0f);
     EXPECT_NEAR(settled[0], fresh[0] * 0.95f, 1e-7f);
     EXPECT_NEAR(capped[1], fresh[1] * (1.0f - 10.0f / 110.0f), 1e-7f);
-}
-
-// The delivery's factor, worked out without branches, is the two-sided
-// rule to the bit: the quality's lines either side of 60, the floats next
-// to it included, and an eye that counts from 3 and stops at 10.
-TEST(StrokeRiskTest, DeliveryFactorIsTheTwoSidedRuleToTheBit) {
-    auto plain = [](float quality, float bf, float eye) {
-        const float qf = quality > 60.0f ? quality / 60.0f : quality * 0.01f + 0.4f;
-        const float e = std::min(eye, 10.0f);
-        const float ef = e >= 3.0f ? 1.0f - e / 110.0f : 1.0f;
-        return std::max(qf * bf * ef, 0.0f);
-    };
-    const float sixty = 60.0f;
-    const float qualities[] = {2.0f,
-                               37.3f,
-                               std::nextafter(std::nextafter(sixty, 0.0f), 0.0f),
-                               std::nextafter(sixty, 0.0f),
-                               sixty,
-                               std::nextafter(sixty, 100.0f),
-                               std::nextafter(std::nextafter(sixty, 100.0f), 100.0f),
-                               77.7f,
-                               100.0f};
-    const float eyes[] = {-1.0f, 0.0f, 2.99f, std::nextafter(3.0f, 0.0f), 3.0f, 3.01f, 7.0f, 10.0f, 40.0f};
-    for (float quality : qualities) {
-        for (float eye : eyes) {
-            for (float bf : {0.6f, 1.0f, 1.2f}) {
-                const float got = shot::DeliveryRiskFactor(quality, bf, eye);
-                const float want = plain(quality, bf, eye);
-                uint32_t gotBits, wantBits;
-                std::memcpy(&gotBits, &got, sizeof gotBits);
-                std::memcpy(&wantBits, &want, sizeof wantBits);
-                EXPECT_EQ(gotBits, wantBits) << quality << " " << eye << " " << bf;
-            }
-        }
-    }
-}
-
-// A stroke's care, picked by a mask of the defensive strokes, is the plain
-// rule's for every code, in range or not.
-TEST(StrokeRiskTest, AStrokesCareFollowsThePlainRule) {
-    for (int stroke = STROKE_LEAVE - 40; stroke <= STROKE_LEAVE + 40; ++stroke) {
-        const bool defence = stroke == STROKE_FORWARD_DEFENCE || stroke == STROKE_BACK_DEFENCE;
-        EXPECT_EQ(&shot::StrokeCareOf(stroke), &shot::STROKE_CARES[defence ? 1 : 0]) << stroke;
-    }
 }
 
 // The pitch's wear on a ball's risks across a stretch of wear: each of its

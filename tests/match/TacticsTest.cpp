@@ -347,15 +347,15 @@ TEST_F(TacticsMatchTest, AFieldChangedInPlaceIsPlacedAfreshForTheNextBall) {
         for (PlanBall& ball : plan->mv_balls) ball.m_field = 1;
     }
     auto placed = [&match] {
-        std::vector<int32_t> positions(match->m_ball->mi_fielderPosition.begin(),
-                                       match->m_ball->mi_fielderPosition.end());
+        std::vector<int32_t> positions(match->Ball().mi_fielderPosition.begin(),
+                                       match->Ball().mi_fielderPosition.end());
         std::sort(positions.begin(), positions.end());
         return positions;
     };
     match->StageDelivery();
     EXPECT_EQ(placed(), (std::vector<int32_t>{0, 1, 2, 3, 4, 8, 9, 10, 11}));
     g_world.mv_fieldSetups[1].m_positions[4] = 5;
-    match->m_ball->ForgetField();
+    match->Forget(BallChange::FIELD);
     match->StageDelivery();
     EXPECT_EQ(placed(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 8, 9, 11}));
 }

@@ -34,7 +34,7 @@ PlanTally g_tally;
 // Plays the ball, then looks at the plan it was bowled from.
 void PlayPlannedBall(Match& match) {
     match.PlayBall();
-    const BallState& b = *match.m_ball;
+    const BallState& b = match.Ball();
     if (!b.mp_bowlerMp || !b.mp_bowler) return;
     const MatchPlayer& bowler = *b.mp_bowlerMp;
     const Player& player = *b.mp_bowler;

@@ -242,7 +242,7 @@ TEST_F(SquadsTest, HomeTestSquadTakesASecondSpinnerWhenMostGroundsTurn) {
         ASSERT_EQ(north.mv_testSquad.size(), 14u);
         const auto spinners =
             std::count_if(north.mv_testSquad.begin(), north.mv_testSquad.end(),
-                          [](int32_t id) { return g_world.mv_players[id].m_bowlType >= 5; });
+                          [](int32_t id) { return IsSpin(g_world.mv_players[id].m_bowlType); });
         EXPECT_EQ(spinners, c.spinners) << c.pitches.size() << " grounds";
     }
 }

@@ -172,7 +172,7 @@ TEST_F(CustomTourPlay, TheTouristsCoachIsANewProfileAndEachEventAFixture) {
     ASSERT_EQ(tour.mv_fixtures.size(), 4u);
     int32_t worldSeries = 0;
     for (const TourSeries& s : g_world.mv_tourSeries) worldSeries = std::max(worldSeries, s.m_id);
-    EXPECT_EQ(tour.m_tests.m_competition % 2, 1);
+    EXPECT_FALSE(IsOneDayById(tour.m_tests.m_competition));
     EXPECT_GT(tour.m_tests.m_competition, worldSeries);
     EXPECT_EQ(tour.m_odis.m_competition, tour.m_tests.m_competition + 1);
     const int32_t competitions[] = {COMP_TOUR_FOUR_DAY, tour.m_tests.m_competition, tour.m_odis.m_competition,

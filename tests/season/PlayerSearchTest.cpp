@@ -106,12 +106,12 @@ const SwitchCase SWITCHES[] = {
          f.m_openers = f.m_specialists = f.m_allRounders = f.m_lateOrder = f.m_tailEnders = 0;
      },
      true},
-    {"leg spinner out", [](Player& p) { p.m_bowlType = 6; }, [](PlayerFilter& f) { f.m_bowlTypes[6] = 0; },
-     false},
-    {"fast bowler kept with leg spin off", [](Player& p) { p.m_bowlType = 1; },
-     [](PlayerFilter& f) { f.m_bowlTypes[6] = 0; }, true},
-    {"non-bowler out", [](Player& p) { p.m_bowlType = 0; }, [](PlayerFilter& f) { f.m_bowlTypes[0] = 0; },
-     false},
+    {"leg spinner out", [](Player& p) { p.m_bowlType = BOWL_WRIST_SPIN; },
+     [](PlayerFilter& f) { f.m_bowlTypes[BOWL_WRIST_SPIN] = 0; }, false},
+    {"fast bowler kept with leg spin off", [](Player& p) { p.m_bowlType = BOWL_FAST; },
+     [](PlayerFilter& f) { f.m_bowlTypes[BOWL_WRIST_SPIN] = 0; }, true},
+    {"non-bowler out", [](Player& p) { p.m_bowlType = BOWL_NONE; },
+     [](PlayerFilter& f) { f.m_bowlTypes[BOWL_NONE] = 0; }, false},
     {"type outside 0..6 untouched", [](Player& p) { p.m_bowlType = 7; },
      [](PlayerFilter& f) {
          for (uint8_t& t : f.m_bowlTypes) t = 0;

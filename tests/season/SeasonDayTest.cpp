@@ -65,7 +65,7 @@ protected:
     static const Fixture* NextOneDayClubFixture() {
         const Fixture* best = nullptr;
         for (const Fixture& f : g_world.mv_fixtures) {
-            if (f.m_competition >= COMP_TEST_CHAMPIONSHIP || f.m_state != FIXTURE_SCHEDULED) continue;
+            if (!IsClubCompetition(f.m_competition) || f.m_state != FIXTURE_SCHEDULED) continue;
             if (f.m_date.m_dayOfSeason <= g_cricket.m_date.m_dayOfSeason) continue;
             const Competition* c = CompetitionById(f.m_competition);
             if (!c || c->m_format % 2 != 0) continue;

@@ -120,7 +120,7 @@ TEST_F(SeasonNews, ACountysSeasonReadsAsACricketSeason) {
     EXPECT_EQ(byCode[NEWS_MATCH_RESULT], ownMatches) << "one result for each of his matches";
 
     for (const Competition& c : g_world.mv_competitions) {
-        if (!Plays(c, club) || c.m_id >= COMP_TEST_CHAMPIONSHIP) continue;
+        if (!Plays(c, club) || !IsClubCompetition(c.m_id)) continue;
         const auto linksTo = [&c](const InboxMessage& m) {
             return std::any_of(m.mv_links.begin(), m.mv_links.end(), [&c](const NewsLink& l) {
                 return l.m_kind == LINK_COMPETITION && l.m_value == c.m_id;

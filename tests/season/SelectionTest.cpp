@@ -64,7 +64,7 @@ protected:
     }
     static int Spinners(const Selection& s) {
         int n = 0;
-        for (int id : Eleven(s)) n += g_world.mv_players[id].m_bowlType >= 5;
+        for (int id : Eleven(s)) n += IsSpin(g_world.mv_players[id].m_bowlType);
         return n;
     }
 };

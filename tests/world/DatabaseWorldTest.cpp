@@ -91,7 +91,7 @@ TEST_F(BuiltWorld, ClubsHaveGroundsCoachesAndFullSquads) {
             const Player& p = g_world.mv_players[id];
             keepers += p.m_keeper == 1;
             spinners += IsSpin(p.m_bowlType);
-            pace += p.m_bowlType >= 1 && p.m_bowlType <= 4;
+            pace += IsPace(p.m_bowlType);
         }
         EXPECT_GE(squad, 16) << t.m_name;
         EXPECT_LE(squad, 25) << t.m_name;
@@ -259,7 +259,7 @@ TEST_F(BuiltWorld, EveryReferenceNamesARecordThatExists) {
     }
     for (const Competition& c : g_world.mv_competitions) {
         for (int32_t side : c.mv_teams)
-            EXPECT_TRUE(c.m_id < 500 ? IsTeam(side) : IsCountry(side)) << c.m_name;
+            EXPECT_TRUE(IsClubCompetition(c.m_id) ? IsTeam(side) : IsCountry(side)) << c.m_name;
         for (int32_t feeder : c.mv_feeders)
             EXPECT_EQ(g_world.mv_competitions[FindCompetitionIndex(feeder)].m_id, feeder);
         EXPECT_FALSE(c.mv_conditions.empty()) << c.m_name;
@@ -349,7 +349,7 @@ TEST_F(BuiltWorld, CompetitionsCanScheduleAndEverySeasonMovesOn) {
 TEST_F(BuiltWorld, NoSideIsDueInTwoPlacesAtOnce) {
     std::map<int, std::vector<std::pair<int, int>>> busy;  // side -> (first day, last day)
     for (const Competition& c : g_world.mv_competitions) {
-        if (c.m_id >= 500) continue;
+        if (!IsClubCompetition(c.m_id)) continue;
         const int days = c.m_format % 2 ? c.m_length : 1;
         for (int32_t side : c.mv_teams)
             for (const RoundDate& r : c.mv_rounds)
@@ -409,8 +409,8 @@ TEST_F(BuiltWorld, InternationalCricketIsPlayedEverySeason) {
 
     std::map<int, std::pair<int, int>> perSeason;  // Test and one-day series
     for (const TourSeries& s : g_world.mv_tourSeries) {
-        EXPECT_GE(s.m_id, FIRST_TOUR_SERIES_ID);
-        (s.m_id % 2 ? perSeason[s.m_season].first : perSeason[s.m_season].second)++;
+        EXPECT_TRUE(IsTourSeries(s.m_id));
+        (IsOneDayById(s.m_id) ? perSeason[s.m_season].second : perSeason[s.m_season].first)++;
         EXPECT_GT(s.m_matches, 0);
     }
     for (int season = FIRST_SEASON; season <= 422; ++season) {
@@ -441,7 +441,8 @@ TEST_F(BuiltWorld, TournamentsRunToTheLastSeasonClearOfTheTours) {
             for (const StandingsRow& row : group) sides.insert(row.m_team);
         for (const TourSeries& ts : g_world.mv_tourSeries) {
             if (ts.m_season != t.m_season || (!sides.count(ts.m_home) && !sides.count(ts.m_away))) continue;
-            const int end = ts.m_startDayOfSeason + (ts.m_matches - 1) * ts.m_dayStep + (ts.m_id % 2 ? 4 : 0);
+            const int end =
+                ts.m_startDayOfSeason + (ts.m_matches - 1) * ts.m_dayStep + (IsOneDayById(ts.m_id) ? 0 : 4);
             EXPECT_TRUE(end < t.m_startDay || ts.m_startDayOfSeason > last)
                 << t.m_name << " meets tour series " << ts.m_id;
         }

@@ -230,7 +230,7 @@ Player MakePlayer(int id, int country, Role role, int quality, Made& made) {
             bowl = quality + Noise(5);
             p.m_batPosition = Between(8, 10);
             p.m_bowlType = Rand() % 100 < (asian ? 40 : 30) ? 6 : 5;
-            if (p.m_bowlType == 6) p.m_bowlArm = Rand() % 100 < 8 ? 1 : 0;
+            if (p.m_bowlType == BOWL_WRIST_SPIN) p.m_bowlArm = Rand() % 100 < 8 ? 1 : 0;
             break;
     }
     bat = Clamp(bat);
@@ -349,7 +349,7 @@ void PlaceStars(const json& countries, std::vector<Made>& made) {
             std::vector<int> pool;
             for (const Player& p : g_world.mv_players) {
                 if (p.m_id <= 0 || p.m_country != country || p.m_keeper == 1) continue;
-                if (batting ? p.m_batPosition > 7 : p.m_bowlType == 0) continue;
+                if (batting ? p.m_batPosition > 7 : p.m_bowlType == BOWL_NONE) continue;
                 pool.push_back(p.m_id);
             }
             auto rating = [batting](int id) {

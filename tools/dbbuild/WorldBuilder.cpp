@@ -252,7 +252,7 @@ void BuildTournaments(const std::string& dataDir) {
         it.m_kind = t["kind"];
         it.m_id = t["id"];
         it.m_competition = t["competition"];
-        if (it.m_competition < COMP_FIRST_TOURNAMENT || it.m_competition > COMP_LAST_TOURNAMENT)
+        if (!IsTournament(it.m_competition))
             throw BuildError{"tournament " + std::to_string(it.m_id) +
                              " outside the tournament competitions"};
         Copy(it.m_name, t["name"]);

@@ -311,7 +311,7 @@ void DrawScorecardSummary(const Match& match) {
     g_system->ShadeRect(203, 103, 1019, 130);
     g_system->ShadeRect(203, 640, 1019, 695);
     g_system->ShadeRect(203, 132, 1019, oneInnings ? 171 : 155);
-    if (match.mi_competition < COMP_TEST_CHAMPIONSHIP) {
+    if (IsClubCompetition(match.mi_competition)) {
         const std::array<int32_t, 4> bonus = match.BonusPoints();
         Text(860, 642, WHITE, "%s: %d b.pts", match.TeamShortName(match.mi_team1), bonus[0] + bonus[2]);
         Text(860, 657, WHITE, "%s: %d b.pts", match.TeamShortName(match.mi_team2), bonus[1] + bonus[3]);

@@ -64,8 +64,7 @@ void Place(CControl* row, int x, int y, int width, int height) {
 // the championships and the further events.
 void DrawSides(const Match& match) {
     const int32_t c = match.mi_competition;
-    const bool none = c == COMP_TEST_CHAMPIONSHIP || c == COMP_ODI_CHAMPIONSHIP ||
-                      (c >= COMP_FIRST_FURTHER_EVENT && c < FIRST_TOUR_SERIES_ID);
+    const bool none = IsWorldRankings(c) || IsFurtherEvent(c);
     if (none) return;
     g_system->DrawText(512, 15, ALIGN_CENTRE, TEXT_WHITE, g_game->m_fontText.get(), "%s v %s",
                        SideName(match.mi_team1), SideName(match.mi_team2));

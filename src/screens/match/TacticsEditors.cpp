@@ -70,9 +70,11 @@ void LeavePlanEditor() {
 void PlanDone() {
     Match* match = UserMatch();
     MatchPlayer* bowler = match ? EditedBowler(*match) : nullptr;
-    if (bowler)
+    if (bowler) {
         MatchView().mv_editor.Done(Ui().planEditor.name->m_caption, *bowler,
                                    BattingPosition(*match, MatchView().mv_editorBatsman));
+        match->Forget(BallChange::PLAN);
+    }
     LeavePlanEditor();
 }
 
@@ -171,7 +173,7 @@ void ServeFieldEditor() {
     if (TakeClick(f.done)) {
         f.positions->Close();
         if (editor.FieldDone(f.name->m_caption)) {
-            if (Match* match = UserMatch()) match->m_ball->ForgetField();
+            if (Match* match = UserMatch()) match->Forget(BallChange::FIELD);
             ShowModal(f.window, false);
             ShowModal(Ui().planEditor.window, true);
         }

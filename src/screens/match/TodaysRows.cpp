@@ -70,11 +70,11 @@ std::string CompetitionHeading(int32_t c) {
     if (c == COMP_TOUR_THREE_DAY) return "Tour Match - 3 day";
     if (c == COMP_TOUR_ONE_DAY) return "Tour Match - 1 day";
     if (c == COMP_TOUR_FOUR_DAY) return "Tour Match - 4 day";
-    if (c >= FIRST_TOUR_SERIES_ID) {
+    if (IsTourSeries(c)) {
         const TourSeries* series = TourSeriesById(c);
         return series ? FixtureTitle(*series) : "";
     }
-    if (c < COMP_TEST_CHAMPIONSHIP || (c >= COMP_FIRST_TOURNAMENT && c <= COMP_LAST_TOURNAMENT)) {
+    if (HasCompetitionRecord(c)) {
         const Competition* competition = CompetitionById(c);
         return competition ? competition->m_name : "";
     }

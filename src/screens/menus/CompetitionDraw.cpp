@@ -74,7 +74,7 @@ void DrawHeader(const CS& cs, const Competition* c) {
         return;
     }
     Centred(512, 15, TEXT_WHITE, c->m_name, title);
-    if (c->m_id == COMP_TEST_CHAMPIONSHIP || c->m_id == COMP_ODI_CHAMPIONSHIP || c->m_season < 0) return;
+    if (IsWorldRankings(c->m_id) || c->m_season < 0) return;
     std::snprintf(text, sizeof text, "%s season", SeasonLabel(c->m_season).c_str());
     Centred(512, 50, TEXT_WHITE, text);
 }
@@ -225,11 +225,11 @@ void DrawTournament(const CS& cs, const InternationalTournament& t) {
 }
 
 void DrawStandings(const CS& cs, const Competition& c) {
-    if (c.m_id == COMP_TEST_CHAMPIONSHIP || c.m_id == COMP_ODI_CHAMPIONSHIP) {
+    if (IsWorldRankings(c.m_id)) {
         DrawRankings(c);
         return;
     }
-    if (c.m_id >= COMP_FIRST_TOURNAMENT && c.m_id <= COMP_LAST_TOURNAMENT) {
+    if (IsTournament(c.m_id)) {
         if (const InternationalTournament* t = cs.ShownTournament())
             DrawTournament(cs, *t);
         else
@@ -255,7 +255,7 @@ void DrawFixtures(const CS& cs) {
         Text(230, 190, TEXT_YELLOW, "No fixtures available");
         return;
     }
-    const bool clubs = cs.CompetitionId() < COMP_TEST_CHAMPIONSHIP;
+    const bool clubs = IsClubCompetition(cs.CompetitionId());
     const int first = cs.ScrollPosition();
     for (int k = 0; k < COMP_LIST_ROWS; ++k) {
         const size_t i = static_cast<size_t>(first + k);
@@ -265,7 +265,7 @@ void DrawFixtures(const CS& cs) {
         uint32_t colour = TEXT_WHITE;
         if (played)
             colour = PLAYED_GREY;
-        else if ((clubs || cs.CompetitionId() >= COMP_FIRST_TOURNAMENT) &&
+        else if ((clubs || IsTournament(cs.CompetitionId())) &&
                  (HumanSide(row.m_home) || HumanSide(row.m_away)))
             colour = TEXT_YELLOW;
         const int y = 190 + 20 * k;

@@ -26,15 +26,11 @@ bool AnyKnockoutDrawn(const Competition& c) {
     return std::any_of(c.m_knockout, c.m_knockout + 2 * KNOCKOUT_TIES, [](int32_t side) { return side > 0; });
 }
 
-bool IsChampionship(int id) {
-    return id == COMP_TEST_CHAMPIONSHIP || id == COMP_ODI_CHAMPIONSHIP;
-}
-
 void FillCompetitions(CPopupMenu& menu, int side) {
     if (side <= 0) return;
     for (const Competition& c : g_world.mv_competitions) {
         bool plays = false;
-        if (c.m_kind == COMP_LEAGUE && !IsChampionship(c.m_id)) {
+        if (c.m_kind == COMP_LEAGUE && !IsWorldRankings(c.m_id)) {
             plays = c.m_status == COMP_RUNNING &&
                     std::find(c.mv_teams.begin(), c.mv_teams.end(), side) != c.mv_teams.end();
         } else if (c.m_kind != COMP_LEAGUE) {
@@ -46,7 +42,7 @@ void FillCompetitions(CPopupMenu& menu, int side) {
 
 void FillDomestic(CPopupMenu& menu) {
     for (const Competition& c : g_world.mv_competitions) {
-        if (c.m_id >= COMP_TEST_CHAMPIONSHIP) continue;
+        if (!IsClubCompetition(c.m_id)) continue;
         if (c.m_kind == COMP_LEAGUE || AnyKnockoutDrawn(c)) menu.AddListItem(c.m_name, c.m_id);
     }
 }

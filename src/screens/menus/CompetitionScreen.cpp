@@ -68,14 +68,6 @@ constexpr ItemDef STREAK_ITEMS[] = {
 };
 constexpr ItemDef TEAM_RECORD_ITEMS[] = {{"Highest team totals", 5}, {"Lowest team totals", 6}};
 
-bool IsChampionship(int id) {
-    return id == COMP_TEST_CHAMPIONSHIP || id == COMP_ODI_CHAMPIONSHIP;
-}
-
-bool IsTournament(int id) {
-    return id >= COMP_FIRST_TOURNAMENT && id <= COMP_LAST_TOURNAMENT;
-}
-
 int CurrentSeason() {
     return g_cricket.m_date.m_season;
 }
@@ -122,7 +114,7 @@ void CS::MakeRecordsCombo(const Competition* c, const InternationalTournament* t
     m_comboRecords = MakeCombo(600, 150, "Highest Batting Score");
     AddItems(m_comboRecords, RECORD_ITEMS, std::size(RECORD_ITEMS));
     mv_recordSides.clear();
-    if (c && c->m_id < COMP_TEST_CHAMPIONSHIP) {
+    if (c && IsClubCompetition(c->m_id)) {
         for (int32_t side : c->mv_teams)
             if (side > 0) mv_recordSides.push_back(side);
     } else if (t) {
@@ -139,7 +131,7 @@ void CS::MakeRecordsCombo(const Competition* c, const InternationalTournament* t
 }
 
 void CS::MakeTeamStatsCombo() {
-    const bool international = m_kept.competitionId >= COMP_TEST_CHAMPIONSHIP;
+    const bool international = !IsClubCompetition(m_kept.competitionId);
     m_comboTeamStats = MakeCombo(600, 150, international ? "Highest team totals" : "Games won in a row");
     if (!international) AddItems(m_comboTeamStats, STREAK_ITEMS, std::size(STREAK_ITEMS));
     AddItems(m_comboTeamStats, TEAM_RECORD_ITEMS, std::size(TEAM_RECORD_ITEMS));
@@ -182,7 +174,7 @@ void CS::MakeTabs() {
     }
     ShowRow(m_tabs[CS::TAB_RESULTS], false);
     const int id = m_kept.competitionId;
-    if (id >= COMP_FIRST_TOURNAMENT) {
+    if (IsTournament(id)) {
         ShowRow(m_tabs[CS::TAB_RULES], false);
         constexpr int XS[] = {223, 379, 535, 691, 847};
         constexpr CS::Tab SHOWN[] = {CS::TAB_STANDINGS, CS::TAB_FIXTURES, CS::TAB_PLAYER_STATS,
@@ -190,7 +182,7 @@ void CS::MakeTabs() {
         for (size_t k = 0; k < std::size(SHOWN); ++k)
             Place(m_tabs[SHOWN[k]], XS[k], TAB_Y, TOURNAMENT_TAB_WIDTH, 20);
     }
-    if (IsChampionship(id)) {
+    if (IsWorldRankings(id)) {
         m_tabs[CS::TAB_STANDINGS]->SetCaption("Rankings");
         m_tabs[CS::TAB_FIXTURES]->SetCaption("Future Series");
         m_tabs[CS::TAB_RESULTS]->SetCaption("Current/Past Series");
@@ -228,7 +220,7 @@ void CS::LayOutStandings() {
         return;
     }
     if (c->m_status != COMP_RUNNING) return;
-    if (c->m_kind == COMP_KNOCKOUT && !IsChampionship(c->m_id)) {
+    if (c->m_kind == COMP_KNOCKOUT && !IsWorldRankings(c->m_id)) {
         const KnockoutLayout k = LayOutKnockout(*c);
         for (int i = 0; i < KNOCKOUT_TIES; ++i) {
             if (k.m_tieY[i] == 0 || c->m_knockout[2 * i] <= 0 || c->m_knockout[2 * i + 1] <= 0) continue;
@@ -248,7 +240,7 @@ bool CS::UpdateStandings() {
         if (IsTournament(c->m_id)) {
             const std::vector<StandingsRow>* rows = ShownTournamentRows();
             if (rows && static_cast<size_t>(i) < rows->size()) OpenSide((*rows)[i].m_team);
-        } else if (c->m_kind == COMP_KNOCKOUT && !IsChampionship(c->m_id)) {
+        } else if (c->m_kind == COMP_KNOCKOUT && !IsWorldRankings(c->m_id)) {
             if (i >= KNOCKOUT_TIES) continue;
             const FixtureListEntry* row = TieRow(c->m_knockout[2 * i], c->m_knockout[2 * i + 1]);
             if (row) OpenMatchRow(*row);
@@ -318,7 +310,7 @@ void CS::UpdateTabs() {
         if (Competition* c = ShownCompetition()) SortStandings(*c);
         SetPage(COMP_PAGE_STANDINGS);
     } else if (TakeClick(m_tabs[CS::TAB_FIXTURES])) {
-        if (IsChampionship(id)) {
+        if (IsWorldRankings(id)) {
             m_seriesSeason = CurrentSeason();
             BuildCompetitionSeriesLists();
             SetPage(COMP_PAGE_FUTURE_SERIES);
@@ -335,9 +327,9 @@ void CS::UpdateTabs() {
         Layout();
     } else if (TakeClick(m_tabs[CS::TAB_TEAM_STATS])) {
         m_kept.page = COMP_PAGE_TEAM_STATS;
-        m_kept.teamList = id < COMP_TEST_CHAMPIONSHIP ? static_cast<int>(STREAK_WON) : TEAM_LIST_HIGHEST;
-        m_comboTeamStats->SetCaption(id < COMP_TEST_CHAMPIONSHIP ? STREAK_ITEMS[0].text
-                                                                 : TEAM_RECORD_ITEMS[0].text);
+        m_kept.teamList = IsClubCompetition(id) ? static_cast<int>(STREAK_WON) : TEAM_LIST_HIGHEST;
+        m_comboTeamStats->SetCaption(IsClubCompetition(id) ? STREAK_ITEMS[0].text
+                                                           : TEAM_RECORD_ITEMS[0].text);
         BuildCompetitionStatsLists();
         Layout();
     } else if (TakeClick(m_tabs[CS::TAB_HISTORY])) {
@@ -470,7 +462,7 @@ KnockoutLayout LayOutKnockout(const Competition& c) {
 
 int CS::PageOnEntry(int page, int competitionId, int lastCompetitionId) {
     if (competitionId != lastCompetitionId) return COMP_PAGE_STANDINGS;
-    if (competitionId < COMP_TEST_CHAMPIONSHIP) {
+    if (IsClubCompetition(competitionId)) {
         switch (page) {
             case COMP_PAGE_PLAYER_STATS:
             case COMP_PAGE_TEAM_STATS:
@@ -483,7 +475,7 @@ int CS::PageOnEntry(int page, int competitionId, int lastCompetitionId) {
         }
     }
     if (page == COMP_PAGE_RULES) return COMP_PAGE_STANDINGS;
-    if (competitionId <= COMP_TOUR_FOUR_DAY && page == COMP_PAGE_HISTORY) return COMP_PAGE_STANDINGS;
+    if (!IsTournament(competitionId) && page == COMP_PAGE_HISTORY) return COMP_PAGE_STANDINGS;
     return page;
 }
 
@@ -535,7 +527,7 @@ void CS::BuildCompetitionSeriesLists() {
     mv_futureTours.clear();
     mv_futureTriangular.clear();
     mv_triangular.clear();
-    if (!IsChampionship(m_kept.competitionId)) return;
+    if (!IsWorldRankings(m_kept.competitionId)) return;
     BuildChampionshipSeriesList(m_kept.competitionId, mv_series);
     const bool tests = m_kept.competitionId == COMP_TEST_CHAMPIONSHIP;
     BuildFutureTourList(tests ? TOUR_TESTS : TOUR_ONE_DAY, m_seriesSeason, mv_futureTours);
@@ -583,7 +575,7 @@ void CS::Enter() {
     m_scroll->mb_horizontal = 0;
     m_scroll->m_position = 0;
     FitScrollBar(*m_scroll, static_cast<int>(mv_fixtures.size()), COMP_LIST_ROWS, true);
-    if (IsChampionship(m_kept.competitionId)) ShowControl(m_comboSeason, false);
+    if (IsWorldRankings(m_kept.competitionId)) ShowControl(m_comboSeason, false);
     for (CButton* tab : m_tabs) m_controls.List(tab);
     for (CButton* b : {m_btnNext, m_btnPrevious, m_btnCurrent}) m_controls.List(b);
     for (CComboBox* combo :
@@ -642,7 +634,7 @@ void CS::Layout() {
         }
         case COMP_PAGE_FIXTURES: {
             const Competition* c = ShownCompetition();
-            const bool idle = id < COMP_TEST_CHAMPIONSHIP && (!c || c->m_status == COMP_NOT_RUNNING);
+            const bool idle = IsClubCompetition(id) && (!c || c->m_status == COMP_NOT_RUNNING);
             const int rows = idle ? 0 : static_cast<int>(mv_fixtures.size());
             ShowRowSpots(rows, 213, LIST_TOP, 20, 771);
             FitScrollBar(*m_scroll, rows, COMP_LIST_ROWS, true);
@@ -656,7 +648,7 @@ void CS::Layout() {
         default:
             break;
     }
-    if (id < COMP_TEST_CHAMPIONSHIP) {
+    if (IsClubCompetition(id)) {
         const Competition* c = ShownCompetition();
         const bool current = c && c->m_season == CurrentSeason();
         for (Tab tab : {TAB_PLAYER_STATS, TAB_FIXTURES, TAB_TEAM_STATS}) {

@@ -107,7 +107,7 @@ const char* UndecidedText(const ResultWords& r, bool played, bool oneSideView) {
 }  // namespace
 
 std::string MatchTitle(const FixtureListEntry& row) {
-    if (row.m_competition == COMP_TEST_CHAMPIONSHIP || row.m_competition == COMP_ODI_CHAMPIONSHIP) return "";
+    if (IsWorldRankings(row.m_competition)) return "";
     return Format("%s v %s", SideName(row.m_home), SideName(row.m_away));
 }
 
@@ -168,8 +168,8 @@ std::string CompetitionLabel(const FixtureListEntry& row) {
     // 500 is the Test table and 501 the one-day table.
     if (id == COMP_TEST_CHAMPIONSHIP) return "Test";
     if (id == COMP_ODI_CHAMPIONSHIP) return "ODI";
-    if (id >= COMP_TOUR_THREE_DAY && id <= COMP_TOUR_FOUR_DAY) return "Tour";
-    if (id >= COMP_FIRST_FURTHER_EVENT) return id % 2 ? "Test" : "ODI";
+    if (IsTourMatch(id)) return "Tour";
+    if (IsFurtherEvent(id) || IsTourSeries(id)) return IsOneDayById(id) ? "ODI" : "Test";
     const Competition* c = CompetitionById(id);
     return c ? c->m_shortName : "-";
 }

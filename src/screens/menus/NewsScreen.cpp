@@ -47,10 +47,6 @@ bool DateAfterToday(int day, int month, int year) {
     return day > d.m_day;
 }
 
-bool IsTournament(int id) {
-    return id >= COMP_FIRST_TOURNAMENT && id <= COMP_LAST_TOURNAMENT;
-}
-
 void UpdateSideBarForCoach(const StaffMember* coach) {
     CSideBar& bar = g_game->SideBar();
     char text[CAPTION_SIZE];
@@ -82,10 +78,9 @@ void FollowLink(const NewsLink& link) {
             OpenCoachProfile(v);
             break;
         case LINK_COMPETITION:
-            if (v >= FIRST_TOUR_SERIES_ID)
+            if (IsTourSeries(v))
                 OpenSeriesOverview(v, false);
-            else if (v < COMP_TEST_CHAMPIONSHIP ||
-                     (v >= COMP_FIRST_TOURNAMENT && v <= COMP_FIRST_FURTHER_EVENT))
+            else if (HasCompetitionRecord(v))
                 OpenCompetition(v);
             break;
         case LINK_SCORECARD:
@@ -266,7 +261,7 @@ bool CompareEventRecords(const NewsEventRecord& a, const NewsEventRecord& b) {
             const InternationalTournament* t = TournamentForCompetition(r.m_id);
             return t && t->m_competition == r.m_id ? t->m_startDay : 0;
         }
-        if (r.m_id >= FIRST_TOUR_SERIES_ID && r.m_kind == NEWS_EVENT_OF_COMPETITION) {
+        if (IsTourSeries(r.m_id) && r.m_kind == NEWS_EVENT_OF_COMPETITION) {
             const TourSeries* s = TourSeriesById(r.m_id);
             return s ? s->m_startDayOfSeason : 0;
         }
@@ -382,8 +377,8 @@ void CNewsScreen::Update() {
     const NextMatch* next = m_next.m_known ? &m_next : nullptr;
     if (TakeClick(m_competitionPage) && next) {
         const int c = next->m_competition;
-        if (c < COMP_TEST_CHAMPIONSHIP || IsTournament(c)) return OpenCompetition(c);
-        if (c >= FIRST_TOUR_SERIES_ID) return OpenSeriesOverview(c, false);
+        if (HasCompetitionRecord(c)) return OpenCompetition(c);
+        if (IsTourSeries(c)) return OpenSeriesOverview(c, false);
         return;
     }
     if (TakeClick(m_teamPage) && next && next->m_away > 0)
@@ -392,9 +387,8 @@ void CNewsScreen::Update() {
         if (!TakeClick(m_jobRows[i]) || static_cast<size_t>(i) >= mv_events.size()) continue;
         const NewsEventRecord& r = mv_events[i];
         if (m_side <= 0) return OpenSide(r.m_id);
-        if (r.m_id < COMP_TEST_CHAMPIONSHIP || IsTournament(r.m_id)) return OpenCompetition(r.m_id);
-        if (r.m_id >= FIRST_TOUR_SERIES_ID)
-            return OpenSeriesOverview(r.m_id, r.m_kind == NEWS_EVENT_OF_SERIES);
+        if (HasCompetitionRecord(r.m_id)) return OpenCompetition(r.m_id);
+        if (IsTourSeries(r.m_id)) return OpenSeriesOverview(r.m_id, r.m_kind == NEWS_EVENT_OF_SERIES);
         return;
     }
     if (TakeClick(m_btnMarkAll)) {

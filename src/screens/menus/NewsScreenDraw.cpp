@@ -115,7 +115,7 @@ void DrawTourSeriesEvent(const NewsEventRecord& r, int y, int country) {
     else
         std::snprintf(text, sizeof text, "Away vs %s", SideName(s->m_home));
     Text(670, y, TEXT_WHITE, "%s", text);
-    std::snprintf(text, sizeof text, s->m_id % 2 ? "%d Tests" : "%d ODIs", s->m_matches);
+    std::snprintf(text, sizeof text, IsOneDayById(s->m_id) ? "%d ODIs" : "%d Tests", s->m_matches);
     Text(900, y, LILAC, "%s", text);
     if (r.m_state == NEWS_EVENT_STARTS_LATER)
         Text(670, y + 20, TEXT_YELLOW, "%s", DateRangeText(*s).c_str());
@@ -125,11 +125,10 @@ void DrawTourSeriesEvent(const NewsEventRecord& r, int y, int country) {
 
 std::string FixtureCompetitionText(int id) {
     const char* text = "";
-    const InternationalTournament* t =
-        id >= COMP_FIRST_TOURNAMENT && id <= COMP_LAST_TOURNAMENT ? TournamentForCompetition(id) : nullptr;
+    const InternationalTournament* t = IsTournament(id) ? TournamentForCompetition(id) : nullptr;
     if (t && t->m_competition == id) {
         text = t->m_name;
-    } else if (id < COMP_TEST_CHAMPIONSHIP || (id >= COMP_FIRST_TOURNAMENT && id <= COMP_LAST_TOURNAMENT)) {
+    } else if (HasCompetitionRecord(id)) {
         const Competition* c = CompetitionById(id);
         text = c ? c->m_name : "";
     } else if (id == COMP_TOUR_THREE_DAY) {
@@ -138,8 +137,8 @@ std::string FixtureCompetitionText(int id) {
         text = "Tour Match - 1 day";
     } else if (id == COMP_TOUR_FOUR_DAY) {
         text = "Tour Match - 4 day";
-    } else if (id >= FIRST_TOUR_SERIES_ID) {
-        text = id % 2 ? "Test Match" : "One Day International";
+    } else if (IsTourSeries(id)) {
+        text = IsOneDayById(id) ? "One Day International" : "Test Match";
     }
     return text;
 }
@@ -164,10 +163,9 @@ std::string LinkText(const NewsLink& link) {
             if (const StaffMember* s = StaffMemberById(v)) return s->m_surname;
             break;
         case LINK_COMPETITION:
-            if (v < COMP_TEST_CHAMPIONSHIP ||
-                (v >= COMP_FIRST_TOURNAMENT && v <= COMP_FIRST_TOURNAMENT + 2)) {
+            if (HasCompetitionRecord(v)) {
                 if (const Competition* c = CompetitionById(v)) return c->m_shortName;
-            } else if (v >= FIRST_TOUR_SERIES_ID) {
+            } else if (IsTourSeries(v)) {
                 if (const TourSeries* s = TourSeriesById(v))
                     return Format("%s in %s", SideShortName(s->m_away), SideShortName(s->m_home));
             }
@@ -224,13 +222,13 @@ void NS::DrawEvents() const {
         const int y = 120 + 40 * static_cast<int>(i);
         if (y >= 280) break;
         const NewsEventRecord& r = mv_events[i];
-        if (r.m_id < COMP_TEST_CHAMPIONSHIP)
+        if (IsClubCompetition(r.m_id))
             DrawCompetitionEvent(r, y);
-        else if (r.m_id >= COMP_FIRST_TOURNAMENT && r.m_id <= COMP_LAST_TOURNAMENT)
+        else if (IsTournament(r.m_id))
             DrawTournamentEvent(r, y);
-        else if (r.m_id >= FIRST_TOUR_SERIES_ID && r.m_kind == NEWS_EVENT_OF_SERIES)
+        else if (IsTourSeries(r.m_id) && r.m_kind == NEWS_EVENT_OF_SERIES)
             DrawSeriesEvent(r, y, country);
-        else if (r.m_id >= FIRST_TOUR_SERIES_ID)
+        else if (IsTourSeries(r.m_id))
             DrawTourSeriesEvent(r, y, country);
     }
 }

@@ -94,7 +94,7 @@ void OpenSeriesOverview(int seriesId, bool betweenCountries) {
     int32_t kind = TOUR_TRIANGULAR;
     if (!betweenCountries) {
         const TourSeries* s = TourSeriesById(seriesId);
-        kind = s && s->m_series != 0 ? TOUR_TRIANGULAR : seriesId % 2 ? TOUR_TESTS : TOUR_ONE_DAY;
+        kind = s && s->m_series != 0 ? TOUR_TRIANGULAR : IsOneDayById(seriesId) ? TOUR_ONE_DAY : TOUR_TESTS;
     }
     OpenScreen(SCREEN_SERIES, {seriesId, kind});
 }

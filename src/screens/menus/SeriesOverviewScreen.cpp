@@ -178,7 +178,7 @@ const SeriesStatsList* FindSeriesStatsList(int list) {
 int SO::KindOf(int seriesId) {
     const TourSeries* s = TourSeriesById(seriesId);
     if (!s) return -1;
-    if (seriesId % 2 != 0) return OVERVIEW_TESTS;
+    if (!IsOneDayById(seriesId)) return OVERVIEW_TESTS;
     return s->m_series >= 1 ? OVERVIEW_TRIANGULAR : OVERVIEW_ONE_DAY;
 }
 

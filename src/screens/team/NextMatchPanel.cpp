@@ -25,7 +25,7 @@ const char* NameOr(const char* name) {
 // Leagues and cups of the clubs, and the international tournaments, carry a
 // label; Tests, one-day internationals and tour matches do not.
 bool LabelledCompetition(int id) {
-    return id < COMP_TEST_CHAMPIONSHIP || (id >= COMP_FIRST_TOURNAMENT && id <= COMP_LAST_TOURNAMENT);
+    return HasCompetitionRecord(id);
 }
 
 // The label starts at its column, or further left when a long one would

@@ -31,12 +31,6 @@ using PD = CPlayerDetailsScreen;
 constexpr int BAT_ICON = 35;
 constexpr int BOWL_ICON = 34;
 constexpr int FORM_ROWS = 10;
-// Tournaments and tours played between countries carry these competition ids.
-constexpr int FIRST_TOUR_COMPETITION = 502;
-constexpr int LAST_TOUR_COMPETITION = 504;
-constexpr int FIRST_OTHER_COMPETITION = 505;
-constexpr int LAST_OTHER_COMPETITION = 549;
-constexpr int FIRST_INTERNATIONAL_MATCH = 600;
 // The contract tab's "runs out soon" note shows in the season's first month.
 constexpr int FIRST_MONTH_DAYS = 30;
 // The contract tab: the interested clubs' first line, the note that a
@@ -210,12 +204,12 @@ void PD::DrawPersonalDetails(const Player& p) const {
 namespace {
 
 const char* CompetitionText(int id) {
-    if ((id >= 0 && id < 500) || (id >= FIRST_OTHER_COMPETITION && id <= LAST_OTHER_COMPETITION)) {
+    if (id >= 0 && HasCompetitionRecord(id)) {
         const Competition* c = CompetitionById(id);
         return c ? c->m_name : "";
     }
-    if (id >= FIRST_TOUR_COMPETITION && id <= LAST_TOUR_COMPETITION) return "Tour";
-    if (id >= FIRST_INTERNATIONAL_MATCH) return id % 2 == 0 ? "ODI" : "Test";
+    if (IsTourMatch(id)) return "Tour";
+    if (IsTourSeries(id)) return IsOneDayById(id) ? "ODI" : "Test";
     return "";
 }
 

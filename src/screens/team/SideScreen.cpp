@@ -313,11 +313,11 @@ bool CSideScreen::TakeFixtures() {
         const int c = row.m_competition;
         if (row.m_match != -1) {
             OpenScorecardOfMatch(row.m_match);
-        } else if (c < COMP_TEST_CHAMPIONSHIP || (c >= COMP_FIRST_TOURNAMENT && c <= COMP_LAST_TOURNAMENT)) {
+        } else if (HasCompetitionRecord(c)) {
             OpenCompetition(c);
-        } else if (c >= FIRST_TOUR_SERIES_ID) {
+        } else if (IsTourSeries(c)) {
             if (TourSeriesById(c)) OpenSeriesOverview(c, m_kind.seriesBetweenCountries);
-        } else if (c >= COMP_TOUR_THREE_DAY && c <= COMP_TOUR_FOUR_DAY) {
+        } else if (IsTourMatch(c)) {
             OpenSide(m_kind.tourOpensHome ? row.m_home : row.m_away);
         } else {
             return false;  // Tests and one-day internationals have no page of their own

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int FIXTURE_TOP = 170;
 
-bool Tournament(int competition) {
-    return competition >= COMP_FIRST_TOURNAMENT && competition <= COMP_LAST_TOURNAMENT;
-}
-
 }  // namespace
 
 void CSideScreen::DrawHeader() const {
@@ -65,7 +61,7 @@ void CSideScreen::DrawFixturesPage() const {
         const FixtureListEntry& row = mv_fixtures[entry];
         const int y = FIXTURE_TOP + 20 * n + 3;
         const bool home = row.m_home == m_kept.side;
-        const bool neutral = Tournament(row.m_competition);
+        const bool neutral = IsTournament(row.m_competition);
         uint32_t colour = home && !neutral ? TEXT_YELLOW : TEXT_WHITE;
         if (row.m_match != -1 || row.m_kind == ROW_PLAYED) colour = TEXT_PLAYED;
         const char* other = SideName(home ? row.m_away : row.m_home);

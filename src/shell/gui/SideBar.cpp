@@ -321,7 +321,7 @@ bool CSideBar::HandleWorldCricketMenus() {
             OpenBeside(m_menuRecords, world);
             Settle(world);
             return true;
-        } else if (v >= COMP_TEST_CHAMPIONSHIP && v < WORLD_TOUR_BASE) {
+        } else if (IsWorldRankings(v)) {
             Settle(world);
             OpenScreen(SCREEN_COMPETITION, {v});
             return true;

@@ -2,6 +2,9 @@
 // user reaches them: the bowler's window from the bowling card and its plan
 // buttons, the plan editor from "Edit" and from the side panel's plan names,
 // the field editor with its position menu, and a batsman's window.
+#include <algorithm>
+#include <vector>
+
 #include "MatchViewFixture.h"
 #include "match/TacticsWorld.h"
 #include "screens/TextBoxes.h"
@@ -196,6 +199,44 @@ TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     EXPECT_STREQ(g_world.mv_pacePlans[plan].m_name, "Short and wide");
     EXPECT_EQ(g_world.mv_pacePlans[plan].mv_balls[0].m_field, static_cast<int32_t>(fields));
     EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman1], 1);
+}
+
+// A field the user saves over its own record moves the fielders from the
+// next ball: the ball places a field once and keeps its places, so the field
+// editor's Done tells it the field changed.
+TEST_F(TacticsScreenTest, AFieldSavedInPlaceMovesTheFieldersForTheNextBall) {
+    Match& match = BowlingMatch();
+    g_world.mv_fieldSetups[1].m_userCreated = 1;  // the user's own field, saved where it stands
+    for (const int slot : {match.mi_bowler1, match.mi_bowler2})
+        match.FieldingSide().m_players[slot].mi_bowlPlan.fill(1);
+    auto placed = [&match] {
+        std::vector<int32_t> positions(match.Ball().mi_fielderPosition.begin(),
+                                       match.Ball().mi_fielderPosition.end());
+        std::sort(positions.begin(), positions.end());
+        return positions;
+    };
+    PlayBall(match);
+    ASSERT_EQ(placed(), (std::vector<int32_t>{0, 1, 2, 3, 4, 8, 9, 10, 11}));
+
+    ASSERT_TRUE(Visible(MatchView().m_ui.planNames[1]));
+    Tap(MatchView().m_ui.planNames[1]);
+    const auto& e = MatchView().m_ui.planEditor;
+    const auto& f = MatchView().m_ui.fieldEditor;
+    TapIn(e.window, e.fieldEditor);
+    ASSERT_TRUE(Visible(f.window));
+    // The fielder at position 0 goes to the free close place 5.
+    const ScreenPoint first = FielderPoint(MatchView().mv_editor.m_field.m_positions[0]);
+    Idle(2);
+    RightClickAt(first.x + 3, first.y - 2);
+    ChooseMenuItem(5);
+    ASSERT_EQ(MatchView().mv_editor.m_field.m_positions[0], 5);
+    TapIn(f.window, f.done);
+    ASSERT_FALSE(Visible(f.window));
+    ASSERT_EQ(g_world.mv_fieldSetups[1].m_positions[0], 5) << "saved over its own record";
+    TapIn(e.window, e.cancel);
+
+    PlayBall(match);
+    EXPECT_EQ(placed(), (std::vector<int32_t>{1, 2, 3, 4, 5, 8, 9, 10, 11}));
 }
 
 // The field editor's names keep off each other, with three slips a few

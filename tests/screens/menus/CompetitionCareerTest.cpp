@@ -46,7 +46,7 @@ protected:
     // A club league of the side's country running this season.
     static const Competition* LeagueOf(int clubId) {
         for (const Competition& c : g_world.mv_competitions)
-            if (c.m_id < COMP_TEST_CHAMPIONSHIP && c.m_kind == COMP_LEAGUE &&
+            if (IsClubCompetition(c.m_id) && c.m_kind == COMP_LEAGUE &&
                 std::find(c.mv_teams.begin(), c.mv_teams.end(), clubId) != c.mv_teams.end())
                 return &c;
         return nullptr;

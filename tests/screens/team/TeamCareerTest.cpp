@@ -102,7 +102,7 @@ TEST_F(TeamCareerTest, EveryTabOfHisClubAndAnother) {
     int future = -1;
     for (size_t i = 0; i < TeamPage().mv_fixtures.size() && i < TEAM_FIXTURE_ROWS; ++i)
         if (TeamPage().mv_fixtures[i].m_match == -1 &&
-            TeamPage().mv_fixtures[i].m_competition < COMP_TEST_CHAMPIONSHIP)
+            IsClubCompetition(TeamPage().mv_fixtures[i].m_competition))
             future = static_cast<int>(i);
     if (future >= 0) {
         Tap(TeamPage().m_rows[future]);

@@ -1,0 +1,170 @@
+// The rules of a ball as a cricket designer reads them: one plain function a
+// rule, in the words of the game. The ball itself plays fast forms of these
+// rules (Shot.h, Ball.cpp, Fielding.cpp, Outcome.cpp, MatchInnings.cpp):
+// tables worked out in advance, picks instead of branches, four fielders at a
+// time, figures kept from ball to ball. BallRulesTest holds each fast form
+// equal to its plain one, so a rule is changed here and then in its fast
+// form, and the test tells when the two part. The figures both read are
+// named here once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "match/Match.h"
+
+namespace ravel {
+
+namespace rules {
+
+// --- The shot ---
+
+// A batsman who reads the ball well (his seventh skill) plays at more of the
+// balls he could leave alone: past READS_THE_BALL an eighth of his skill more
+// in a hundred, past READS_IT_EARLY a sixteenth more again; whatever his
+// intent, he plays at no fewer than 4 in 100 and no more than 94.
+inline constexpr int READS_THE_BALL = 70;
+inline constexpr int READS_IT_EARLY = 90;
+inline constexpr int LEAST_PLAY_CHANCE = 4;
+inline constexpr int MOST_PLAY_CHANCE = 94;
+// The chance in a hundred that he plays at a ball he may leave, from his
+// intent's chance (IntentPlay::play).
+int PlayChance(int intentChance, const Player* striker);
+
+// The intent a batsman picks, by his intent value (0..100, his captain's
+// aggression against this bowler) and a draw below the total of the weights
+// of his band of ten (INTENT_WEIGHTS, 90 and over first): the first intent,
+// most cautious first, whose running total of weights passes the draw.
+int IntentOfDraw(int intentValue, int draw);
+// The total the draw of an intent is made below, for an intent value.
+int IntentDrawTotal(int intentValue);
+
+// The strokes a batsman chooses from, in the order of the draw: both
+// defences, then the attacking strokes.
+inline constexpr int DRAWN_STROKES = 11;
+inline constexpr std::array<int, DRAWN_STROKES> STROKE_DRAW_ORDER = {STROKE_FORWARD_DEFENCE,
+                                                                     STROKE_BACK_DEFENCE,
+                                                                     STROKE_STRAIGHT_DRIVE,
+                                                                     STROKE_COVER_DRIVE,
+                                                                     STROKE_ON_DRIVE,
+                                                                     STROKE_OFF_DRIVE,
+                                                                     STROKE_LEG_GLANCE,
+                                                                     STROKE_CUT,
+                                                                     STROKE_PULL,
+                                                                     STROKE_HOOK,
+                                                                     STROKE_SWEEP};
+// How often each is played, in the draw's order, to a kind of ball: the
+// defences by the batsman's intent, the attacking strokes by the ball's
+// movement, and both by its length.
+std::array<float, DRAWN_STROKES> StrokeWeights(int length, int movement, int intent, bool limited);
+// The stroke played to a kind of ball (length, movement, the batsman's
+// intent, one-day or not) for a draw below the total of the strokes' weights:
+// the first stroke, in the draw's order, whose running total of weights,
+// counted in whole runs, passes the draw.
+int StrokeOfDraw(int length, int movement, int intent, bool limited, int draw);
+int StrokeDrawTotal(int length, int movement, int intent, bool limited);
+
+// A stroke's skill, from the batsman's four core batting skills weighed for
+// it (a leave is weighed as a forward defence), and the parts of its three
+// risks (beaten, outside the line, mistimed) that come of that skill alone.
+struct StrokeFigures {
+    float skill = 0.0f;
+    std::array<float, 3> risk{};
+};
+StrokeFigures StrokeFiguresOf(const int32_t* coreSkills, int stroke);
+
+// How much harder a delivery is to play: its quality (harder as it rises,
+// along one line to 60 and a steeper one above), the pitch's bounce factor,
+// and the batsman's eye, which counts from EYE_COUNTS and takes off an 110th
+// of itself, up to BEST_EYE.
+inline constexpr float EYE_COUNTS = 3.0f;
+inline constexpr float BEST_EYE = 10.0f;
+float DeliveryRiskFactor(float quality, float bounceFactor, float eye);
+
+// The care of a stroke on its three risks: the forward and back defence
+// play with soft hands and a straight bat, every other stroke at full risk.
+struct StrokeCare {
+    float beaten;
+    float outside;
+    float mishit;
+};
+inline constexpr StrokeCare ATTACKING_CARE = {1.0f, 1.0f, 1.0f};
+inline constexpr StrokeCare DEFENSIVE_CARE = {0.6f, 0.7f, 0.3f};
+StrokeCare StrokeCareOf(int stroke);
+
+// --- The delivery ---
+
+// Whether a delivery does enough to be left alone: the out swinger and the
+// off cutter always; the slower ball and the leg and off breaks one time in
+// five (a draw of ten at 8 or 9); failing its movement, by its length: the
+// bouncer always, the short ball on a draw of twenty above 13, the yorker
+// below 17. Each draw is taken from what is left of the delivery's draw.
+bool DeliveryMoves(SharedDraw& draw, int movement, int length);
+
+// A bowler's chance of a no ball and of a wide, by his bowling type, his
+// skill and the ball's effort, in a first-class match or a one-day one.
+float NoBallOdds(int bowlType, float skill, int effort);
+float WideOdds(bool firstClass, int bowlType, float skill, int effort);
+// A bowler who has bowled two or more of an extra in the innings is likelier
+// to bowl another: the factor on his chance, `most` from the fourth on.
+float RepeatFactor(int already, float most);
+inline constexpr float NO_BALLS_REPEATED = 1.65f;
+inline constexpr float WIDES_REPEATED = 1.6f;
+// No more than this many extras are called in an over.
+inline constexpr int MOST_EXTRAS_IN_AN_OVER = 4;
+// The extras of a ball: a no ball when the ball's draw (0..1000) falls below
+// a thousand times its chance, else a wide below a thousand times the two
+// chances together, so that a ball is never both; none once the over has
+// had its most. The chance of the no ball is kept with the ball.
+struct Extras {
+    bool noBall = false;
+    bool wide = false;
+    float noBallChance = 0.0f;
+};
+Extras ExtrasOf(int bowlType, float skill, int effort, bool firstClass, int noBallsBowled, int widesBowled,
+                int extrasThisOver, int draw);
+
+// --- The fielding ---
+
+// Who stops a ball along the ground: of the fielders whose reach covers the
+// line from the bat somewhere past the bat and no further than `furthest`,
+// the nearest along it (the first of equals); -1 for none, with how far
+// along. A fielder reaches FIELDER_REACH, more by a quarter of the way the
+// ball has come and by his fielding (the lanes' stop reach, kept four times
+// over), all by the pace factor of the stroke.
+int StopOnLine(const CandidateLanes& lanes, GroundPoint dir, float furthest, float pace, float& along);
+// Whether the candidate may get under a ball coming down at land: within his
+// catching reach, with the ball's hang time added to it.
+bool WithinCatchingReach(const CandidateLanes& lanes, int candidate, GroundPoint land, float hang);
+// Of the candidates in mask, the nearest to where the ball stopped (the
+// first of equals), as the fielding measures it; -1 for none, with the gap.
+int NearestTo(const CandidateLanes& lanes, uint32_t mask, GroundPoint stop, float& gap);
+
+// --- After the ball ---
+
+// The striker's eye after a ball: against the bowler who bowled it, up
+// 0.13 while it is below 5 and 0.11 after; against every other bowler up
+// 0.1; none past ten.
+void RaiseEyes(std::array<float, SQUAD_SIZE>& eyes, int bowlerSlot);
+
+// Every fielder gets back 0.6 of his energy at the end of an over, kept to
+// 0..100.
+float EnergyAfterOver(float energy);
+
+// A bowler has bowled his spell, and his captain would take him off: after
+// three overs going at more than seven an over; or after his kind's spell,
+// seven overs for a seamer and fifteen for a spinner over days, five and
+// eight in one-day cricket. The spell's balls and runs are his figures'.
+bool SpellOver(int spellBalls, int spellRuns, bool spinner, bool firstClass);
+
+// The overs of a bowler's last spell in an innings (0: he has not bowled),
+// his overs at every other over of the innings back from his last, and the
+// overs bowled since it.
+struct LastSpell {
+    int overs = 0;
+    int oversSince = 0;
+};
+LastSpell LastSpellOf(const Innings& innings, int32_t slot);
+
+}  // namespace rules
+}  // namespace ravel
