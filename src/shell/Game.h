@@ -83,6 +83,16 @@ public:
     // picture has stood still with no input since.
     bool FrameWanted();
     bool Still() const;
+    // A frame drawn within a tick before long work, so that the window shows
+    // it meanwhile (the busy pointer, the auto-simulation's bar).
+    void DrawProgressFrame() {
+        if (mb_drawFrames) RenderFrame();
+    }
+    // Whether the loop draws its frames and the screens their frames of
+    // progress. Headless, a test that reads only the game's state and its
+    // controls turns them off: the ticks run as before, and RenderFrame
+    // called by itself still draws.
+    bool mb_drawFrames = true;
     void GameTick();
     void RenderFrame();
 

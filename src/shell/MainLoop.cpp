@@ -112,7 +112,7 @@ LoopPass CGame::PlayPass() {
     }
     if (present > m_nextFrame) {
         m_nextFrame += m_framePeriod;
-        if (FrameWanted()) RenderFrame();
+        if (FrameWanted() && mb_drawFrames) RenderFrame();
         // Late frames are dropped, never drawn twice to catch up.
         if (m_nextFrame < present) m_nextFrame = present + m_framePeriod;
         return LoopPass::FRAME;

@@ -75,6 +75,29 @@ TEST_F(MainLoopTest, HundredTicksAndSixtyFramesASecond) {
     EXPECT_NEAR(m_system->m_clockSeconds, 1.0f, 1e-3f);
 }
 
+// With the frames off the ticks run as before and nothing is drawn, not
+// even a screen's frame of progress; a frame asked for is still drawn.
+TEST_F(MainLoopTest, FramesOffTicksRunAndNothingIsDrawnUnlessAsked) {
+    m_game->ChangeScreen(SCREEN_NEWS);
+    m_game->mb_drawFrames = false;
+    for (int ms = 0; ms < 1000; ++ms) {
+        m_system->HeadlessInput()->MoveMouse(ms % 500, 300);
+        AdvanceClock(1000);
+        DuePasses();
+    }
+    m_game->DrawProgressFrame();
+    EXPECT_EQ(m_game->m_tickCount, 100u);
+    EXPECT_EQ(ScreenLog::s_updates, 100);
+    EXPECT_EQ(ScreenLog::s_ticks, 100);
+    EXPECT_EQ(ScreenLog::s_renders, 0);
+    EXPECT_EQ(m_game->m_frameCount, 0u);
+    m_game->RenderFrame();
+    EXPECT_EQ(ScreenLog::s_renders, 1);
+    m_game->mb_drawFrames = true;
+    m_game->DrawProgressFrame();
+    EXPECT_EQ(ScreenLog::s_renders, 2);
+}
+
 TEST_F(MainLoopTest, AStallIsCaughtUpExceptOnTheIntroAndUnderAutoSimulation) {
     struct Case {
         const char* name;

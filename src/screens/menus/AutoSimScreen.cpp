@@ -108,7 +108,7 @@ void CAutoSimScreen::Tick() {
         return;
     }
     g_cricket.m_autoSimulate = true;
-    if (!g_game->m_paused) g_game->RenderFrame();
+    if (!g_game->m_paused) g_game->DrawProgressFrame();
     AdvanceDay();
 }
 
