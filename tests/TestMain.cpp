@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <system_error>
 
 #include "world/Database.h"
@@ -17,19 +16,11 @@ namespace {
 
 class DatabasePathKeeper : public testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const testing::TestInfo&) override {
-        m_folder = ravel::DatabaseFolder();
-        m_root = ravel::DatabaseRoot();
-        m_directory = ravel::DatabaseDirectory();
-    }
-    void OnTestEnd(const testing::TestInfo&) override {
-        ravel::SetDatabaseFolder(m_folder);
-        ravel::SetDatabaseRoot(m_root);
-        ravel::SetDatabaseDirectory(m_directory);
-    }
+    void OnTestStart(const testing::TestInfo&) override { m_paths = ravel::CurrentDatabasePaths(); }
+    void OnTestEnd(const testing::TestInfo&) override { ravel::RestoreDatabasePaths(m_paths); }
 
 private:
-    std::string m_folder, m_root, m_directory;
+    ravel::DatabasePaths m_paths;
 };
 
 }  // namespace

@@ -55,9 +55,7 @@ const int DB_FILES[23] = {
 
 namespace {
 
-std::string g_folder = "std";
-std::string g_root;
-std::string g_directory;
+DatabasePaths g_paths;
 
 // Nested lists are capped well above anything the game makes, so a corrupt
 // count can't ask for a huge allocation.
@@ -466,28 +464,35 @@ bool WriteRankings(const std::string& path, int competition) {
 }  // namespace
 
 void SetDatabaseFolder(const std::string& name) {
-    g_folder = name;
+    g_paths.folder = name;
 }
 const std::string& DatabaseFolder() {
-    return g_folder;
+    return g_paths.folder;
 }
 void SetDatabaseRoot(const std::string& root) {
-    g_root = root;
+    g_paths.root = root;
 }
 const std::string& DatabaseRoot() {
-    return g_root;
+    return g_paths.root;
 }
 
 void SetDatabaseDirectory(const std::string& directory) {
-    g_directory = directory;
+    g_paths.directory = directory;
 }
 const std::string& DatabaseDirectory() {
-    return g_directory;
+    return g_paths.directory;
+}
+
+DatabasePaths CurrentDatabasePaths() {
+    return g_paths;
+}
+void RestoreDatabasePaths(const DatabasePaths& paths) {
+    g_paths = paths;
 }
 
 std::string DatabaseFilePath(const std::string& name) {
-    if (!g_directory.empty()) return NativePath(JoinPath(g_directory, name));
-    return NativePath(JoinPath(g_root, JoinPath(JoinPath("db", g_folder), name)));
+    if (!g_paths.directory.empty()) return NativePath(JoinPath(g_paths.directory, name));
+    return NativePath(JoinPath(g_paths.root, JoinPath(JoinPath("db", g_paths.folder), name)));
 }
 
 std::string DatabaseFilePath(int number) {
