@@ -41,9 +41,9 @@ const char* PitchBounceText(float value);
 const char* PitchTurnText(float value);
 int32_t PitchBounceIcon(float value);  // 123..127
 int32_t PitchTurnIcon(float value);    // 128..132
-// The match-day pitch report of a ground, which every page gives alike: read
-// from the ground's own figures, known before the match is made (its pitch is
-// then drawn about them).
+// The pitch report of a ground, which the side pages give on the match day:
+// read from the ground's own figures, known before the match is made (its
+// pitch is then drawn about them).
 struct PitchReport {
     const char* bounce;
     const char* turn;

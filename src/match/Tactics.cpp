@@ -137,13 +137,17 @@ void TacticsEditor::Done(const char* name, MatchPlayer& bowler, int battingPosit
     if (!m_plan.m_pace && !m_plan.m_spin) return;
     std::vector<BowlPlan>& table = BowlPlanTable(mb_spinTable);
     const auto length = static_cast<int32_t>(table.size());
-    if (mi_record >= 0 && mi_record < length) {
+    // The user's own plans are saved in place; the database's, which every
+    // bowler of every match draws from, never change: the edit becomes the
+    // user's copy, and only this bowler against this batsman bowls it.
+    if (mi_record >= 0 && mi_record < length && table[mi_record].m_userCreated) {
         table[mi_record] = m_plan;
         return;
     }
     SetText(m_plan.m_description, USER_CREATED);
     m_plan.m_userCreated = 1;
     m_plan.m_id = length;
+    mi_record = length;
     table.push_back(m_plan);
     if (battingPosition >= 0 && battingPosition < SQUAD_SIZE)
         bowler.mi_bowlPlan[battingPosition] = m_plan.m_id;

@@ -1,7 +1,7 @@
 // A bowler's tactics in the user's match: the plan he bowls to a batsman and
 // the fields of its balls, edited from the match view. The edits are made
-// on copies and written into the world's plan and field tables and into the
-// bowler's MatchPlayer.
+// on copies and written into the world's plan and field tables (the
+// database's plans only ever copied) and into the bowler's MatchPlayer.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +54,9 @@ struct TacticsEditor {
     // table opens a new, unsaved plan.
     void Open(const MatchPlayer& bowler, int battingPosition);
     // Writes the working fields and the name into the plan and saves it: over
-    // the record it was opened from (or made by Create New), else as a new
-    // plan that the bowler then bowls to the batting position.
+    // the user's plan it was opened from (or made by Create New), else (a
+    // database plan, or none) as the user's new plan, which the bowler then
+    // bowls to the batting position.
     void Done(const char* name, MatchPlayer& bowler, int battingPosition);
     // A new plan of one default ball, added to the table at once.
     void CreateNew();

@@ -104,8 +104,8 @@ std::optional<DatabaseFault> CompleteWorld() {
 WorldLoadProgress RunWorldLoadStep(int step) {
     WorldLoadProgress progress;
     if (step < 0 || step >= WORLD_LOAD_STEPS) return progress;
-    // A world loads into a fresh game state.
-    if (step == 0) ResetGameState();
+    // A world loads into a fresh game state; the options set at start-up stay.
+    if (step == 0) ResetGameStateKeepingOptions();
     if (step == WORLD_LOAD_STEPS - 1) {
         progress.m_fault = CompleteWorld();
         progress.m_percent = 100;

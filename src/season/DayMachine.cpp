@@ -1,5 +1,6 @@
 #include "season/DayMachine.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -176,13 +177,37 @@ bool PlaysOneDayToday(int side) {
     return false;
 }
 
+// A national eleven is picked from its squad: a man outside it may not play.
+bool ElevenInSquad(const Country& c) {
+    for (int i = 0; i < XI_PLAYERS; ++i)
+        if (!IsInSquad(c, c.m_xi[i])) return false;
+    return true;
+}
+
 bool SideXiComplete(int side, bool clubSide) {
     if (clubSide) {
         const Team* t = TeamById(side);
         return t && XiComplete(t->m_xi, true);
     }
     const Country* c = CountryById(side);
-    return c && XiComplete(c->m_xi, false);
+    return c && XiComplete(c->m_xi, false) && ElevenInSquad(*c);
+}
+
+// The day takes the user to his side's page to check his eleven. A national
+// squad short of its size still plays, but its coach is told there, where he
+// can fill it.
+void OpenSelectionForTheDay(int side) {
+    OpenSelectionPage(side);
+    Country* c = g_cricket.m_autoSimulate ? nullptr : CountryById(side);
+    if (!c) return;
+    const int size = static_cast<int>(SquadList(*c, c->m_squadKind).size());
+    const int required = RequiredSquadSize(c->m_squadKind);
+    if (size >= required) return;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Your squad has %d of the %d players it needs. Please select %d more on the Squad tab.",
+                  size, required, required - size);
+    ShowMessage(text, MSG_OK);
 }
 
 void ComputerPicksFor(int side, bool clubSide) {
@@ -214,7 +239,7 @@ bool CheckUsersEleven() {
     const bool clubSide = CoachClubSide() >= 1 && side >= FIRST_CLUB_ID;
     if (!g_cricket.m_autoSimulate) {
         if (!g_dayScreens->Showing(DayPage::SELECTION, side)) {
-            OpenSelectionPage(side);
+            OpenSelectionForTheDay(side);
             return false;
         }
     }
@@ -629,7 +654,7 @@ void AdvanceDay() {
             phase = DAY_PHASE_CHECK_XI;
             g_cricket.m_coachIndex = 0;
             g_cricket.m_team = g_humanSidesToday.front();
-            OpenSelectionPage(g_humanSidesToday.front());
+            OpenSelectionForTheDay(g_humanSidesToday.front());
             if (!g_cricket.m_autoSimulate) return;
         } else {
             CreateTodaysMatches(true);

@@ -120,7 +120,9 @@ void FollowMatchClock(const GameDate& matchClock);
 bool FindUnansweredMessage(int* messageIndex);
 
 // Whether an eleven may take the field: eleven fit players (club sides: none
-// unavailable either), the four role ids set and two different opening bowlers.
+// unavailable either), the four role ids set and two different opening
+// bowlers. The match day's check asks a national eleven besides to be of its
+// squad.
 bool XiComplete(const int32_t (&xi)[XI_SIZE], bool clubSide);
 
 // The news item of a record event (headline code 0 for kinds that make none).

@@ -5,11 +5,20 @@
 
 namespace ravel {
 
+namespace {
+
+// The options belong to the run, not to a world or a career.
+void CopyOptions(const CricketData& from, CricketData& to) {
+    to.m_option1 = from.m_option1;
+    to.m_autosave = from.m_autosave;
+    to.m_matchViewSounds = from.m_matchViewSounds;
+}
+
+}  // namespace
+
 void ResetCareerState() {
     CricketData fresh;
-    fresh.m_option1 = g_cricket.m_option1;
-    fresh.m_autosave = g_cricket.m_autosave;
-    fresh.m_matchViewSounds = g_cricket.m_matchViewSounds;
+    CopyOptions(g_cricket, fresh);
     g_cricket = fresh;
     ResetMatchLists();
     g_sliceBudget = 0;
@@ -40,6 +49,12 @@ void ResetGameState() {
     ResetCustomTour();
     g_cricket = CricketData();
     ResetCareerState();
+}
+
+void ResetGameStateKeepingOptions() {
+    const CricketData kept = g_cricket;
+    ResetGameState();
+    CopyOptions(kept, g_cricket);
 }
 
 }  // namespace ravel

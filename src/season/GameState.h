@@ -45,6 +45,9 @@ namespace ravel {
 // Every part above back to its start: the reset that each test fixture and
 // each fresh world calls.
 void ResetGameState();
+// The same but for the options of g_cricket, which the main loop sets before
+// the intro loads the world: the reset that a world's load starts with.
+void ResetGameStateKeepingOptions();
 // The same but for the world tables, the human coaches (the new career hands
 // them over first) and the options of g_cricket: a new career in the loaded
 // world starts from here, with no match, offer or day phase of the last one.

@@ -502,6 +502,8 @@ bool ClearSquad(Country& country) {
     std::vector<int32_t> old;
     old.swap(SquadList(country, kind));
     for (int32_t id : old) {
+        // Out of the squad is out of the eleven, whatever its kind.
+        ClearFromXi(country.m_xi, id);
         Player* p = id > 0 ? PlayerById(id) : nullptr;
         if (p && !InAnyList(country, id)) p->m_intlDuty = 0;
     }

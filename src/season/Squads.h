@@ -90,6 +90,8 @@ bool AddToSquad(Country& country, int playerId);
 // The players a squad of the kind holds: 14 for home Tests, 15 for the
 // one-day kind 3, else 16.
 int RequiredSquadSize(int kind);
+// Both take the players they drop out of the eleven and its roles; clearing a
+// one-day squad empties the eleven whole. False when the list is locked.
 bool RemoveFromSquad(Country& country, int playerId);
 bool ClearSquad(Country& country);
 // The computer's squads: the longer-format list of the current kind (home

@@ -15,6 +15,8 @@ namespace {
 constexpr float OVERS_PER_BALL = 0.16666667f;
 // Championship marker of a series too old to count for either table.
 constexpr int32_t SERIES_RETIRED = 502;
+// A championship table counts the results of this many years back.
+constexpr int RATING_YEARS = 3;
 
 void RecomputeNetRunRates(std::vector<StandingsRow>& rows) {
     for (StandingsRow& row : rows) NetRunRate(row);
@@ -94,12 +96,12 @@ int FindStandingsRow(const Competition& competition, int sideId) {
 }
 
 void SortStandings(Competition& competition) {
-    if (competition.m_status != COMP_RUNNING) return;
+    // The championship tables have no season: they are always in play.
     if (competition.m_id == COMP_TEST_CHAMPIONSHIP) {
         Rank(competition.mv_standings, BeforeRating<&StandingsRow::m_testPoints, &StandingsRow::m_testCount>);
     } else if (competition.m_id == COMP_ODI_CHAMPIONSHIP) {
         Rank(competition.mv_standings, BeforeRating<&StandingsRow::m_odiPoints, &StandingsRow::m_odiCount>);
-    } else if (IsClubCompetition(competition.m_id)) {
+    } else if (IsClubCompetition(competition.m_id) && competition.m_status == COMP_RUNNING) {
         RankDomesticTable(competition);
     }
 }
@@ -143,36 +145,51 @@ void ShuffleTeams(Competition& competition) {
     }
 }
 
+// One pass over the series, each adding to the rows of its two countries in
+// the series' order, as a pass for each row would.
 void UpdateChampionshipTables(bool oneDay) {
     const int id = oneDay ? COMP_ODI_CHAMPIONSHIP : COMP_TEST_CHAMPIONSHIP;
     Competition* table = CompetitionById(id);
     if (!table) return;
+    std::vector<StandingsRow>& rows = table->mv_standings;
     const int year = g_cricket.m_date.m_year;
-    for (StandingsRow& row : table->mv_standings) {
+    struct Sums {
         float count = 0.0f;
         float points = 0.0f;
-        for (TourSeries& series : g_world.mv_tourSeries) {
-            const bool ofKind =
-                oneDay ? IsOneDayById(series.m_id) : (series.m_id > 0 && !IsOneDayById(series.m_id));
-            if (!ofKind || series.m_competition != COMP_ODI_CHAMPIONSHIP) continue;
-            const bool home = series.m_home == row.m_team;
-            if (!home && series.m_away != row.m_team) continue;
-            const int age = year - series.m_startYear;
-            if (age > 3) {
-                series.m_competition = SERIES_RETIRED;
-                continue;
-            }
-            const float weight = SeriesWeight(age, oneDay);
-            count += weight * static_cast<float>(home ? series.m_homeCount : series.m_awayCount);
-            points += weight * static_cast<float>(home ? series.m_homePoints : series.m_awayPoints);
+        void Add(float weight, int32_t matches, int32_t earned) {
+            count += weight * static_cast<float>(matches);
+            points += weight * static_cast<float>(earned);
         }
-        if (oneDay) {
-            row.m_odiCount = static_cast<int32_t>(count);
-            row.m_odiPoints = static_cast<int32_t>(points);
-        } else {
-            row.m_testCount = static_cast<int32_t>(count);
-            row.m_testPoints = static_cast<int32_t>(points);
+    };
+    std::vector<Sums> sums(rows.size());
+    // The table the game opens with stands for the results before its first
+    // season: they age as a series of that year does.
+    const int startAge = year - GameDate::FromSeasonDay(0, FIRST_SEASON).m_year;
+    if (startAge >= 0 && startAge <= RATING_YEARS) {
+        for (size_t r = 0; r < rows.size(); ++r)
+            sums[r].Add(SeriesWeight(startAge, oneDay), rows[r].m_startCount, rows[r].m_startPoints);
+    }
+    for (TourSeries& series : g_world.mv_tourSeries) {
+        const bool ofKind =
+            oneDay ? IsOneDayById(series.m_id) : (series.m_id > 0 && !IsOneDayById(series.m_id));
+        if (!ofKind || series.m_competition != COMP_ODI_CHAMPIONSHIP) continue;
+        const int home = StandingsRowIndex(rows, series.m_home);
+        const int away = StandingsRowIndex(rows, series.m_away);
+        if (home < 0 && away < 0) continue;
+        const int age = year - series.m_startYear;
+        if (age > RATING_YEARS) {
+            series.m_competition = SERIES_RETIRED;
+            continue;
         }
+        const float weight = SeriesWeight(age, oneDay);
+        if (home >= 0) sums[static_cast<size_t>(home)].Add(weight, series.m_homeCount, series.m_homePoints);
+        if (away >= 0) sums[static_cast<size_t>(away)].Add(weight, series.m_awayCount, series.m_awayPoints);
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const auto count = static_cast<int32_t>(sums[r].count);
+        const auto points = static_cast<int32_t>(sums[r].points);
+        (oneDay ? rows[r].m_odiCount : rows[r].m_testCount) = count;
+        (oneDay ? rows[r].m_odiPoints : rows[r].m_testPoints) = points;
     }
 }
 

@@ -31,7 +31,8 @@ void UpdatePositions(Competition& competition);
 // Swaps random pairs of the side list 3n times.
 void ShuffleTeams(Competition& competition);
 // Rebuilds the Test (oneDay false, competition 500) or one-day (501) ratings
-// from the tour series of the last four years.
+// from the tour series of the last four years and, while they are as young,
+// the figures of the table the game opened with.
 void UpdateChampionshipTables(bool oneDay);
 
 // Net run rates recomputed, then every group and the super eight ranked by

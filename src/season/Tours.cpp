@@ -302,6 +302,7 @@ void FinishTourSeries(TourSeries& s) {
         (k == 0 ? s.m_homeCount : s.m_awayCount) = static_cast<int32_t>(total);
         (k == 0 ? s.m_homePoints : s.m_awayPoints) = static_cast<int32_t>(std::max(points, 0.0f));
     }
+    RankChampionshipTable(oneDay);
     PostSeriesNews(s);
 }
 
@@ -490,7 +491,7 @@ void WorldCupDaily(InternationalTournament& t, const MatchOutcome& outcome) {
     PostTournamentNews(t, runnerUp);
 }
 
-void YearlyChampionshipStep(bool oneDay) {
+void RankChampionshipTable(bool oneDay) {
     UpdateChampionshipTables(oneDay);
     Competition* table = CompetitionById(oneDay ? COMP_ODI_CHAMPIONSHIP : COMP_TEST_CHAMPIONSHIP);
     if (!table) return;

@@ -64,7 +64,8 @@ void StartDueTournaments();
 // A finished tournament match; the final's result goes into the history.
 void WorldCupDaily(InternationalTournament& tournament, const MatchOutcome& outcome);
 
-// 1 January: the Test (false) or one-day (true) championship table rebuilt.
-void YearlyChampionshipStep(bool oneDay);
+// The Test (false) or one-day (true) championship table rebuilt and ranked:
+// when a series of its kind ends, and on 1 January as its results age.
+void RankChampionshipTable(bool oneDay);
 
 }  // namespace ravel

@@ -34,7 +34,6 @@ TurnoverCounts g_lastTurnover;
 namespace {
 
 constexpr int MONTHLY_FINANCE_DAY = 28;
-constexpr int CHAMPIONSHIP_FIRST_YEAR = 2010;
 constexpr int REBUILD_LAST_DAY = 31;
 constexpr int MAX_SKILL = 99;
 constexpr int MIN_SKILL = 1;
@@ -322,9 +321,9 @@ void DailyWorldStep() {
             DailyTourStep(tour);
     StartDueTournaments();
     ReleaseIdleNationalSquads();
-    if (date.m_day == 1 && date.m_month == 1 && date.m_year >= CHAMPIONSHIP_FIRST_YEAR) {
-        YearlyChampionshipStep(false);
-        YearlyChampionshipStep(true);
+    if (date.m_day == 1 && date.m_month == 1) {
+        RankChampionshipTable(false);
+        RankChampionshipTable(true);
     }
     MoveComputerCoaches();
     UpdatePlayerFitnessAndInjuries();

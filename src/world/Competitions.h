@@ -157,7 +157,10 @@ struct StandingsRow {
     int32_t m_ballsFaced = 0;
     int32_t m_runsAgainst = 0;
     int32_t m_ballsBowled = 0;
-    int32_t m_extra[2] = {};
+    // Championship tables: the weighted matches and points behind the rating
+    // that the game opens with, the results before its first season.
+    int32_t m_startCount = 0;
+    int32_t m_startPoints = 0;
 
     StandingsRow() = default;
     StandingsRow(int32_t team, int32_t competition) : m_team(team), m_competition(competition) {}

@@ -277,8 +277,8 @@ void IoStandingsRow(A& a, R& r) {
     a.I32(r.m_ballsFaced);
     a.I32(r.m_runsAgainst);
     a.I32(r.m_ballsBowled);
-    a.I32(r.m_extra[0]);
-    a.I32(r.m_extra[1]);
+    a.I32(r.m_startCount);
+    a.I32(r.m_startPoints);
 }
 
 // A tournament's groups are stored as lists of side ids; the rows are made

@@ -569,9 +569,9 @@ void CheckRankings(Checker& c, const Ids& ids, int number, int competition) {
         const StandingsRow& r = k->mv_standings[n];
         const auto i = static_cast<int32_t>(n);
         c.Need(ids.IsCountry(r.m_team), i, "side %d names no country", r.m_team);
-        for (int32_t v :
-             {r.m_won, r.m_drawn, r.m_tied, r.m_lost, r.m_testPoints, r.m_odiPoints, r.m_testCount,
-              r.m_odiCount, r.m_runsFor, r.m_ballsFaced, r.m_runsAgainst, r.m_ballsBowled})
+        for (int32_t v : {r.m_won, r.m_drawn, r.m_tied, r.m_lost, r.m_testPoints, r.m_odiPoints,
+                          r.m_testCount, r.m_odiCount, r.m_runsFor, r.m_ballsFaced, r.m_runsAgainst,
+                          r.m_ballsBowled, r.m_startCount, r.m_startPoints})
             c.Need(Within(v, 0, MAX_FIGURE), i, "a figure of %d", v);
         c.Need(Within(r.m_points, -MAX_FIGURE, MAX_FIGURE), i, "%d points", r.m_points);
         c.Need(std::isfinite(r.m_netRunRate), i, "a net run rate that is not a number");

@@ -62,7 +62,7 @@ TEST_F(TacticsTest, AnEmptyPlanOrAMissingOneOpensOnNewPlanDefaults) {
         int32_t movement;
         int32_t savedAt;  // -1: appended as a new plan
     } cases[] = {
-        {"empty pace plan", false, 2, false, "Empty", MOVE_STRAIGHT, 2},
+        {"empty pace plan", false, 2, false, "Empty", MOVE_STRAIGHT, -1},
         {"index past the table", false, 7, false, "New Plan", MOVE_STRAIGHT, -1},
         {"no plan (-1)", false, -1, false, "New Plan", MOVE_STRAIGHT, -1},
         {"empty spin table", true, -1, true, "New Plan", MOVE_STRAIGHT_ONE, -1},
@@ -203,31 +203,46 @@ TEST_F(TacticsTest, SelectingABallKeepsTheEditsOfTheLast) {
     EXPECT_EQ(m_editor.mi_ball, 3);
 }
 
-// Done saves the edit into the plan the bowler bowls: no second plan of the
-// same name, and the bowler stays on it.
-TEST_F(TacticsTest, DoneSavesTheEditIntoThePlanItOpened) {
+// A database plan never changes: the first Done on it makes the user's copy,
+// which this bowler alone bowls to that batsman; every other bowler and the
+// world's table keep the plan. Editing the copy again saves into it.
+TEST_F(TacticsTest, DoneOnADatabasePlanMakesOneCopyForThatBowler) {
     auto& table = g_world.mv_pacePlans;
-    const size_t plans = table.size();
+    const std::vector<BowlPlan> database = table;
+    MatchPlayer other;
+    other.mi_bowlPlan.fill(1);
     m_editor.Open(m_pace, 4);
     m_editor.Step(PLAN_EFFORT, 1);
     m_editor.Done("My short stuff", m_pace, 4);
-    ASSERT_EQ(table.size(), plans);
-    EXPECT_STREQ(table[1].m_name, "My short stuff");
-    EXPECT_EQ(table[1].mv_balls[0].m_effort, 4);
-    EXPECT_EQ(table[1].m_id, 1);
-    EXPECT_FLOAT_EQ(table[1].m_effortTotal, 4.0f + 9.0f + 7.0f);
-    EXPECT_EQ(table[1].m_manyInField, 0);
-    EXPECT_EQ(m_pace.mi_bowlPlan[4], 1);
-    EXPECT_EQ(m_pace.mi_bowlPlan[5], 1);
+    ASSERT_EQ(table.size(), database.size() + 1);
+    for (size_t i = 0; i < database.size(); ++i) {
+        EXPECT_STREQ(table[i].m_name, database[i].m_name) << i;
+        EXPECT_EQ(table[i].mv_balls.size(), database[i].mv_balls.size()) << i;
+        EXPECT_EQ(table[i].m_userCreated, 0) << i;
+    }
+    EXPECT_EQ(table[1].mv_balls[0].m_effort, 3) << "the database's plan as it was";
+    const auto copy = static_cast<int32_t>(database.size());
+    const BowlPlan& mine = table.back();
+    EXPECT_STREQ(mine.m_name, "My short stuff");
+    EXPECT_STREQ(mine.m_description, "User created");
+    EXPECT_EQ(mine.m_userCreated, 1);
+    EXPECT_EQ(mine.m_id, copy);
+    EXPECT_EQ(mine.mv_balls[0].m_effort, 4);
+    EXPECT_FLOAT_EQ(mine.m_effortTotal, 4.0f + 9.0f + 7.0f);
+    EXPECT_EQ(m_pace.mi_bowlPlan[4], copy);
+    EXPECT_EQ(m_pace.mi_bowlPlan[5], 1) << "against another batsman he bowls the database's plan";
+    EXPECT_EQ(other.mi_bowlPlan[4], 1) << "another bowler keeps the database's plan";
 
-    m_editor.Open(m_pace, 5);
-    EXPECT_STREQ(m_editor.m_plan.m_name, "My short stuff") << "the other batsman's view of the same plan";
+    m_editor.Open(m_pace, 4);
+    EXPECT_STREQ(m_editor.m_plan.m_name, "My short stuff");
     m_editor.Step(PLAN_FIELD, -1);  // field 0: seven close fielders
-    m_editor.Done("Renamed", m_pace, 5);
-    ASSERT_EQ(table.size(), plans);
-    EXPECT_STREQ(table[1].m_name, "Renamed");
-    EXPECT_EQ(table[1].m_manyInField, 1);
-    EXPECT_EQ(m_pace.mi_bowlPlan[5], 1);
+    m_editor.Done("Renamed", m_pace, 4);
+    ASSERT_EQ(table.size(), database.size() + 1) << "two edits, one copy";
+    EXPECT_STREQ(table.back().m_name, "Renamed");
+    EXPECT_EQ(table.back().m_manyInField, 1);
+    EXPECT_EQ(m_pace.mi_bowlPlan[4], copy);
+    EXPECT_STREQ(table[1].m_name, "Short stuff");
+    EXPECT_EQ(table[1].m_manyInField, 0);
 }
 
 TEST_F(TacticsTest, CreateNewIsInTheTableAtOnceButNotTheBowlers) {

@@ -149,6 +149,28 @@ TEST_F(SquadsTest, ClearingAOneDaySquadEmptiesTheEleven) {
     for (int32_t slot : c.m_xi) EXPECT_EQ(slot, -1);
 }
 
+// Out of the squad is out of the eleven: clearing a Test squad takes its men
+// out of the eleven and its roles, and leaves a man of the other list.
+TEST_F(SquadsTest, ClearingATestSquadTakesItsMenOutOfTheEleven) {
+    Country& c = North();
+    c.m_squadKind = SQUAD_ONE_DAY;
+    const int oneDayMan = AddCricketer(NORTH, 0, 0).m_id;
+    ASSERT_TRUE(AddToSquad(c, oneDayMan));
+    c.m_squadKind = SQUAD_TOUR_TEST;
+    for (int i = 0; i < XI_PLAYERS; ++i) {
+        const int id = AddCricketer(NORTH, 0, 0).m_id;
+        ASSERT_TRUE(AddToSquad(c, id));
+        c.m_xi[i] = id;
+    }
+    c.m_xi[5] = oneDayMan;
+    c.m_xi[XI_CAPTAIN] = c.m_xi[0];
+    c.m_xi[XI_KEEPER] = oneDayMan;
+    ASSERT_TRUE(ClearSquad(c));
+    for (int i = 0; i < XI_PLAYERS; ++i) EXPECT_EQ(c.m_xi[i], i == 5 ? oneDayMan : -1) << i;
+    EXPECT_EQ(c.m_xi[XI_CAPTAIN], -1);
+    EXPECT_EQ(c.m_xi[XI_KEEPER], oneDayMan);
+}
+
 TEST_F(SquadsTest, ComputerSquadsHaveTheirSizesAndAKeeper) {
     for (int i = 0; i < 40; ++i) AddCricketer(NORTH, 0, 0, 30 + i);
     g_world.mv_players[7].m_keeper = 1;

@@ -114,6 +114,65 @@ TEST_F(DayMachine, ElevenCheck) {
     }
 }
 
+// A national coach's match day: the day opens his page and tells him there
+// of a squad short of its size, which still plays; the check of his eleven
+// then refuses a man outside the squad as it refuses an empty slot.
+TEST_F(DayMachine, NationalElevenIsOfItsSquadAndAShortSquadIsTold) {
+    struct Case {
+        const char* name;
+        bool outsider;
+        bool shortSquad;
+        bool passes;
+        const char* message;  // the start of the one message; nullptr for none
+    };
+    const Case cases[] = {
+        {"his eleven of a full squad", false, false, true, nullptr},
+        {"a man outside the squad", true, false, false, "Team incomplete."},
+        {"a squad one short", false, true, true, "Your squad has 15 of the 16 players it needs."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        constexpr int NATION = 5, VISITORS = 6;
+        AddCountry(VISITORS, "Southland").m_nationalSide = 1;
+        Country& country = AddCountry(NATION, "Northland");
+        country.m_nationalSide = 1;
+        country.m_human = 1;
+        country.m_squadKind = SQUAD_TOUR_TEST;
+        for (int i = 0; i < RequiredSquadSize(SQUAD_TOUR_TEST); ++i)
+            country.mv_testSquad.push_back(FitPlayer());
+        for (int i = 0; i < XI_PLAYERS; ++i) country.m_xi[i] = country.mv_testSquad[static_cast<size_t>(i)];
+        country.m_xi[XI_KEEPER] = country.m_xi[0];
+        country.m_xi[XI_CAPTAIN] = country.m_xi[1];
+        country.m_xi[XI_OPEN_BOWLER1] = country.m_xi[9];
+        country.m_xi[XI_OPEN_BOWLER2] = country.m_xi[10];
+        if (c.outsider) country.m_xi[3] = FitPlayer();
+        if (c.shortSquad) country.mv_testSquad.pop_back();
+        g_userCoaches.assign(1, UserCoach{});
+        g_userCoaches[0].m_staff.m_nationalJob = NATION;
+        Fixture test;
+        test.m_home = NATION;
+        test.m_away = VISITORS;
+        test.m_competition = FIRST_TOUR_SERIES_ID + 1;
+        g_todaysFixtures = {test};
+        g_cricket.m_dayPhase = DAY_PHASE_HUMAN_PLAYS;
+        Services().mv_messages.clear();
+        AdvanceDay();
+        ASSERT_EQ(g_cricket.m_dayPhase, DAY_PHASE_CHECK_XI);
+        EXPECT_TRUE(DayScreens().Showing(DayPage::SELECTION, NATION)) << "his page, to check his eleven";
+        g_todaysFixtures.clear();  // no match to make in this small world
+        AdvanceDay();
+        EXPECT_EQ(g_cricket.m_dayPhase != DAY_PHASE_CHECK_XI, c.passes);
+        if (!c.message) {
+            EXPECT_TRUE(Services().mv_messages.empty());
+            continue;
+        }
+        ASSERT_EQ(Services().mv_messages.size(), 1u);
+        EXPECT_EQ(Services().mv_messages[0].m_text.rfind(c.message, 0), 0u)
+            << Services().mv_messages[0].m_text;
+    }
+}
+
 TEST_F(DayMachine, GateMoneyGoesToClubSidesByMatchType) {
     struct Case {
         int type;

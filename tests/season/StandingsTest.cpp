@@ -118,8 +118,7 @@ TEST_F(Standings, ChampionshipTablesRankByRatingThenLowerId) {
     };
     for (int id : {COMP_TEST_CHAMPIONSHIP, COMP_ODI_CHAMPIONSHIP}) {
         Competition comp;
-        comp.m_id = id;
-        comp.m_status = COMP_RUNNING;
+        comp.m_id = id;  // a championship has no season: ranked whatever its status
         // Ratings: 7 -> 0 (no matches), 5 -> 110, 3 -> 110 (331 / 3), 9 -> 120.
         comp.mv_standings = {rated(7, 500, 0), rated(5, 220, 2), rated(3, 331, 3), rated(9, 240, 2)};
         SortStandings(comp);
@@ -256,6 +255,38 @@ TEST_F(Standings, ChampionshipRatingsWeighRecentSeries) {
     EXPECT_EQ(o3.m_odiCount, 2);     // 0.66 x 3 + 0.33 x 3 = 2.97
     EXPECT_EQ(o3.m_odiPoints, 247);  // 0.66 x 300 + 0.33 x 150
     EXPECT_EQ(o3.m_testCount, 0);
+}
+
+// The figures the game opens with stand for the results before its first
+// year, 2006: they weigh in the table as a series of that year, until they
+// are too old to count.
+TEST_F(Standings, ChampionshipStartFiguresAgeAsASeriesOfTheFirstYear) {
+    struct Case {
+        int year;
+        int testCount, odiCount;  // of 100 start matches
+    };
+    const Case cases[] = {{2006, 100, 100}, {2007, 100, 100}, {2008, 100, 66}, {2009, 50, 33}, {2010, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        g_cricket.m_date.m_year = c.year;
+        g_world.mv_competitions.clear();
+        for (int id : {COMP_TEST_CHAMPIONSHIP, COMP_ODI_CHAMPIONSHIP}) {
+            Competition table;
+            table.m_id = id;
+            StandingsRow row(3, id);
+            row.m_startCount = 100;
+            row.m_startPoints = 11000;
+            table.mv_standings = {row};
+            g_world.mv_competitions.push_back(table);
+        }
+        UpdateChampionshipTables(false);
+        UpdateChampionshipTables(true);
+        const StandingsRow& test = g_world.mv_competitions[0].mv_standings[0];
+        const StandingsRow& odi = g_world.mv_competitions[1].mv_standings[0];
+        EXPECT_EQ(test.m_testCount, c.testCount);
+        EXPECT_EQ(test.m_testPoints, 110 * c.testCount);
+        EXPECT_EQ(odi.m_odiCount, c.odiCount);
+    }
 }
 
 }  // namespace

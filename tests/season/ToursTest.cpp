@@ -1,5 +1,6 @@
 #include <cstring>
 #include <set>
+#include <utility>
 
 #include "SeasonWorld.h"
 #include "match/Match.h"
@@ -172,6 +173,40 @@ TEST_F(Tours, OnlyTheCoachesOfTheTwoCountriesHearTheSeriesResult) {
     ASSERT_EQ(g_userCoaches[1].mv_pending.size(), 1u);
     EXPECT_EQ(g_userCoaches[1].mv_pending[0].m_code, NEWS_SERIES_RESULT);
     EXPECT_TRUE(g_userCoaches[2].mv_pending.empty());
+}
+
+// A finished series moves its championship table at once, from the game's
+// first year on: the ratings start from the table the game opened with.
+TEST_F(Tours, AFinishedSeriesMovesTheChampionshipTable) {
+    g_cricket.m_date = GameDate::FromSeasonDay(120, FIRST_SEASON);
+    Competition& table = *CompetitionById(COMP_TEST_CHAMPIONSHIP);
+    int place = 1;
+    for (const auto& [side, rating] : {std::pair{2, 105}, std::pair{1, 100}, std::pair{3, 90}}) {
+        StandingsRow row(side, COMP_TEST_CHAMPIONSHIP);
+        row.m_testCount = row.m_startCount = 20;
+        row.m_testPoints = row.m_startPoints = 20 * rating;
+        row.m_position = row.m_previousPosition = place++;
+        table.mv_standings.push_back(row);
+    }
+    AddTour(TOUR_TESTS, 601, 3, 40, 10);
+    TourSeries& series = *TourSeriesById(601);
+    series.m_homeWins = 3;
+    FinishTourSeries(series);
+    // The hosts won 3-0: four points (the series' one too) earned against a
+    // side rated 105, worth 155 each; the tourists dropped four against 100.
+    ASSERT_EQ(table.mv_standings.size(), 3u);
+    const StandingsRow& first = table.mv_standings[0];
+    EXPECT_EQ(first.m_team, 1);
+    EXPECT_EQ(first.m_testCount, 24);
+    EXPECT_EQ(first.m_testPoints, 2000 + 4 * 155);
+    EXPECT_EQ(first.m_position, 1);
+    EXPECT_EQ(first.m_previousPosition, 2);
+    const StandingsRow& second = table.mv_standings[1];
+    EXPECT_EQ(second.m_team, 2);
+    EXPECT_EQ(second.m_testPoints, 2100 + 4 * 50);
+    EXPECT_EQ(second.m_position, 2);
+    EXPECT_EQ(second.m_previousPosition, 1);
+    EXPECT_EQ(table.mv_standings[2].m_testCount, 20) << "a side without a series keeps its figures";
 }
 
 TEST_F(Tours, OneDaySeriesCountsEachMatch) {

@@ -298,7 +298,7 @@ TEST_F(WorldStep, SeasonWithoutItsRollOverTurnsTheDayAfterItsEnd) {
     }
 }
 
-TEST_F(WorldStep, DailyStepKeepsTheWorldStateAndRebuildsTheTablesFrom2010) {
+TEST_F(WorldStep, DailyStepKeepsTheWorldStateAndRebuildsTheTablesEachFirstOfJanuary) {
     Competition table;
     table.m_id = COMP_TEST_CHAMPIONSHIP;
     table.m_status = COMP_RUNNING;
@@ -308,7 +308,7 @@ TEST_F(WorldStep, DailyStepKeepsTheWorldStateAndRebuildsTheTablesFrom2010) {
     series.m_id = 601;
     series.m_home = 1;
     series.m_away = 2;
-    series.m_startYear = 2008;
+    series.m_startYear = 2006;
     series.m_homeCount = 4;
     series.m_homePoints = 480;
     g_world.mv_tourSeries.push_back(series);
@@ -322,19 +322,20 @@ TEST_F(WorldStep, DailyStepKeepsTheWorldStateAndRebuildsTheTablesFrom2010) {
     g_userCoaches[0].m_staff.m_clubJob = 1001;
     g_userCoaches[0].m_daily[DAILY_DAY_STARTED] = 1;
 
+    // From the game's first new year on, not only from the fourth.
     struct Case {
-        int year;
+        int year, day;
         bool rebuilt;
     };
-    for (const Case c : {Case{2009, false}, Case{2010, true}}) {
+    for (const Case c : {Case{2007, 2, false}, Case{2007, 1, true}, Case{2008, 1, true}}) {
         CompetitionById(COMP_TEST_CHAMPIONSHIP)->mv_standings[0].m_testCount = 0;
-        g_cricket.m_date.m_day = 1;
+        g_cricket.m_date.m_day = c.day;
         g_cricket.m_date.m_month = 1;
         g_cricket.m_date.m_year = c.year;
         SetDay(363, 92);
         DailyWorldStep();
         EXPECT_EQ(CompetitionById(COMP_TEST_CHAMPIONSHIP)->mv_standings[0].m_testCount, c.rebuilt ? 4 : 0)
-            << c.year;
+            << c.year << "-01-" << c.day;
     }
     EXPECT_EQ(g_cricket.m_climateMonth, 0);
     EXPECT_EQ(g_cricket.m_team, 4) << "a national job comes first";

@@ -240,6 +240,9 @@ void BuildRankings(const std::string& dataDir) {
                 row.m_odiCount = count;
                 row.m_odiPoints = points;
             }
+            // Kept apart: the table is rebuilt from them and the series played.
+            row.m_startCount = count;
+            row.m_startPoints = points;
             co->mv_standings.push_back(row);
         }
     }

@@ -254,6 +254,9 @@ void CreateHighlightsList() {
     window.SetRect(203, 103, 816, 592);
     window.SetCaption("Highlights");
     window.mb_visible = 0;
+    // The match player's page is this window with its buttons over it; in the
+    // match view a ball's animation makes it modal by expanding it.
+    window.mb_modal = 0;
     window.HideTitleBar();
     window.mp_drawCallback = DrawHighlightsWindow;
     if (g_system && g_system->mp_controlList) g_system->mp_controlList->AddControl(&window);

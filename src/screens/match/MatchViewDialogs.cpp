@@ -95,6 +95,16 @@ void OpenPlayerWindow(int32_t innings, int32_t player, int32_t role, int32_t mod
     HideInfoPanelControls();
 }
 
+// A bowler's plan against a batsman stepped in a running match: the ball
+// forgets what it kept of the plan it was bowling.
+void StepBowlPlan(Match& match, MatchPlayer& bowler, int battingPosition, bool up) {
+    if (up)
+        IncreaseBowlPlan(bowler, battingPosition);
+    else
+        DecreaseBowlPlan(bowler, battingPosition);
+    match.Forget(BallChange::PLAN);
+}
+
 void CloseSelectWindow() {
     Ui().select.window->Close();
 }
@@ -194,8 +204,8 @@ void ServePlayerWindow() {
         match && PlayerWindowSteersPlans() ? BowlerAt(*match, MatchView().mv_statsPlayer) : nullptr;
     for (int k = 0; k < 2 && bowler; ++k) {
         const int position = BatsmanPosition(*match, k);
-        if (TakeClick(w.planDown[k])) DecreaseBowlPlan(*bowler, position);
-        if (TakeClick(w.planUp[k])) IncreaseBowlPlan(*bowler, position);
+        if (TakeClick(w.planDown[k])) StepBowlPlan(*match, *bowler, position, false);
+        if (TakeClick(w.planUp[k])) StepBowlPlan(*match, *bowler, position, true);
         if (TakeClick(w.edit[k])) {
             OpenPlanEditor(MatchView().mv_statsInnings, MatchView().mv_statsPlayer, k, true);
             return;
@@ -274,11 +284,7 @@ void ServePanelButtons() {
                                  up ? AGGRESSION_STEP : -AGGRESSION_STEP,
                                  Ui().sameForAllBowlers[row.player]->mb_ticked != 0);
             } else if (MatchPlayer* bowler = BowlerAt(*match, BowlerSlot(*match, row.player))) {
-                const int position = BatsmanPosition(*match, row.opponent);
-                if (up)
-                    IncreaseBowlPlan(*bowler, position);
-                else
-                    DecreaseBowlPlan(*bowler, position);
+                StepBowlPlan(*match, *bowler, BatsmanPosition(*match, row.opponent), up);
             }
         }
     }

@@ -452,8 +452,7 @@ void ShowPlayerStatsWindow(int32_t mode) {
     // Each plan shows from its first ball.
     for (CScrollBar* bar : w.scroll) bar->m_position = 0;
     // Only the user's own bowler of this innings, in play, is steered here.
-    const Match* match = UserMatch();
-    const bool steers = match && PlayerWindowSteersPlans() && !MatchStopped(*match);
+    const bool steers = PlayerWindowSteersPlans();
     for (int k = 0; k < 2; ++k) {
         for (CButton* b : {w.planDown[k], w.planUp[k], w.edit[k]}) {
             if (steers)

@@ -6,6 +6,7 @@
 #include "match/Conditions.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
+#include "screens/match/MatchViewDraw.h"
 #include "screens/menus/ScreenControls.h"
 #include "season/PlayerIcons.h"
 #include "shell/Game.h"
@@ -69,21 +70,18 @@ void DrawConditions(const Match& match) {
     CFont* text = g_game->m_fontText.get();
     g_system->DrawText(252, 150, ALIGN_CENTRE, HEADING, g_game->m_fontHeading.get(),
                        "Pitch and Weather conditions");
+    // The match's own pitch, drawn when the match was made about the
+    // ground's figures: the one its Pitch Analysis shows once play starts.
+    g_system->DrawTextInRect(70, 200, 480, 300, ALIGN_LEFT, WHITE, text, "%s",
+                             PitchBounceText(match.mf_bounce));
+    g_system->DrawTextInRect(70, 310, 480, 410, ALIGN_LEFT, WHITE, text, "%s", PitchTurnText(match.mf_turn));
+    DrawBounceIcon(match, 20, 200);
+    DrawTurnIcon(match, 20, 310);
     const Ground* ground = GroundById(match.mi_ground);
     if (!ground) return;
-    // The side's page gave this report this morning, before the match was made.
-    const PitchReport report = GroundPitchReport(*ground);
-    g_system->DrawTextInRect(70, 200, 480, 300, ALIGN_LEFT, WHITE, text, "%s", report.bounce);
-    g_system->DrawTextInRect(70, 310, 480, 410, ALIGN_LEFT, WHITE, text, "%s", report.turn);
-    Draw(report.bounceIcon, 20, 200);
-    Draw(report.turnIcon, 20, 310);
     g_system->DrawTextInRect(70, 420, 480, 520, ALIGN_LEFT, WHITE, text, "%s",
                              WeatherText(WeatherCode(*ground, match.mi_weatherRoll)));
-    if (match.mi_condition == CONDITION_PLAY) {
-        Draw(WeatherIcon(*ground, match.mi_weatherRoll, false), 20, 420);
-    } else {
-        Draw(RainIcon(match.mf_rainLevel), 20, 420);
-    }
+    DrawWeatherIcon(match, 20, 420);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "match/MatchServices.h"
 #include "match/Tactics.h"
 #include "screens/match/MatchViewControls.h"
+#include "screens/match/MatchViewPlay.h"
 #include "screens/match/MatchViewScreen.h"
 #include "screens/menus/ScreenControls.h"
 #include "shell/gui/Button.h"
@@ -103,6 +104,15 @@ void ChooseFielder() {
     menu->Open(at.x + MENU_OFFSET - window->m_x, at.y + MENU_OFFSET - window->m_y - window->m_titleHeight);
 }
 
+// The user's own bowlers of the innings in play, while play can go on: the
+// only plans the match view lets him change, from the Tactics window or the
+// side panel alike.
+bool SteersPlansIn(const Match& match, int innings) {
+    if (innings < 0 || innings > 3 || MatchStopped(match)) return false;
+    const int32_t bowling = match.CurrentInnings().mi_bowlingTeam;
+    return match.SideIsHuman(bowling) && match.m_innings[innings].mi_bowlingTeam == bowling;
+}
+
 }  // namespace
 
 int PlanListTop() {
@@ -112,15 +122,14 @@ int PlanListTop() {
 
 bool PlayerWindowSteersPlans() {
     const Match* match = UserMatch();
-    if (!match || MatchView().m_kept.mv_panelMode != PANEL_BOWLING) return false;
-    const int innings = MatchView().mv_statsInnings;
-    if (innings < 0 || innings > 3) return false;
-    return match->m_innings[innings].mi_bowlingTeam == match->CurrentInnings().mi_bowlingTeam;
+    return match && MatchView().m_kept.mv_panelMode == PANEL_BOWLING &&
+           SteersPlansIn(*match, MatchView().mv_statsInnings);
 }
 
 void OpenPlanEditor(int32_t innings, int32_t bowlerSlot, int batsman, bool fromStats) {
     Match* match = UserMatch();
     if (!match || !Ui().planEditor.window || bowlerSlot < 0 || bowlerSlot >= SQUAD_SIZE) return;
+    if (!SteersPlansIn(*match, innings)) return;
     MatchView().mv_statsInnings = innings;
     MatchView().mv_statsPlayer = bowlerSlot;
     MatchView().mv_editorBatsman = batsman;

@@ -31,7 +31,8 @@ void ServeFieldEditor();
 // The first ball shown in the plan editor's list.
 int PlanListTop();
 // The player window's plan controls steer the shown bowler only while the
-// user's side bowls with him this innings.
+// user's side bowls with him in the innings in play and play can go on; the
+// plan editor opens on no other bowler.
 bool PlayerWindowSteersPlans();
 
 // Draw callbacks of the two editors and the player window.

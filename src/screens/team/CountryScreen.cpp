@@ -158,24 +158,26 @@ int32_t CC::PlayerOnRow(int row) const {
 }
 
 // The squad menu at the pointer for a row of the list shown (Squad or Pool).
-void CC::OfferSquadMenu(bool pool) {
+// A right click on a row of the list, through its hot spot: nothing reaches
+// the rows while a dialog or menu is open over them.
+void CC::OfferSquadMenu() {
     const CSystem& sys = *g_system;
     CPopupMenu& menu = *m_menuSquad;
     const Country* country = CountryById(Side());
     if (!country || !country->m_human || !UserIsCoach() || SquadLocked()) return;
-    if (menu.m_menuState != MENU_CLOSED || (!pool && g_game->MessageBox().IsOpen())) return;
-    const int x = sys.m_mouseX;
-    const int y = sys.m_mouseY;
-    if (x < 231 || x > 929 || y < 211 || y > 579 || !sys.mb_rightDown) return;
-    const int row = (y - COUNTRY_LIST_TOP) / 20;
-    if (row < 0 || row >= COUNTRY_LIST_ROWS) return;
-    const int32_t id = PlayerOnRow(row);
-    if (id <= 0) return;
-    m_menuRow = row;
-    const bool listed = Listed(id);
-    menu.mv_items[SQUAD_MENU_ADD].mb_greyed = listed ? 1 : 0;
-    menu.mv_items[SQUAD_MENU_REMOVE].mb_greyed = listed ? 0 : 1;
-    menu.Open(x, y);
+    if (menu.m_menuState != MENU_CLOSED) return;
+    for (int row = 0; row < COUNTRY_LIST_ROWS; ++row) {
+        if (m_rows[row]->m_state != STATE_RIGHT_CLICKED) continue;
+        m_rows[row]->m_state = STATE_NORMAL;
+        const int32_t id = PlayerOnRow(row);
+        if (id <= 0) return;
+        m_menuRow = row;
+        const bool listed = Listed(id);
+        menu.mv_items[SQUAD_MENU_ADD].mb_greyed = listed ? 1 : 0;
+        menu.mv_items[SQUAD_MENU_REMOVE].mb_greyed = listed ? 0 : 1;
+        menu.Open(sys.m_mouseX, sys.m_mouseY);
+        return;
+    }
 }
 
 void CC::TakeSquadMenu() {
@@ -216,7 +218,7 @@ void CC::TakeSquadPage() {
     } else if (TakeClick(m_btnClearSquad)) {
         if (Country* country = CountryById(Side())) ClearSquad(*country);
     } else {
-        OfferSquadMenu(false);
+        OfferSquadMenu();
         TakeSquadMenu();
         return;
     }
@@ -230,7 +232,7 @@ bool CC::TakePoolPage() {
         Layout();
         return false;
     }
-    OfferSquadMenu(true);
+    OfferSquadMenu();
     TakeSquadMenu();
     for (int i = 0; i < COUNTRY_LIST_ROWS; ++i) {
         if (!TakeClick(m_rows[i])) continue;
@@ -342,6 +344,8 @@ void CC::Layout() {
                                                         m_comboSeason, m_btnUp, m_btnDown, m_btnAuto})
         ShowRow(c, false);
     for (CHotSpot* row : m_rows) ShowRow(row, false);
+    // The filter dialog belongs to the Pool tab and goes with it.
+    if (m_page != COUNTRY_PAGE_POOL && m_dialog) m_dialog->Close();
     const int count = static_cast<int>(ShownList().size());
     switch (m_page) {
         case COUNTRY_PAGE_SQUAD:

@@ -84,7 +84,7 @@ private:
     void MakeControls();
     void RestoreChoices(const PageChoices& saved);
     std::array<ScreenControls::ButtonRow, 12> Buttons();
-    void OfferSquadMenu(bool pool);
+    void OfferSquadMenu();
     void TakeSquadMenu();
     void AutoSquad();
     void TakeSquadPage();

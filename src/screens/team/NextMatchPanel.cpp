@@ -51,11 +51,15 @@ void DrawPitch(const Ground* ground, bool matchDay) {
                                  matchDay ? "-" : "Pitch report available on day of match");
         return;
     }
+    // Before the match is made its own pitch is not known: the report is the
+    // ground's, about which the match draws its pitch.
     const PitchReport report = GroundPitchReport(*ground);
     DrawTile(report.bounceIcon, 600, 620);
-    g_system->DrawTextInRect(650, 620, 1018, 659, ALIGN_LEFT, TEXT_WHITE, font, "%s", report.bounce);
+    g_system->DrawTextInRect(650, 620, 1018, 659, ALIGN_LEFT, TEXT_WHITE, font, "Ground's pitch: %s",
+                             report.bounce);
     DrawTile(report.turnIcon, 600, 660);
-    g_system->DrawTextInRect(650, 660, 1018, 699, ALIGN_LEFT, TEXT_WHITE, font, "%s", report.turn);
+    g_system->DrawTextInRect(650, 660, 1018, 699, ALIGN_LEFT, TEXT_WHITE, font, "Ground's pitch: %s",
+                             report.turn);
 }
 
 void DrawForecast(const GameDate& day, const Ground* ground, int daysAway) {

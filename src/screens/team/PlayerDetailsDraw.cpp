@@ -203,10 +203,24 @@ void PD::DrawPersonalDetails(const Player& p) const {
 
 namespace {
 
-const char* CompetitionText(int id) {
+// The Form tab's columns: each text ends a gap before the next column.
+constexpr int FORM_MATCH_X = 350, FORM_COMPETITION_X = 530, FORM_FIGURES_X = 650;
+constexpr int FORM_HOWOUT_X = 750, FORM_FOURS_X = 850;
+constexpr int FORM_GAP = 8;
+
+// Text cut to end a gap before the next column.
+void ColumnText(int x, int nextX, int y, uint32_t colour, const std::string& text) {
+    Text(x, y, ALIGN_LEFT, colour, Value(), "%s",
+         CutToWidth(Value(), text.c_str(), nextX - x - FORM_GAP).c_str());
+}
+
+// A competition's name where it fits its column, else its short name.
+std::string CompetitionText(int id, int width) {
     if (id >= 0 && HasCompetitionRecord(id)) {
         const Competition* c = CompetitionById(id);
-        return c ? c->m_name : "";
+        if (!c) return "";
+        return CSystem::TextWidth(Value(), c->m_name) <= width || !c->m_shortName[0] ? c->m_name
+                                                                                     : c->m_shortName;
     }
     if (IsTourMatch(id)) return "Tour";
     if (IsTourSeries(id)) return IsOneDayById(id) ? "ODI" : "Test";
@@ -216,9 +230,10 @@ const char* CompetitionText(int id) {
 void MatchColumns(const Match& m, int y) {
     const GameDate& d = m.m_startDate;
     Text(245, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%d/%d/%d", d.m_day, d.m_month, d.m_year);
-    Text(350, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%s v %s", m.TeamShortName(m.mi_team1),
-         m.TeamShortName(m.mi_team2));
-    Text(530, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%s", CompetitionText(m.mi_competition));
+    ColumnText(FORM_MATCH_X, FORM_COMPETITION_X, y, TEXT_WHITE,
+               std::string(m.TeamShortName(m.mi_team1)) + " v " + m.TeamShortName(m.mi_team2));
+    ColumnText(FORM_COMPETITION_X, FORM_FIGURES_X, y, TEXT_WHITE,
+               CompetitionText(m.mi_competition, FORM_FIGURES_X - FORM_COMPETITION_X - FORM_GAP));
 }
 
 void FormHeadings(int y, std::span<const std::pair<const char*, int>> headings) {
@@ -254,7 +269,7 @@ void PD::DrawForm() const {
             MatchColumns(*m, y);
             Text(650, y, ALIGN_LEFT, TEXT_YELLOW, Value(),
                  f.mi_howOut == HOWOUT_BATTING ? "%d* (%d)" : "%d (%d)", BatsmanRuns(f), balls);
-            Text(750, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%s", DismissalText(f.mi_howOut));
+            ColumnText(FORM_HOWOUT_X, FORM_FOURS_X, y, TEXT_WHITE, DismissalText(f.mi_howOut));
             Text(850, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%d", f.mi_scored[4]);
             Text(900, y, ALIGN_LEFT, TEXT_WHITE, Value(), "%d", f.mi_scored[6]);
         } else if (ref.m_kind == 1 && bowlRows < FORM_ROWS) {

@@ -303,8 +303,7 @@ void PS::Update() {
         SetPlayerListColumns(m_view);
         m_comboView->Collapse();
     }
-    // Rows under the open dialog are not the player's to click.
-    if (!m_dialog->mb_visible) HandleRows();
+    HandleRows();
 }
 
 void PS::Leave() {

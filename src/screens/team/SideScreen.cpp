@@ -266,10 +266,13 @@ void CSideScreen::OpenPositionMenu(int row, int32_t playerId) {
 
 bool CSideScreen::TakeListRow(bool onList) {
     if (!onList) return false;
+    const bool placing = m_page == m_kind.tacticsPage || m_kind.positionOnSquad;
     for (int i = 0; i < m_kind.listRows; ++i) {
         CHotSpot* spot = m_rows[i];
-        if (!spot || (spot->m_state != STATE_CLICKED && spot->m_state != STATE_RIGHT_CLICKED)) continue;
+        if (!spot) continue;
         const bool right = spot->m_state == STATE_RIGHT_CLICKED;
+        // A right click that places no one is the page's own (the squad menu).
+        if (spot->m_state != STATE_CLICKED && !(right && placing)) continue;
         spot->m_state = STATE_NORMAL;
         const int entry = ScrollPosition() + i;
         if (entry < 0 || entry >= static_cast<int>(mv_squad.size())) return false;
@@ -278,8 +281,7 @@ bool CSideScreen::TakeListRow(bool onList) {
             OpenPlayerDetails(id);
             return true;
         }
-        const bool placing = m_page == m_kind.tacticsPage || m_kind.positionOnSquad;
-        if (placing && Shown().human && m_menuPosition->m_menuState == MENU_CLOSED) OpenPositionMenu(i, id);
+        if (Shown().human && m_menuPosition->m_menuState == MENU_CLOSED) OpenPositionMenu(i, id);
         return false;
     }
     return false;

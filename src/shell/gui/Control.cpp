@@ -136,13 +136,13 @@ void ControlList::AddControl(CControl* control) {
     control->mp_list = this;
 }
 
-static bool IsOpen(const CControl* control) {
-    return control->mb_visible && control->mb_expanded && !control->mb_disabled;
+bool CControl::IsOpen() const {
+    return mb_visible && mb_expanded && !mb_disabled;
 }
 
 CControl* ControlList::OpenControl() const {
     for (auto it = mv_controls.rbegin(); it != mv_controls.rend(); ++it) {
-        if (IsOpen(*it)) return *it;
+        if ((*it)->IsOpen()) return *it;
     }
     return nullptr;
 }
@@ -197,7 +197,13 @@ void DispatchToControl(CControl& control, int x, int y, uint8_t leftDown, uint8_
 void ControlList::DispatchMouse(int x, int y, uint8_t leftDown, uint8_t rightDown) {
     if (!mb_isOverlay && mp_overlay && mp_overlay->OpenControl()) return;
     CControl* open = OpenControl();
-    if (!MouseFree(leftDown)) return;
+    if (MouseFree(leftDown)) Dispatch(open, x, y, leftDown, rightDown);
+    // The wheel is the open control's too: the page's list does not scroll
+    // under a dialog.
+    if (open) g_system->m_wheel = 0;
+}
+
+void ControlList::Dispatch(CControl* open, int x, int y, uint8_t leftDown, uint8_t rightDown) {
     int shift = ShiftCode();
     int key = FirstDispatchKey();
     // A control may add others to the list while it handles the mouse, so

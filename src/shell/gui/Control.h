@@ -66,6 +66,9 @@ public:
     virtual void MouseOutside(uint8_t leftDown, uint8_t rightDown);
     // The tick's typed characters (CSystem::TypedText), for controls that take text.
     virtual void HandleText(const std::string& typed);
+    // Open: it takes every click, right-click and key of its list and lies on
+    // top of the other controls (an expanded drop-down or menu, a shown dialog).
+    virtual bool IsOpen() const;
 
     void SetCaption(const char* text);  // cut to 99 characters
     void SetTooltip(const char* text);  // cut to 255 characters
@@ -112,6 +115,11 @@ public:
     uint8_t mb_isOverlay = 0;
     ControlList* mp_overlay = nullptr;
     CSprite* mp_skin = nullptr;  // first of the skin's sprites
+
+private:
+    // The tick's key, text and mouse to the open control, or to every shown,
+    // enabled one in order while none is open.
+    void Dispatch(CControl* open, int x, int y, uint8_t leftDown, uint8_t rightDown);
 };
 
 inline constexpr int TOOLTIP_HEIGHT = 22;

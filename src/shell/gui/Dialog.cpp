@@ -68,6 +68,10 @@ CDialog::CDialog() {
     mb_noTooltip = 1;
 }
 
+bool CDialog::IsOpen() const {
+    return mb_visible && !mb_disabled && (mb_modal || mb_expanded);
+}
+
 void CDialog::AddChild(CControl* control) {
     mv_children.push_back(control);
     control->mp_list = mp_list;

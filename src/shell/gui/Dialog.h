@@ -29,6 +29,9 @@ public:
     void HandleKey(int key, int shift) override;
     void HandleText(const std::string& typed) override;
     void MouseOutside(uint8_t leftDown, uint8_t rightDown) override;
+    // Shown, a dialog is the open control: the page beneath it gets no input
+    // until it closes. A window that is part of its page clears mb_modal.
+    bool IsOpen() const override;
 
     void AddChild(CControl* control);
     void Close();
@@ -42,6 +45,7 @@ public:
     uint8_t mb_titleBar = 1;
     uint8_t mb_closeZone = 1;
     uint8_t mb_background = 1;
+    uint8_t mb_modal = 1;
     std::vector<CControl*> mv_children;  // not owned
     DrawCallback mp_drawCallback = NoCallback;
     DrawCallback mp_closeCallback = NoCallback;  // kept, never called

@@ -110,16 +110,17 @@ TEST_F(PreMatchScreenTest, ATossMadeStandsOnReturn) {
     EXPECT_EQ(m_game->m_screenId, SCREEN_MATCH_VIEW);
 }
 
-// The pitch report is the one the side's page gave that morning from the
-// ground's figures, whatever the match then drew about them.
-TEST_F(PreMatchScreenTest, PitchReportIsTheGroundsOnEveryPage) {
+// The pitch shown is the match's own, drawn about the ground's figures when
+// the match was made: what the Pitch Analysis shows before the first ball,
+// not the ground's report that the side's page gave that morning.
+TEST_F(PreMatchScreenTest, ThePitchIsTheMatchsOwn) {
     struct Case {
         float groundBounce, groundTurn, matchBounce, matchTurn;
-        const char *bounce, *turn, *notBounce, *notTurn;
+        const char *bounce, *turn, *groundsBounce, *groundsTurn;
     };
     const Case cases[] = {
-        {6.0f, 2.5f, 4.5f, 0.5f, "Bouncy", "Little turn", "Even", "No turn"},
-        {3.0f, 3.9f, 1.0f, 4.9f, "Low", "Little turn", "Very low", "Some turn"},
+        {6.0f, 2.5f, 4.5f, 0.5f, "Even", "No turn", "Bouncy", "Little turn"},
+        {3.0f, 3.9f, 1.0f, 4.9f, "Very low", "Some turn", "Low", "Little turn"},
     };
     Ground* ground = GroundById(test::GROUND);
     ASSERT_NE(ground, nullptr);
@@ -133,11 +134,13 @@ TEST_F(PreMatchScreenTest, PitchReportIsTheGroundsOnEveryPage) {
         match.mf_turn = c.matchTurn;
         OpenPreMatch();
         const std::vector<DrawnText> texts = Drawn();
-        EXPECT_NE(Find(texts, c.bounce), nullptr);
-        EXPECT_NE(Find(texts, c.turn), nullptr);
-        EXPECT_EQ(Find(texts, c.notBounce), nullptr);
-        EXPECT_EQ(Find(texts, c.notTurn), nullptr);
-        EXPECT_STREQ(GroundPitchReport(*ground).turn, c.turn) << "the side's page reads the same report";
+        EXPECT_EQ(TextAt(texts, 70, 200), c.bounce);
+        EXPECT_EQ(TextAt(texts, 70, 310), c.turn);
+        EXPECT_EQ(Find(texts, c.groundsBounce), nullptr);
+        EXPECT_STREQ(PitchBounceText(match.mf_bounce), c.bounce) << "the Pitch Analysis's word";
+        EXPECT_STREQ(GroundPitchReport(*ground).bounce, c.groundsBounce)
+            << "the side's page, before the match";
+        EXPECT_STREQ(GroundPitchReport(*ground).turn, c.groundsTurn);
         m_game->ChangeScreen(SCREEN_NEWS);
     }
     *ground = saved;

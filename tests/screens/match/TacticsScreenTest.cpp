@@ -3,6 +3,7 @@
 // buttons, the plan editor from "Edit" and from the side panel's plan names,
 // the field editor with its position menu, and a batsman's window.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "MatchViewFixture.h"
@@ -58,7 +59,7 @@ protected:
 
 // From the bowling card: the bowler's window steps his plans with "<" and
 // ">", scrolls a long plan, and "Edit" opens the editor, whose Done saves the
-// edit into the plan he bowls and comes back to the window.
+// edit of a database plan as his own copy and comes back to the window.
 TEST_F(TacticsScreenTest, BowlerWindowStepsAndEditsHisPlan) {
     Match& match = BowlingMatch();
     g_world.mv_pacePlans[0].mv_balls.resize(7, test::TacticsBall(0, LENGTH_YORKER, MOVE_SLOWER, 8));
@@ -114,10 +115,12 @@ TEST_F(TacticsScreenTest, BowlerWindowStepsAndEditsHisPlan) {
     TapIn(e.window, e.done);
     EXPECT_FALSE(Visible(e.window));
     EXPECT_TRUE(Visible(w.window)) << "back to the window it came from";
-    ASSERT_EQ(g_world.mv_pacePlans.size(), 3u) << "no second plan of the same name";
-    EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman2], 2);
-    const BowlPlan& saved = g_world.mv_pacePlans[2];
+    ASSERT_EQ(g_world.mv_pacePlans.size(), 4u) << "the database's plan kept, the edit his copy";
+    EXPECT_TRUE(g_world.mv_pacePlans[2].mv_balls.empty());
+    EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman2], 3);
+    const BowlPlan& saved = g_world.mv_pacePlans[3];
     EXPECT_STREQ(saved.m_name, "Empty");
+    EXPECT_EQ(saved.m_userCreated, 1);
     ASSERT_EQ(saved.mv_balls.size(), 2u);
     EXPECT_EQ(saved.mv_balls[0].m_effort, 6);
     EXPECT_EQ(saved.mv_balls[1].m_length, LENGTH_SHORT_OFF);
@@ -133,7 +136,8 @@ TEST_F(TacticsScreenTest, BowlerWindowStepsAndEditsHisPlan) {
 
 // From the side panel's plan name: the field editor moves fielders from the
 // right-click menu, refuses a third fielder behind square, and saves a new
-// field that the ball then uses; Done saves into the plan he bowls.
+// field that the ball then uses; Done saves the edit as his copy of the
+// database's plan, against that batsman only.
 TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     Match& match = BowlingMatch();
     MatchPlayer& bowler = Bowler1(match);
@@ -194,11 +198,54 @@ TEST_F(TacticsScreenTest, PlanNameOpensTheEditorAndTheFieldEditor) {
     EXPECT_TRUE(Visible(MatchView().m_ui.infoTab)) << "the match's controls are back";
     EXPECT_TRUE(Visible(MatchView().m_ui.planNames[0]));
     const int32_t plan = bowler.mi_bowlPlan[match.mi_batsman2];
-    ASSERT_EQ(plan, 1);
-    ASSERT_EQ(g_world.mv_pacePlans.size(), 3u);
+    ASSERT_EQ(plan, 3);
+    ASSERT_EQ(g_world.mv_pacePlans.size(), 4u);
     EXPECT_STREQ(g_world.mv_pacePlans[plan].m_name, "Short and wide");
     EXPECT_EQ(g_world.mv_pacePlans[plan].mv_balls[0].m_field, static_cast<int32_t>(fields));
+    EXPECT_STREQ(g_world.mv_pacePlans[1].m_name, "Short stuff");
     EXPECT_EQ(bowler.mi_bowlPlan[match.mi_batsman1], 1);
+}
+
+// The side panel's plan names open the editor only on the user's own
+// bowlers while play can go on, as the Tactics window's plan buttons: not at
+// close of play, nor at an innings break when the names are the next
+// innings' bowlers, the other side's.
+TEST_F(TacticsScreenTest, PlanNamesOpenNoEditorOnceHisSideHasStoppedBowling) {
+    struct Case {
+        const char* name;
+        int32_t state;
+        bool otherSideBowlsNext;
+    };
+    const Case cases[] = {
+        {"close of play", PLAY_CLOSE, false},
+        {"innings break", PLAY_INNINGS_BREAK, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match& match = BowlingMatch();
+        if (c.otherSideBowlsNext) {
+            const Innings& bowled = match.CurrentInnings();
+            Innings& next = match.m_innings[1];
+            next.mi_battingTeam = bowled.mi_bowlingTeam;
+            next.mi_bowlingTeam = bowled.mi_battingTeam;
+            next.mb_started = 1;
+            match.mi_currentInnings = 1;
+            ASSERT_FALSE(match.SideIsHuman(match.CurrentInnings().mi_bowlingTeam));
+        }
+        match.mi_playState = c.state;
+        const std::array<int32_t, SQUAD_SIZE> plans =
+            match.FieldingSide().m_players[match.mi_bowler1].mi_bowlPlan;
+        const size_t tables = g_world.mv_pacePlans.size();
+        ASSERT_TRUE(Visible(MatchView().m_ui.planNames[0]));
+        Tap(MatchView().m_ui.planNames[0]);
+        EXPECT_FALSE(Visible(MatchView().m_ui.planEditor.window));
+        EXPECT_EQ(match.FieldingSide().m_players[match.mi_bowler1].mi_bowlPlan, plans);
+        EXPECT_EQ(g_world.mv_pacePlans.size(), tables);
+        m_game->ChangeScreen(SCREEN_COMPETITION);
+        ResetMatchView();
+        ResetMatchLists();
+        test::BuildWorld();
+    }
 }
 
 // A field the user saves over its own record moves the fielders from the

@@ -264,6 +264,8 @@ TEST_F(LaunchPathTest, NewCareerToTheFirstMatchDay) {
     Tap(SG().m_btnContinue);
 
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS);
+    EXPECT_TRUE(g_cricket.m_matchViewSounds) << "the main loop's options outlive the world's load";
+    EXPECT_FALSE(g_cricket.m_autosave);
     EXPECT_EQ(g_cricket.m_team, side);
     ASSERT_EQ(g_userCoaches.size(), 1u);
     EXPECT_STREQ(g_userCoaches[0].m_staff.m_firstName, "joe");

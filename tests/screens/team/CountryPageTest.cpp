@@ -64,7 +64,7 @@ TEST_F(CountryPageTest, PoolSearchAndAddToSquad) {
     OpenCountry();
     Tap(CountryPage().m_btnPool);
     EXPECT_EQ(CountryPage().m_page, COUNTRY_PAGE_POOL);
-    EXPECT_EQ(CountryPage().mv_pool.size(), static_cast<size_t>(SQUAD_SIZE));
+    EXPECT_EQ(CountryPage().mv_pool.size(), static_cast<size_t>(FIXTURE_SQUAD));
     EXPECT_STREQ(CountryPage().m_comboSort->m_caption, "Name");
     EXPECT_TRUE(std::is_sorted(CountryPage().mv_pool.begin(), CountryPage().mv_pool.end(),
                                [](int32_t a, int32_t b) {
@@ -72,7 +72,7 @@ TEST_F(CountryPageTest, PoolSearchAndAddToSquad) {
                                }))
         << "the pool in the order the drop-down names";
     EXPECT_FALSE(CountryPage().m_scroll->mb_disabled);  // 23 players: more than 18 rows
-    EXPECT_EQ(CountryPage().m_scroll->m_max, SQUAD_SIZE - COUNTRY_LIST_ROWS);
+    EXPECT_EQ(CountryPage().m_scroll->m_max, FIXTURE_SQUAD - COUNTRY_LIST_ROWS);
     Tap(CountryPage().m_editSearch);
     m_system->HeadlessInput()->TypeText("name1");
     Idle();
@@ -106,6 +106,56 @@ TEST_F(CountryPageTest, PoolSearchAndAddToSquad) {
     EXPECT_STREQ(CountryPage().m_editSearch->m_caption, "name1");
     EXPECT_FALSE(CountryPage().m_ticks[0]->mb_ticked);
     EXPECT_EQ(CountryPage().mv_pool.size(), 10u);
+}
+
+// On the Squad tab a right click on a row offers the squad menu; a man
+// removed from the squad leaves the eleven.
+TEST_F(CountryPageTest, SquadMenuTakesAManOutOfTheSquadAndTheEleven) {
+    SelectTestSquadB(Nation(), 1);
+    OpenCountry();
+    ASSERT_EQ(CountryPage().m_page, COUNTRY_PAGE_SQUAD);
+    const int32_t first = CountryPage().mv_squad[0];
+    Nation().m_xi[0] = first;
+    RightClickRow(0);
+    ASSERT_EQ(CountryPage().m_menuSquad->m_menuState, MENU_OPEN);
+    EXPECT_EQ(CountryPage().m_menuSquad->mv_items[SQUAD_MENU_ADD].mb_greyed, 1);
+    EXPECT_EQ(CountryPage().m_menuSquad->mv_items[SQUAD_MENU_REMOVE].mb_greyed, 0);
+    ChooseFromMenu(CountryPage().m_menuSquad, SQUAD_MENU_REMOVE);
+    EXPECT_EQ(std::count(Nation().mv_testSquad.begin(), Nation().mv_testSquad.end(), first), 0);
+    EXPECT_EQ(Nation().m_xi[0], -1);
+    EXPECT_EQ(std::count(CountryPage().mv_squad.begin(), CountryPage().mv_squad.end(), first), 0);
+}
+
+// The filter dialog lies over the pool's rows and takes every click and
+// right-click on it: a tick box changes, but no player's page opens and no
+// squad menu; it goes with its tab.
+TEST_F(CountryPageTest, TheFilterDialogTakesTheClicksOverThePool) {
+    OpenCountry();
+    Tap(CountryPage().m_btnPool);
+    Tap(CountryPage().m_btnFilters);
+    const CDialog& dialog = *CountryPage().m_dialog;
+    ASSERT_TRUE(dialog.mb_visible);
+    const CTickBox& openers = *CountryPage().m_ticks[0];
+    const int x = dialog.m_x + openers.m_x + 10;
+    const int y = dialog.m_y + TITLE_HEIGHT + openers.m_y + 10;
+    ASSERT_TRUE(CountryPage().m_rows[(y - COUNTRY_LIST_TOP) / 20]->mb_visible) << "a pool row lies under it";
+    Idle(2);
+    ClickAt(x, y);
+    ASSERT_EQ(m_game->m_screenId, SCREEN_COUNTRY) << "no player's page";
+    EXPECT_FALSE(openers.mb_ticked);
+    const int bodyX = dialog.m_x + 400, bodyY = dialog.m_y + 150;
+    ClickAt(bodyX, bodyY);
+    ASSERT_EQ(m_game->m_screenId, SCREEN_COUNTRY);
+    RightClickAt(bodyX, bodyY);
+    EXPECT_EQ(CountryPage().m_menuSquad->m_menuState, MENU_CLOSED);
+    EXPECT_TRUE(dialog.mb_visible);
+    Frame();
+    Shot("country_filters.png");
+
+    // The day machine takes the page to its Tactics tab: the dialog goes too.
+    DayScreens().ShowSelection(NATION, true);
+    EXPECT_EQ(CountryPage().m_page, COUNTRY_PAGE_TACTICS);
+    EXPECT_FALSE(dialog.mb_visible);
 }
 
 TEST_F(CountryPageTest, TacticsAutoSelectionRolesAndTheNextMatch) {

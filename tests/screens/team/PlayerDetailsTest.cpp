@@ -1,7 +1,11 @@
 // Player details and contract talks over the team page's small world: what
 // the tabs draw, what the Actions menu offers and does, and the offer that
 // contract talks store.
+#include <memory>
+
 #include "TeamFixture.h"
+#include "match/Match.h"
+#include "match/MatchLists.h"
 #include "screens/TextBoxes.h"
 #include "screens/menus/ScreenControls.h"
 #include "screens/team/ContractScreen.h"
@@ -88,6 +92,60 @@ TEST_F(PlayerDetailsTest, DetailsTabNamesHimHisClubsAndAFreeAgent) {
     OpenPlayer(free);
     Frame();
     EXPECT_TRUE(Drawn("Free agent"));
+}
+
+// The Form tab's texts end before the next column: a county competition
+// whose name would run over the score is named by its short name.
+TEST_F(PlayerDetailsTest, FormTabTextsFitTheirColumns) {
+    Competition& league = *CompetitionById(LEAGUE);
+    std::snprintf(league.m_name, sizeof league.m_name, "County Championship Division One");
+    std::snprintf(league.m_shortName, sizeof league.m_shortName, "CC Div 1");
+    std::snprintf(TeamById(CLUB_A)->m_shortName, sizeof TeamById(CLUB_A)->m_shortName, "Leics");
+    std::snprintf(TeamById(CLUB_B)->m_shortName, sizeof TeamById(CLUB_B)->m_shortName, "Worcs");
+    const Player& p = SquadPlayer(3);
+    auto match = std::make_unique<Match>();
+    match->mi_id = 1;
+    match->mi_competition = LEAGUE;
+    match->mi_matchType = FORMAT_FIRST_CLASS;
+    match->mi_team1 = CLUB_A;
+    match->mi_team2 = CLUB_B;
+    match->m_startDate = g_cricket.m_date;
+    Innings& batting = match->m_innings[0];
+    batting.mb_started = 1;
+    batting.m_batsmen[0].mi_player = p.m_id;
+    batting.m_batsmen[0].mi_scored[4] = 60;
+    batting.m_batsmen[0].mi_howOut = HOWOUT_BATTING;
+    Innings& bowling = match->m_innings[1];
+    bowling.mb_started = 1;
+    bowling.m_bowlers[0].mi_player = p.m_id;
+    bowling.m_bowlers[0].mi_balls = 125;
+    g_completedMatches.push_back(std::move(match));
+    OpenPlayer(p.m_id);
+    Tap(Page().m_tabs[1]);
+    ASSERT_EQ(Page().m_tab, FORM_TAB);
+    Frame();
+    Shot("details_form.png");
+    struct Row {
+        int y;
+        std::vector<int> columns;  // the left edges, then the table's right
+    };
+    const Row rows[] = {{200, {245, 350, 530, 650, 750, 850, 900, 980}},
+                        {470, {245, 350, 530, 650, 700, 750, 800, 980}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.y);
+        int cells = 0;
+        for (const DrawnText& t : Texts()) {
+            if (t.y != row.y) continue;
+            const auto column = std::find(row.columns.begin(), row.columns.end(), t.x);
+            ASSERT_NE(column, row.columns.end()) << t.text;
+            EXPECT_LT(t.Right(), *std::next(column)) << t.text;
+            ++cells;
+        }
+        EXPECT_GE(cells, 6);
+    }
+    EXPECT_NE(TextAt(530, 200), nullptr);
+    EXPECT_EQ(TextAt(530, 200)->text, "CC Div 1");
+    ResetMatchLists();
 }
 
 TEST_F(PlayerDetailsTest, CareerAndCurrentTablesMarkMissingAveragesWithADash) {

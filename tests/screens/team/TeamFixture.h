@@ -22,7 +22,7 @@ namespace ravel {
 
 inline constexpr int GROUND = 7;
 inline constexpr int CLIMATE = 3;
-inline constexpr int SQUAD_SIZE = 23;
+inline constexpr int FIXTURE_SQUAD = 23;
 
 // The screen table's club team page.
 inline CTeamScreen& TeamPage() {
@@ -109,7 +109,7 @@ protected:
         club.m_money = 250000.0f;
         club.m_salaryBudget = 400000;
         TeamById(CLUB_B)->m_ground = GROUND;
-        for (int i = 0; i < SQUAD_SIZE; ++i) club.m_squad[i] = AddSquadPlayer(i);
+        for (int i = 0; i < FIXTURE_SQUAD; ++i) club.m_squad[i] = AddSquadPlayer(i);
         Appoint(CLUB_A);
     }
 

@@ -281,7 +281,7 @@ TEST_F(TeamPageTest, AutoSelectionFillsTheElevenAndItsRoles) {
     for (int r = XI_KEEPER; r < XI_SIZE; ++r) EXPECT_GT(club.m_xi[r], 0) << r;
 
     // With too few fit players the assistant says so and keeps the eleven.
-    for (int i = 0; i < SQUAD_SIZE; ++i) SquadPlayer(i).m_injured = i >= 5;
+    for (int i = 0; i < FIXTURE_SQUAD; ++i) SquadPlayer(i).m_injured = i >= 5;
     int32_t before[XI_SIZE];
     std::copy(std::begin(club.m_xi), std::end(club.m_xi), before);
     Tap(TeamPage().m_btnAuto);
@@ -343,7 +343,8 @@ TEST_F(TeamPageTest, NextMatchPanelByDaysAway) {
         EXPECT_EQ(Drawn("Pitch report available on day of match"), !c.pitch);
         EXPECT_EQ(Drawn("Weather forecast available one week before match"), !c.forecast);
         if (c.pitch) {
-            EXPECT_TRUE(Drawn(PitchBounceText(6.0f)));
+            EXPECT_TRUE(Drawn(std::string("Ground's pitch: ") + PitchBounceText(6.0f)))
+                << "the ground's report, before the match draws its own pitch";
         }
         m_game->ChangeScreen(SCREEN_NEWS);
     }

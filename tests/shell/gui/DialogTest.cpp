@@ -107,6 +107,43 @@ TEST_F(DialogTest, KeysReachTheChildrenAndCloseResets) {
     EXPECT_EQ(m_dialog.mb_expanded, 0);
 }
 
+// A shown dialog is the open control: clicks, right-clicks and the wheel on
+// it, or anywhere, reach it alone, whatever lies under it and wherever the
+// page's controls stand in the list. Hidden, or a window that is part of its
+// page, it leaves the page its input.
+TEST_F(DialogTest, AShownDialogTakesTheInputOfThePageBeneath) {
+    struct Case {
+        const char* name;
+        bool shown;
+        bool partOfPage;
+        bool pageHears;
+    };
+    const Case cases[] = {
+        {"shown", true, false, false},
+        {"hidden", false, false, true},
+        {"part of its page", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHotSpot under, beside;
+        under.SetRect(300, 600, 300, 20);  // a row under the dialog
+        beside.SetRect(0, 0, 100, 20);
+        m_list.AddControl(&under);
+        m_list.AddControl(&beside);
+        m_dialog.mb_visible = c.shown ? 1 : 0;
+        m_dialog.mb_modal = c.partOfPage ? 0 : 1;
+        Click(450, 610);
+        EXPECT_EQ(under.m_state == STATE_CLICKED, c.pageHears);
+        Tick(450, 610, false, true);
+        Tick(450, 610, false, false);
+        EXPECT_EQ(under.m_state == STATE_RIGHT_CLICKED, c.pageHears);
+        Click(50, 10);
+        EXPECT_EQ(beside.m_state == STATE_CLICKED, c.pageHears);
+        EXPECT_EQ(WheelLeftAfterTick(50, 10) != 0, c.pageHears) << "the wheel scrolls no list under it";
+        m_list.mv_controls.resize(1);
+    }
+}
+
 int s_okCalls = 0;
 void CountOk() {
     ++s_okCalls;
