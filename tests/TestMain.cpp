@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "world/Database.h"
@@ -16,11 +17,19 @@ namespace {
 
 class DatabasePathKeeper : public testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const testing::TestInfo&) override { m_paths = ravel::CurrentDatabasePaths(); }
-    void OnTestEnd(const testing::TestInfo&) override { ravel::RestoreDatabasePaths(m_paths); }
+    void OnTestStart(const testing::TestInfo&) override {
+        m_folder = ravel::DatabaseFolder();
+        m_root = ravel::DatabaseRoot();
+        m_directory = ravel::DatabaseDirectory();
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        ravel::SetDatabaseFolder(m_folder);
+        ravel::SetDatabaseRoot(m_root);
+        ravel::SetDatabaseDirectory(m_directory);
+    }
 
 private:
-    ravel::DatabasePaths m_paths;
+    std::string m_folder, m_root, m_directory;
 };
 
 }  // namespace

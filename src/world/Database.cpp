@@ -55,7 +55,9 @@ const int DB_FILES[23] = {
 
 namespace {
 
-DatabasePaths g_paths;
+std::string g_folder = "std";
+std::string g_root;
+std::string g_directory;
 
 // Nested lists are capped well above anything the game makes, so a corrupt
 // count can't ask for a huge allocation.
@@ -464,35 +466,28 @@ bool WriteRankings(const std::string& path, int competition) {
 }  // namespace
 
 void SetDatabaseFolder(const std::string& name) {
-    g_paths.folder = name;
+    g_folder = name;
 }
 const std::string& DatabaseFolder() {
-    return g_paths.folder;
+    return g_folder;
 }
 void SetDatabaseRoot(const std::string& root) {
-    g_paths.root = root;
+    g_root = root;
 }
 const std::string& DatabaseRoot() {
-    return g_paths.root;
+    return g_root;
 }
 
 void SetDatabaseDirectory(const std::string& directory) {
-    g_paths.directory = directory;
+    g_directory = directory;
 }
 const std::string& DatabaseDirectory() {
-    return g_paths.directory;
-}
-
-DatabasePaths CurrentDatabasePaths() {
-    return g_paths;
-}
-void RestoreDatabasePaths(const DatabasePaths& paths) {
-    g_paths = paths;
+    return g_directory;
 }
 
 std::string DatabaseFilePath(const std::string& name) {
-    if (!g_paths.directory.empty()) return NativePath(JoinPath(g_paths.directory, name));
-    return NativePath(JoinPath(g_paths.root, JoinPath(JoinPath("db", g_paths.folder), name)));
+    if (!g_directory.empty()) return NativePath(JoinPath(g_directory, name));
+    return NativePath(JoinPath(g_root, JoinPath(JoinPath("db", g_folder), name)));
 }
 
 std::string DatabaseFilePath(int number) {

@@ -55,15 +55,6 @@ const std::string& DatabaseRoot();
 // (tools and tests); an empty text goes back to the normal folder.
 void SetDatabaseDirectory(const std::string& directory);
 const std::string& DatabaseDirectory();
-// The three settings above as one, so that they can be put back as they
-// were (a test that points the game at a database of its own).
-struct DatabasePaths {
-    std::string folder = "std";
-    std::string root;
-    std::string directory;
-};
-DatabasePaths CurrentDatabasePaths();
-void RestoreDatabasePaths(const DatabasePaths& paths);
 // Native path of "db\<folder>\<name>".
 std::string DatabaseFilePath(const std::string& name);
 std::string DatabaseFilePath(int number);
