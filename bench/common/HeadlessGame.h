@@ -1,6 +1,6 @@
 // A user's career played headless as a player would play it in the window:
-// a coach in a club job who answers no letters, lets the computer pick his
-// eleven when it is incomplete, wins or loses the toss and lets the
+// a coach in a club job who declines what letters he can, lets the computer
+// pick his eleven when it is incomplete, wins or loses the toss and lets the
 // assistant play his match to close of play each day (AutoplayMatch, which
 // records every ball's animation as the match view does).
 #pragma once
@@ -104,20 +104,29 @@ inline void AnswerLetters() {
     }
 }
 
-// One game day, Continue after Continue; false when the day did not end.
-inline bool PlayDay() {
+// One game day, Continue after Continue, until it ends or the
+// auto-simulation begins (its page runs the days from there); false when
+// neither happened. Adds to userMatchDays a day on which the assistant
+// played the user's match.
+inline bool PlayDay(int& userMatchDays) {
     const GameDate start = g_cricket.m_date;
+    bool played = false;
     for (int step = 0; step < 200; ++step) {
-        if (!g_cricket.m_date.SameDay(start)) return true;
+        if (!g_cricket.m_date.SameDay(start) || g_cricket.m_autoSimulate) {
+            userMatchDays += played ? 1 : 0;
+            return true;
+        }
         AnswerLetters();
         if (g_cricket.m_dayPhase == DAY_PHASE_CHECK_XI && !g_humanSidesToday.empty()) {
             const int32_t side = g_humanSidesToday.front();
             if (Team* t = TeamById(side)) StoreSelection(ChooseXI(side, false, false, 0), t->m_xi);
         }
-        if (g_cricket.m_dayPhase == DAY_PHASE_MATCH_PLAYING)
+        if (g_cricket.m_dayPhase == DAY_PHASE_MATCH_PLAYING) {
             PlayUsersDay();
-        else
+            played = true;
+        } else {
             AdvanceDay();
+        }
     }
     return false;
 }

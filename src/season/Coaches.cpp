@@ -16,6 +16,8 @@
 
 namespace ravel {
 
+bool g_boardsSackHumanCoaches = true;
+
 namespace {
 
 // A vacancy is filled on about one day in this many, so a human coach has
@@ -311,6 +313,7 @@ void SackIfDue(Side& side, bool national) {
         side.m_jobSecurity = 0.0f;
         return;
     }
+    if (coach->m_human && !g_boardsSackHumanCoaches) return;
     std::erase_if(side.mv_sacked, BarOver);
     side.mv_sacked.push_back({coach->m_id, g_cricket.m_date.m_season});
     if (national)

@@ -16,6 +16,12 @@ inline constexpr int LISTED_NATIONAL_POSTS = 10;
 inline constexpr int LISTED_CLUBS_BELOW = 3000;
 bool IsListedPost(int sideId);
 
+// Whether the boards dismiss human coaches as they dismiss the computer's.
+// Off, a human coach keeps his posts whatever his results: career_bench
+// measures whole seasons in a job so. Part of the game state: a new career
+// starts with it on.
+extern bool g_boardsSackHumanCoaches;
+
 int Age(const StaffMember& coach);
 // "World Class" (88 and more), "Great" (75), "Good" (60), "Mediocre" (40),
 // "Poor" (20), else "Bad".

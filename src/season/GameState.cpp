@@ -38,6 +38,7 @@ void ResetCareerState() {
     g_squadRebuilds = 0;
     g_almanackTitle.clear();
     g_lastTurnover = TurnoverCounts();
+    g_boardsSackHumanCoaches = true;
     ResetResultRatings();
     ForgetUnsavedPlayerHistories();
     DayScreens().ResetScreens();

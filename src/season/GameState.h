@@ -14,6 +14,7 @@
 //   the day machine        g_todaysFixtures, g_humanSidesToday, g_recordEvents,
 //                          g_dayScreenState (season/DayMachine.h)
 //   contracts              g_contractOffers, g_overseasCount (season/Contracts.h)
+//   the boards             g_boardsSackHumanCoaches (season/Coaches.h)
 //   squads                 g_squadRebuilds (season/Squads.h)
 //   the season's turn      g_almanackTitle, g_lastTurnover (season/WorldStep.h)
 //   result ratings         the sides' ratings (season/Ratings.h)
@@ -28,6 +29,7 @@
 #include "match/HighlightsFile.h"
 #include "match/MatchLists.h"
 #include "match/MatchServices.h"
+#include "season/Coaches.h"
 #include "season/Contracts.h"
 #include "season/DayMachine.h"
 #include "season/News.h"

@@ -32,10 +32,18 @@ void CGame::SetSkinName(const char* name) {
 void CGame::ShutdownGame() {
     ReleaseGraphics();
     if (!g_system->mb_soundOff) FreeSounds();
-    ReleaseSideBar();
+    m_sideBarControls.Release();
     g_currentMatches.clear();
     g_completedMatches.clear();
-    ReleaseMessageBox();
+    m_messageBox.Release();
+}
+
+void CGame::ResetShellState() {
+    mv_backHistory.clear();
+    mv_forwardHistory.clear();
+    m_sideBarControls.Reset();
+    m_messageBox.Reset();
+    UpdateHistoryButtons();
 }
 
 namespace {
@@ -51,7 +59,9 @@ public:
     void SetPaused(bool paused) override {
         if (g_game) g_game->m_paused = paused;
     }
-    void ConfirmExit() override { ravel::ConfirmExit(); }
+    void ConfirmExit() override {
+        if (g_game) g_game->SideBar().ConfirmExit();
+    }
     void ReleaseGraphics() override {
         if (g_game) g_game->ReleaseGraphics();
     }
@@ -73,11 +83,11 @@ public:
 }  // namespace
 
 void CSideBarStartup::BuildSideBar() {
-    ravel::BuildSideBar();
+    g_game->SideBar().Build();
 }
 
 void CSideBarStartup::AddSideBarControls() {
-    ravel::AddSideBarControls();
+    g_game->SideBar().AddControls(g_game->m_sideBarList);
 }
 
 void InstallGamePlatformHooks(bool install) {

@@ -10,6 +10,8 @@
 #include "shell/Screens.h"
 #include "shell/Skin.h"
 #include "shell/gui/Control.h"
+#include "shell/gui/MessageBox.h"
+#include "shell/gui/SideBar.h"
 #include "shell/platform/Font.h"
 #include "shell/platform/Sprite.h"
 #include "world/Services.h"
@@ -81,6 +83,16 @@ public:
     // picture has stood still with no input since.
     bool FrameWanted();
     bool Still() const;
+    // A frame drawn within a tick before long work, so that the window shows
+    // it meanwhile (the busy pointer, the auto-simulation's bar).
+    void DrawProgressFrame() {
+        if (mb_drawFrames) RenderFrame();
+    }
+    // Whether the loop draws its frames and the screens their frames of
+    // progress. Headless, a test that reads only the game's state and its
+    // controls turns them off: the ticks run as before, and RenderFrame
+    // called by itself still draws.
+    bool mb_drawFrames = true;
     void GameTick();
     void RenderFrame();
 
@@ -99,6 +111,14 @@ public:
     void NavigateHistory(int direction);
     // Back and Forward buttons enabled as their histories allow.
     void UpdateHistoryButtons();
+
+    // The side bar and the message box of the run.
+    CSideBar& SideBar() { return m_sideBarControls; }
+    CMessageBox& MessageBox() { return m_messageBox; }
+    // What the shell keeps of a career goes back to a fresh run's, with the
+    // screens' own (CDayScreenServices::ResetScreens): no history to go back
+    // along, the side bar as built, no message waiting.
+    void ResetShellState();
 
     int32_t m_screenId = 0;
     bool m_running = false;
@@ -186,6 +206,9 @@ public:
 
 private:
     int m_graphicsCount = 0;  // CreateGraphics minus ReleaseGraphics
+    // After the side-bar list, so that they leave it before it goes.
+    CSideBar m_sideBarControls;
+    CMessageBox m_messageBox;
 
     // ChangeScreen and OpenScreen: a null subject keeps the screen's own.
     void ChangeTo(int32_t newId, const ScreenSubject* subject);

@@ -92,7 +92,7 @@ LoopPass CGame::PlayPass() {
     if (present > g_system->m_nextTick) {
         g_system->m_clockSeconds += 0.01f;
         GameTick();
-        PumpMessageBox();
+        m_messageBox.Pump();
         mp_screen->Tick();
         for (const ScreenRecord& record : mv_screens) record.mp_screen->Serve();
         ++m_tickCount;
@@ -109,7 +109,7 @@ LoopPass CGame::PlayPass() {
     }
     if (present > m_nextFrame) {
         m_nextFrame += m_framePeriod;
-        if (FrameWanted()) RenderFrame();
+        if (FrameWanted() && mb_drawFrames) RenderFrame();
         // Late frames are dropped, never drawn twice to catch up.
         if (m_nextFrame < present) m_nextFrame = present + m_framePeriod;
         return LoopPass::FRAME;
@@ -142,7 +142,7 @@ void CGame::EndPlay() {
 CGame::Scene CGame::CurrentScene() const {
     const ControlList* list = g_system->mp_controlList;
     return {m_screenChanges, list ? list->OpenControl() : nullptr, m_sideBarList.OpenControl(),
-            MessageBoxOpen()};
+            m_messageBox.IsOpen()};
 }
 
 void CGame::GameTick() {
@@ -163,21 +163,21 @@ void CGame::GameTick() {
     } else {
         // Full-screen screens have no side bar, but a question must still be
         // answerable there.
-        DispatchMessageBoxAlone(sys.m_mouseX, sys.m_mouseY, sys.mb_leftDown, sys.mb_rightDown);
+        m_messageBox.DispatchAlone(sys.m_mouseX, sys.m_mouseY, sys.mb_leftDown, sys.mb_rightDown);
     }
     mp_screen->Update();
 
-    if (CSideBar::s_pendingQuestion == QUESTION_EXIT) {
-        if (CMessageBox::s_messageAnswer == ANSWER_YES) {
+    if (m_sideBarControls.m_pendingQuestion == QUESTION_EXIT) {
+        if (m_messageBox.Answer() == ANSWER_YES) {
             m_running = false;
             // The box's Yes may already have gone there.
             if (m_screenId != SCREEN_START_MENU) ChangeScreen(SCREEN_START_MENU);
             return;
         }
-        if (CMessageBox::s_messageAnswer == ANSWER_NO) CSideBar::s_pendingQuestion = QUESTION_NONE;
+        if (m_messageBox.Answer() == ANSWER_NO) m_sideBarControls.m_pendingQuestion = QUESTION_NONE;
     }
-    if (MessageBoxOpen()) {
-        HandleMessageBoxButtons();
+    if (m_messageBox.IsOpen()) {
+        m_messageBox.HandleButtons();
         return;
     }
     if (mp_highlightKeys) mp_highlightKeys();
@@ -191,7 +191,7 @@ void CGame::GameTick() {
         mb_altEnterArmed = true;
     }
 
-    HandleSideBar();
+    m_sideBarControls.Handle();
 }
 
 void CGame::RenderFrame() {
@@ -204,7 +204,7 @@ void CGame::RenderFrame() {
     if (m_screenMode == SCREEN_MODE_FRAMED) {
         m_sideBarList.Draw();
     } else {
-        DrawMessageBoxAlone();
+        m_messageBox.DrawAlone();
     }
     if (!sys.mb_windowed && sys.mb_drawPointer) {
         const CSprite& pointer = m_busy ? sys.m_pointerBusy : sys.m_pointer;

@@ -265,7 +265,7 @@ bool CGame::CreateGameResources() {
     if (mp_startup) mp_startup->RegisterScreens();
     if (mp_startup) mp_startup->BuildSideBar();
     DebugLog("Bootup: Created buttons...");
-    CreateMessageBox();
+    m_messageBox.Create(m_sideBarList);
     if (mp_startup) mp_startup->AddSideBarControls();
     g_system->mb_drawPointer = 1;
     if (!LoadSounds()) return false;

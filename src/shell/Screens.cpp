@@ -115,14 +115,14 @@ void CGame::ChangeTo(int32_t newId, const ScreenSubject* subject) {
 
 void CGame::UpdateHistoryButtons() {
     // A held side bar stays disabled until it is let go.
-    if (SideBarHeld()) return;
+    if (m_sideBarControls.Held()) return;
     auto set = [](CButton* button, bool empty) {
         if (!button) return;
         button->mb_disabled = empty ? 1 : 0;
         if (empty) button->m_state = STATE_NORMAL;
     };
-    set(CSideBar::s_btnBack, mv_backHistory.empty());
-    set(CSideBar::s_btnForward, mv_forwardHistory.empty());
+    set(m_sideBarControls.m_btnBack, mv_backHistory.empty());
+    set(m_sideBarControls.m_btnForward, mv_forwardHistory.empty());
 }
 
 void CGame::NavigateHistory(int direction) {

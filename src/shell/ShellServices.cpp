@@ -1,11 +1,12 @@
 #include "shell/ShellServices.h"
 
-#include "shell/gui/MessageBox.h"
+#include "shell/Game.h"
 
 namespace ravel {
 
 void CGameServices::ShowMessage(const char* text, int kind) {
-    QueueMessage(text, kind);
+    // Without the game there is no box to show it in.
+    if (g_game) g_game->MessageBox().Queue(text, kind);
 }
 
 void InstallGameServices(bool install) {

@@ -402,6 +402,25 @@ TEST_F(BoardsTest, ASackedHumanCoachIsNotOfferedHisOldJob) {
                             [](const PendingNewsItem& item) { return item.m_code == NEWS_JOB_REJECTED; }));
 }
 
+// Boards that keep human coaches keep the user whatever his security, and
+// go on sacking the computer's; a new career has boards that sack again.
+TEST_F(BoardsTest, BoardsThatKeepHumanCoachesSackOnlyTheComputers) {
+    Team& mine = *TeamById(1300);
+    Team& theirs = *TeamById(1301);
+    const int theirCoach = theirs.m_coach;
+    AppointCoach(mine, USER);
+    g_boardsSackHumanCoaches = false;
+    mine.m_jobSecurity = theirs.m_jobSecurity = SACK_SECURITY - 1.0f;
+    MoveComputerCoaches();
+    EXPECT_EQ(StaffMemberById(USER)->m_clubJob, 1300);
+    EXPECT_EQ(mine.m_coach, USER);
+    EXPECT_NE(theirs.m_coach, theirCoach);
+    ResetCareerState();
+    EXPECT_TRUE(g_boardsSackHumanCoaches);
+    MoveComputerCoaches();
+    EXPECT_EQ(StaffMemberById(USER)->m_clubJob, 0);
+}
+
 TEST_F(CoachesTest, MissingCoachesAreCreatedForEverySide) {
     AddClub(1300, NORTH);
     AddClub(1001, SOUTH);

@@ -56,8 +56,6 @@ protected:
     void TearDown() override {
         fs::current_path(m_saved);
         m_homeFolder.reset();
-        CMessageBox::s_messageQueue.clear();
-        CMessageBox::s_messageAnswer = 0;
         ResetGameState();
     }
     std::string ConfigFirstLine() const {

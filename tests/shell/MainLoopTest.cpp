@@ -76,6 +76,29 @@ TEST_F(MainLoopTest, HundredTicksAndSixtyFramesASecond) {
     EXPECT_NEAR(m_system->m_clockSeconds, 1.0f, 1e-3f);
 }
 
+// With the frames off the ticks run as before and nothing is drawn, not
+// even a screen's frame of progress; a frame asked for is still drawn.
+TEST_F(MainLoopTest, FramesOffTicksRunAndNothingIsDrawnUnlessAsked) {
+    m_game->ChangeScreen(SCREEN_NEWS);
+    m_game->mb_drawFrames = false;
+    for (int ms = 0; ms < 1000; ++ms) {
+        m_system->HeadlessInput()->MoveMouse(ms % 500, 300);
+        AdvanceClock(1000);
+        DuePasses();
+    }
+    m_game->DrawProgressFrame();
+    EXPECT_EQ(m_game->m_tickCount, 100u);
+    EXPECT_EQ(ScreenLog::s_updates, 100);
+    EXPECT_EQ(ScreenLog::s_ticks, 100);
+    EXPECT_EQ(ScreenLog::s_renders, 0);
+    EXPECT_EQ(m_game->m_frameCount, 0u);
+    m_game->RenderFrame();
+    EXPECT_EQ(ScreenLog::s_renders, 1);
+    m_game->mb_drawFrames = true;
+    m_game->DrawProgressFrame();
+    EXPECT_EQ(ScreenLog::s_renders, 2);
+}
+
 TEST_F(MainLoopTest, AStallIsCaughtUpExceptOnTheIntroAndUnderAutoSimulation) {
     struct Case {
         const char* name;
@@ -167,8 +190,8 @@ TEST_F(MainLoopTest, TheCloseBoxAsksAndTheAnswerDecides) {
         m_game->ChangeScreen(c.screen);
         m_system->HeadlessInput()->Close();
         TickWith(0, 0, false);  // the question is queued, then shown
-        ASSERT_TRUE(MessageBoxOpen());
-        EXPECT_EQ(CSideBar::s_pendingQuestion, QUESTION_EXIT);
+        ASSERT_TRUE(TheMessageBox().IsOpen());
+        EXPECT_EQ(TheSideBar().m_pendingQuestion, QUESTION_EXIT);
         // Nothing else happens while the box is open.
         const int updates = ScreenLog::s_updates;
         AnswerMessageBox(c.yes ? CMessageBox::YES : CMessageBox::NO);
@@ -178,12 +201,12 @@ TEST_F(MainLoopTest, TheCloseBoxAsksAndTheAnswerDecides) {
             EXPECT_FALSE(m_game->m_running);
             EXPECT_EQ(m_game->m_screenId, SCREEN_START_MENU);
             EXPECT_EQ(m_game->PlayPass(), LoopPass::ENDED);
-            CMessageBox::s_dialog->Close();  // the box is left as the game ended
+            TheMessageBox().Dialog()->Close();  // the box is left as the game ended
             continue;
         }
-        EXPECT_FALSE(MessageBoxOpen());
+        EXPECT_FALSE(TheMessageBox().IsOpen());
         EXPECT_TRUE(m_game->m_running);
-        EXPECT_EQ(CSideBar::s_pendingQuestion, QUESTION_NONE);
+        EXPECT_EQ(TheSideBar().m_pendingQuestion, QUESTION_NONE);
         EXPECT_EQ(m_game->m_screenId, c.screen);
     }
 }

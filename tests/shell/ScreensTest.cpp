@@ -94,8 +94,8 @@ TEST_F(ScreensTest, ChangesAndHistories) {
         EXPECT_EQ(m_game->m_screenId, c.current);
         EXPECT_EQ(ScreensIn(m_game->mv_backHistory), c.back);
         EXPECT_EQ(ScreensIn(m_game->mv_forwardHistory), c.forward);
-        EXPECT_EQ(CSideBar::s_btnBack->mb_disabled, c.back.empty() ? 1 : 0);
-        EXPECT_EQ(CSideBar::s_btnForward->mb_disabled, c.forward.empty() ? 1 : 0);
+        EXPECT_EQ(TheSideBar().m_btnBack->mb_disabled, c.back.empty() ? 1 : 0);
+        EXPECT_EQ(TheSideBar().m_btnForward->mb_disabled, c.forward.empty() ? 1 : 0);
     }
 }
 
@@ -236,8 +236,8 @@ TEST_F(ScreensTest, ScreenChangesAndMessagesReachTheGame) {
     EXPECT_EQ(ScreensIn(m_game->mv_backHistory), (std::vector<int32_t>{SCREEN_NEWS, SCREEN_TEAM}));
 
     ShowMessage("Contract signed", MSG_OK);
-    ASSERT_EQ(CMessageBox::s_messageQueue.size(), 1u);
-    EXPECT_STREQ(CMessageBox::s_messageQueue[0].text, "Contract signed");
+    ASSERT_EQ(TheMessageBox().Waiting().size(), 1u);
+    EXPECT_STREQ(TheMessageBox().Waiting()[0].text, "Contract signed");
 }
 
 }  // namespace

@@ -146,17 +146,13 @@ protected:
         ResetLog();
         ResetGameState();
         if (BuildsSideBar()) {
-            BuildSideBar();
-            CreateMessageBox();
-            AddSideBarControls();
+            TheSideBar().Build();
+            TheMessageBox().Create(m_game->m_sideBarList);
+            TheSideBar().AddControls(m_game->m_sideBarList);
         }
         RegisterStandInScreens();
     }
     void TearDown() override {
-        ReleaseSideBar();
-        ReleaseMessageBox();
-        CMessageBox::s_messageQueue.clear();
-        CMessageBox::s_messageAnswer = 0;
         InstallGameServices(false);
         InstallGamePlatformHooks(false);
         GuiTest::TearDown();
@@ -215,7 +211,7 @@ protected:
         ClickAt(dialog->m_x + child->m_x + child->m_width / 2,
                 dialog->m_y + TITLE_HEIGHT + child->m_y + child->m_height / 2);
     }
-    void AnswerMessageBox(int button) { ClickIn(CMessageBox::s_dialog, CMessageBox::s_buttons[button]); }
+    void AnswerMessageBox(int button) { ClickIn(TheMessageBox().Dialog(), TheMessageBox().ButtonAt(button)); }
 };
 
 }  // namespace ravel

@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using SB = CSideBar;
-
 // The side bar as the game builds it, over the built pictures, on a framed
 // screen with the loop running.
 class SideBarTest : public ShellTest {
@@ -58,7 +56,7 @@ protected:
     }
     // What BuildCompetitionMenus puts into the World Cricket menu.
     void FillWorldCricket() {
-        CPopupMenu* menu = SB::s_menuWorldCricket;
+        CPopupMenu* menu = TheSideBar().m_menuWorldCricket;
         menu->AddListItem("Test Championship", COMP_TEST_CHAMPIONSHIP);
         menu->AddListItem("ODI Championship", COMP_ODI_CHAMPIONSHIP);
         menu->AddListItem("Records", WORLD_RECORDS);
@@ -66,7 +64,7 @@ protected:
         menu->AddListItem("Touring Party", WORLD_TOUR_BASE + 1);
         menu->AddListItem("World Cup", WORLD_TOURNAMENT_BASE + 505);
         menu->AddListItem("Domestic Cricket", WORLD_DOMESTIC);
-        SB::s_menuDomestic->AddListItem("Northern League", 7);
+        TheSideBar().m_menuDomestic->AddListItem("Northern League", 7);
         Tour first, second;
         second.m_series = 603;
         second.m_kind = TOUR_TRIANGULAR;
@@ -87,12 +85,12 @@ TEST_F(SideBarTest, ButtonsOpenTheirScreens) {
         bool subject;  // the screen takes the side as its subject
     };
     const Case cases[] = {
-        {"Main", &SB::s_btnMain, 1001, SCREEN_NEWS, false},
-        {"Squad of a national side", &SB::s_btnSquad, 12, SCREEN_COUNTRY, true},
-        {"Squad of side 1000 takes it as national", &SB::s_btnSquad, 1000, SCREEN_COUNTRY, true},
-        {"Squad of a club", &SB::s_btnSquad, 1001, SCREEN_TEAM, true},
-        {"Player Search", &SB::s_btnPlayerSearch, 1001, SCREEN_PLAYER_SEARCH, false},
-        {"Jobs", &SB::s_btnJobs, 1001, SCREEN_JOBS, false},
+        {"Main", &TheSideBar().m_btnMain, 1001, SCREEN_NEWS, false},
+        {"Squad of a national side", &TheSideBar().m_btnSquad, 12, SCREEN_COUNTRY, true},
+        {"Squad of side 1000 takes it as national", &TheSideBar().m_btnSquad, 1000, SCREEN_COUNTRY, true},
+        {"Squad of a club", &TheSideBar().m_btnSquad, 1001, SCREEN_TEAM, true},
+        {"Player Search", &TheSideBar().m_btnPlayerSearch, 1001, SCREEN_PLAYER_SEARCH, false},
+        {"Jobs", &TheSideBar().m_btnJobs, 1001, SCREEN_JOBS, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,13 +123,13 @@ TEST_F(SideBarTest, WorldCricketChoices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_game->ChangeScreen(SCREEN_NEWS);
-        Click(SB::s_btnWorldCricket);
-        EXPECT_EQ(SB::s_menuWorldCricket->m_x, SB::s_btnWorldCricket->m_x);
-        EXPECT_EQ(SB::s_menuWorldCricket->m_y, SB::s_btnWorldCricket->m_y + 30);
-        ChooseItem(SB::s_menuWorldCricket, c.item);
+        Click(TheSideBar().m_btnWorldCricket);
+        EXPECT_EQ(TheSideBar().m_menuWorldCricket->m_x, TheSideBar().m_btnWorldCricket->m_x);
+        EXPECT_EQ(TheSideBar().m_menuWorldCricket->m_y, TheSideBar().m_btnWorldCricket->m_y + 30);
+        ChooseItem(TheSideBar().m_menuWorldCricket, c.item);
         EXPECT_EQ(m_game->m_screenId, c.screen);
         EXPECT_EQ(SubjectOf(c.screen).m_id, c.value);
-        EXPECT_EQ(SB::s_menuWorldCricket->m_menuState, MENU_CLOSED);
+        EXPECT_EQ(TheSideBar().m_menuWorldCricket->m_menuState, MENU_CLOSED);
     }
     EXPECT_EQ(SubjectOf(SCREEN_SERIES).m_kind, TOUR_TRIANGULAR);
 }
@@ -146,19 +144,19 @@ TEST_F(SideBarTest, RecordsMenusLeadToTheRecordsScreen) {
         int32_t kind, section;
     };
     const Case cases[] = {
-        {0, &SB::s_menuFirstClassRecords, 15, 9, RECORDS_FIRST_CLASS, 101},
-        {1, &SB::s_menuListARecords, 11, 0, RECORDS_LIST_A, 121},
-        {2, &SB::s_menuTestRecords, 15, 13, RECORDS_TEST, 110},  // opens low enough to scroll
-        {3, &SB::s_menuOdiRecords, 11, 10, RECORDS_ODI, 111},
+        {0, &TheSideBar().m_menuFirstClassRecords, 15, 9, RECORDS_FIRST_CLASS, 101},
+        {1, &TheSideBar().m_menuListARecords, 11, 0, RECORDS_LIST_A, 121},
+        {2, &TheSideBar().m_menuTestRecords, 15, 13, RECORDS_TEST, 110},  // opens low enough to scroll
+        {3, &TheSideBar().m_menuOdiRecords, 11, 10, RECORDS_ODI, 111},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         m_game->ChangeScreen(SCREEN_NEWS);
-        Click(SB::s_btnWorldCricket);
-        CPopupMenu* world = SB::s_menuWorldCricket;
+        Click(TheSideBar().m_btnWorldCricket);
+        CPopupMenu* world = TheSideBar().m_menuWorldCricket;
         ChooseItem(world, 2);
         // Records takes the World Cricket menu's place, level with its line.
-        CPopupMenu* records = SB::s_menuRecords;
+        CPopupMenu* records = TheSideBar().m_menuRecords;
         EXPECT_EQ(world->m_menuState, MENU_CLOSED);
         ASSERT_EQ(records->m_menuState, MENU_OPEN);
         EXPECT_EQ(records->m_x, world->m_x + world->m_width + 1);
@@ -178,9 +176,9 @@ TEST_F(SideBarTest, RecordsMenusLeadToTheRecordsScreen) {
 
 TEST_F(SideBarTest, DomesticByChoiceOrByRestingOnIt) {
     FillWorldCricket();
-    CPopupMenu* world = SB::s_menuWorldCricket;
-    CPopupMenu* domestic = SB::s_menuDomestic;
-    Click(SB::s_btnWorldCricket);
+    CPopupMenu* world = TheSideBar().m_menuWorldCricket;
+    CPopupMenu* domestic = TheSideBar().m_menuDomestic;
+    Click(TheSideBar().m_btnWorldCricket);
     ChooseItem(world, 6);
     ASSERT_EQ(domestic->m_menuState, MENU_OPEN);
     ChooseItem(domestic, 0);
@@ -188,7 +186,7 @@ TEST_F(SideBarTest, DomesticByChoiceOrByRestingOnIt) {
     EXPECT_EQ(SubjectOf(SCREEN_COMPETITION).m_id, 7);
 
     // Resting on "Domestic Cricket" opens it too, once the hover time passes.
-    Click(SB::s_btnWorldCricket);
+    Click(TheSideBar().m_btnWorldCricket);
     const int x = world->m_x + 40, y = ItemY(world, 6);
     TickWith(x, y, false);
     EXPECT_EQ(domestic->m_menuState, MENU_CLOSED);
@@ -204,8 +202,8 @@ TEST_F(SideBarTest, DomesticByChoiceOrByRestingOnIt) {
 
 TEST_F(SideBarTest, RestedOnSubMenuClosesAndTheSideBarAnswersAgain) {
     FillWorldCricket();
-    CPopupMenu* world = SB::s_menuWorldCricket;
-    CPopupMenu* domestic = SB::s_menuDomestic;
+    CPopupMenu* world = TheSideBar().m_menuWorldCricket;
+    CPopupMenu* domestic = TheSideBar().m_menuDomestic;
     struct Case {
         const char* name;
         std::function<void()> close;
@@ -223,7 +221,7 @@ TEST_F(SideBarTest, RestedOnSubMenuClosesAndTheSideBarAnswersAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_game->ChangeScreen(SCREEN_COMPETITION);
-        Click(SB::s_btnWorldCricket);
+        Click(TheSideBar().m_btnWorldCricket);
         for (int i = 0; i < 100 && domestic->m_menuState != MENU_OPEN; ++i)
             TickWith(world->m_x + 40, ItemY(world, 6), false);
         ASSERT_EQ(domestic->m_menuState, MENU_OPEN);
@@ -231,14 +229,14 @@ TEST_F(SideBarTest, RestedOnSubMenuClosesAndTheSideBarAnswersAgain) {
         EXPECT_EQ(domestic->m_menuState, MENU_CLOSED);
         EXPECT_EQ(world->m_menuState, MENU_CLOSED);
         EXPECT_EQ(m_game->m_screenId, SCREEN_COMPETITION) << "the closing click chose nothing";
-        Click(SB::s_btnMain);
+        Click(TheSideBar().m_btnMain);
         EXPECT_EQ(m_game->m_screenId, SCREEN_NEWS);
-        Click(SB::s_btnExit);
-        ASSERT_TRUE(MessageBoxOpen());
+        Click(TheSideBar().m_btnExit);
+        ASSERT_TRUE(TheMessageBox().IsOpen());
         AnswerMessageBox(CMessageBox::NO);
         TickWith(700, 400, false);
-        EXPECT_FALSE(MessageBoxOpen());
-        EXPECT_EQ(SB::s_pendingQuestion, QUESTION_NONE);
+        EXPECT_FALSE(TheMessageBox().IsOpen());
+        EXPECT_EQ(TheSideBar().m_pendingQuestion, QUESTION_NONE);
     }
 }
 
@@ -253,34 +251,34 @@ TEST_F(SideBarTest, AClickThatClosesAMenuDoesNotReachThePage) {
     m_system->mp_controlList = &page;
     for (bool menuOpen : {false, true}) {
         SCOPED_TRACE(menuOpen);
-        if (menuOpen) Click(SB::s_btnWorldCricket);
-        ASSERT_EQ(SB::s_menuWorldCricket->m_menuState, menuOpen ? MENU_OPEN : MENU_CLOSED);
+        if (menuOpen) Click(TheSideBar().m_btnWorldCricket);
+        ASSERT_EQ(TheSideBar().m_menuWorldCricket->m_menuState, menuOpen ? MENU_OPEN : MENU_CLOSED);
         m_system->HeadlessInput()->Click(500, 340);
         TickWith(500, 340, false);
         TickWith(500, 340, false);
         EXPECT_EQ(pageButton.m_state == STATE_CLICKED, !menuOpen);
-        EXPECT_EQ(SB::s_menuWorldCricket->m_menuState, MENU_CLOSED);
+        EXPECT_EQ(TheSideBar().m_menuWorldCricket->m_menuState, MENU_CLOSED);
     }
     m_system->mp_controlList = nullptr;
 }
 
 TEST_F(SideBarTest, CompetitionsMenu) {
-    CPopupMenu* menu = SB::s_menuCompetitions;
+    CPopupMenu* menu = TheSideBar().m_menuCompetitions;
     menu->AddListItem("Northern League", 7);
     menu->AddListItem("Domestic Cricket", WORLD_DOMESTIC);
-    SB::s_menuDomestic->AddListItem("Southern Cup", 9);
+    TheSideBar().m_menuDomestic->AddListItem("Southern Cup", 9);
     m_game->ChangeScreen(SCREEN_NEWS);
-    Click(SB::s_btnCompetitions);
-    EXPECT_EQ(menu->m_y, SB::s_btnCompetitions->m_y + SB::s_btnCompetitions->m_height);
+    Click(TheSideBar().m_btnCompetitions);
+    EXPECT_EQ(menu->m_y, TheSideBar().m_btnCompetitions->m_y + TheSideBar().m_btnCompetitions->m_height);
     ChooseItem(menu, 0);
     EXPECT_EQ(m_game->m_screenId, SCREEN_COMPETITION);
     EXPECT_EQ(SubjectOf(SCREEN_COMPETITION).m_id, 7);
 
     m_game->ChangeScreen(SCREEN_NEWS);
-    Click(SB::s_btnCompetitions);
+    Click(TheSideBar().m_btnCompetitions);
     ChooseItem(menu, 1);
     EXPECT_EQ(m_game->m_screenId, SCREEN_NEWS);
-    ChooseItem(SB::s_menuDomestic, 0);
+    ChooseItem(TheSideBar().m_menuDomestic, 0);
     EXPECT_EQ(m_game->m_screenId, SCREEN_COMPETITION);
     EXPECT_EQ(SubjectOf(SCREEN_COMPETITION).m_id, 9);
 }
@@ -288,12 +286,54 @@ TEST_F(SideBarTest, CompetitionsMenu) {
 TEST_F(SideBarTest, BackAndForwardButtons) {
     m_game->ChangeScreen(SCREEN_NEWS);
     m_game->ChangeScreen(SCREEN_TEAM);
-    Click(SB::s_btnBack);
+    Click(TheSideBar().m_btnBack);
     EXPECT_EQ(m_game->m_screenId, SCREEN_NEWS);
-    EXPECT_EQ(SB::s_btnBack->m_state, STATE_NORMAL);
-    Click(SB::s_btnForward);
+    EXPECT_EQ(TheSideBar().m_btnBack->m_state, STATE_NORMAL);
+    Click(TheSideBar().m_btnForward);
     EXPECT_EQ(m_game->m_screenId, SCREEN_TEAM);
-    EXPECT_EQ(SB::s_btnForward->m_state, STATE_NORMAL);
+    EXPECT_EQ(TheSideBar().m_btnForward->m_state, STATE_NORMAL);
+}
+
+// A new career: the side bar as it was built, whatever the last career left
+// on it; a hold stays until the screen that holds it lets go.
+TEST_F(SideBarTest, ResetLeavesItAsBuilt) {
+    CSideBar& bar = TheSideBar();
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "free");
+        FillWorldCricket();
+        bar.m_menuCompetitions->AddListItem("County League", 7);
+        bar.m_btnMain->SetCaption("Ann's News");
+        bar.m_btnSquad->SetCaption("No team");
+        bar.m_btnSquad->Disable();
+        bar.m_btnCompetitions->Disable();
+        m_game->ChangeScreen(SCREEN_COMPETITION);
+        m_game->ChangeScreen(SCREEN_NEWS);
+        ASSERT_FALSE(bar.m_btnBack->mb_disabled);
+        Click(bar.m_btnOptions);
+        ASSERT_TRUE(bar.m_dlgOptions->mb_visible);
+        bar.m_menuRecords->Open(100, 300);
+        if (held) bar.Hold();
+
+        m_game->ResetShellState();
+        EXPECT_FALSE(bar.m_dlgOptions->mb_visible);
+        EXPECT_EQ(bar.m_menuRecords->m_menuState, MENU_CLOSED);
+        for (const CPopupMenu* menu : {bar.m_menuWorldCricket, bar.m_menuCompetitions, bar.m_menuDomestic})
+            EXPECT_EQ(menu->ItemCount(), 0) << "the menus of the last career's side";
+        EXPECT_EQ(bar.m_menuRecords->ItemCount(), 4);
+        EXPECT_STREQ(bar.m_btnMain->m_caption, "Main");
+        EXPECT_STREQ(bar.m_btnSquad->m_caption, "Squad");
+        EXPECT_TRUE(m_game->mv_backHistory.empty());
+        EXPECT_EQ(bar.Held(), held);
+        if (held) {
+            EXPECT_TRUE(bar.m_btnSquad->mb_disabled) << "held until let go";
+            bar.LetGo();
+        }
+        for (const CButton* button :
+             {bar.m_btnMain, bar.m_btnSquad, bar.m_btnCompetitions, bar.m_btnContinue})
+            EXPECT_FALSE(button->mb_disabled) << button->m_caption;
+        EXPECT_TRUE(bar.m_btnBack->mb_disabled);
+        EXPECT_TRUE(bar.m_btnForward->mb_disabled);
+    }
 }
 
 TEST_F(SideBarTest, ContinueRunsTheDayAndForgetsTheHistories) {
@@ -302,20 +342,20 @@ TEST_F(SideBarTest, ContinueRunsTheDayAndForgetsTheHistories) {
     g_cricket.m_date = GameDate::FromSeasonDay(10, FIRST_SEASON);
     const GameDate before = g_cricket.m_date;
     const int32_t phaseBefore = g_cricket.m_dayPhase;
-    Click(SB::s_btnContinue);
+    Click(TheSideBar().m_btnContinue);
     EXPECT_FALSE(g_cricket.m_date.SameDay(before) && g_cricket.m_dayPhase == phaseBefore)
         << "the day machine did not run";
     EXPECT_TRUE(m_game->mv_backHistory.empty());
     EXPECT_TRUE(m_game->mv_forwardHistory.empty());
-    EXPECT_EQ(SB::s_btnBack->mb_disabled, 1);
-    EXPECT_EQ(SB::s_btnForward->mb_disabled, 1);
+    EXPECT_EQ(TheSideBar().m_btnBack->mb_disabled, 1);
+    EXPECT_EQ(TheSideBar().m_btnForward->mb_disabled, 1);
 
     // Under auto-simulation the auto-simulation screen runs the days.
     m_game->ChangeScreen(SCREEN_NEWS);
     g_cricket.m_autoSimulate = true;
     const GameDate now = g_cricket.m_date;
     const int32_t phase = g_cricket.m_dayPhase;
-    Click(SB::s_btnContinue);
+    Click(TheSideBar().m_btnContinue);
     EXPECT_EQ(m_game->m_screenId, SCREEN_AUTO_SIM);
     EXPECT_TRUE(g_cricket.m_date.SameDay(now));
     EXPECT_EQ(g_cricket.m_dayPhase, phase);
@@ -333,7 +373,7 @@ TEST_F(SideBarTest, ContinueStopsAtAMessageThatWantsAnAnswer) {
         m_game->OpenScreen(SCREEN_NEWS, {-1});
         m_game->ChangeScreen(SCREEN_TEAM);
         g_cricket.m_autoSimulate = autoSimulate;
-        Click(SB::s_btnContinue);
+        Click(TheSideBar().m_btnContinue);
         EXPECT_EQ(m_game->m_screenId, SCREEN_NEWS);
         EXPECT_EQ(SubjectOf(SCREEN_NEWS).m_id, 2);
     }
@@ -341,57 +381,57 @@ TEST_F(SideBarTest, ContinueStopsAtAMessageThatWantsAnAnswer) {
 
 TEST_F(SideBarTest, EscapeAnswersTheExitQuestionNo) {
     m_game->ChangeScreen(SCREEN_NEWS);
-    Click(SB::s_btnExit);
-    ASSERT_TRUE(MessageBoxOpen());
+    Click(TheSideBar().m_btnExit);
+    ASSERT_TRUE(TheMessageBox().IsOpen());
     m_system->HeadlessInput()->TapKey(DIK_ESCAPE);
     TickWith(700, 400, false);
     TickWith(700, 400, false);
-    EXPECT_FALSE(MessageBoxOpen());
-    EXPECT_EQ(CMessageBox::s_messageAnswer, ANSWER_NO);
-    EXPECT_EQ(SB::s_pendingQuestion, QUESTION_NONE);
+    EXPECT_FALSE(TheMessageBox().IsOpen());
+    EXPECT_EQ(TheMessageBox().Answer(), ANSWER_NO);
+    EXPECT_EQ(TheSideBar().m_pendingQuestion, QUESTION_NONE);
     EXPECT_TRUE(m_game->m_running);
     EXPECT_EQ(m_game->m_screenId, SCREEN_NEWS);
 }
 
 TEST_F(SideBarTest, ExitAsksOnce) {
-    Click(SB::s_btnExit);
-    EXPECT_EQ(SB::s_pendingQuestion, QUESTION_EXIT);
-    EXPECT_TRUE(MessageBoxOpen());
-    EXPECT_STREQ(CMessageBox::s_messageText, "Are you sure you wish to exit?");
+    Click(TheSideBar().m_btnExit);
+    EXPECT_EQ(TheSideBar().m_pendingQuestion, QUESTION_EXIT);
+    EXPECT_TRUE(TheMessageBox().IsOpen());
+    EXPECT_STREQ(TheMessageBox().Text(), "Are you sure you wish to exit?");
     // The window's close box while the question is open asks nothing more.
-    ConfirmExit();
-    EXPECT_EQ(CMessageBox::s_messageQueue.size(), 1u);
+    TheSideBar().ConfirmExit();
+    EXPECT_EQ(TheMessageBox().Waiting().size(), 1u);
     AnswerMessageBox(CMessageBox::NO);
     TickWith(700, 400, false);
-    EXPECT_FALSE(MessageBoxOpen());
+    EXPECT_FALSE(TheMessageBox().IsOpen());
 
     // Two closes before the question shows (as a desktop may send for one
     // click on the close box): one question, and one No answers it.
     m_system->HeadlessInput()->Close();
     m_system->HeadlessInput()->Close();
     TickWith(700, 400, false);
-    ASSERT_TRUE(MessageBoxOpen());
-    EXPECT_EQ(CMessageBox::s_messageQueue.size(), 1u);
+    ASSERT_TRUE(TheMessageBox().IsOpen());
+    EXPECT_EQ(TheMessageBox().Waiting().size(), 1u);
     AnswerMessageBox(CMessageBox::NO);
     TickWith(700, 400, false);
-    EXPECT_FALSE(MessageBoxOpen());
-    EXPECT_EQ(SB::s_pendingQuestion, QUESTION_NONE);
+    EXPECT_FALSE(TheMessageBox().IsOpen());
+    EXPECT_EQ(TheSideBar().m_pendingQuestion, QUESTION_NONE);
     EXPECT_TRUE(m_game->m_running);
 }
 
 TEST_F(SideBarTest, OptionsDialogStoresTheTicksOnDone) {
-    CDialog* dialog = SB::s_dlgOptions;
+    CDialog* dialog = TheSideBar().m_dlgOptions;
     const auto clickChild = [&](CControl* child) { ClickIn(dialog, child); };
-    Click(SB::s_btnOptions);
+    Click(TheSideBar().m_btnOptions);
     ASSERT_TRUE(dialog->mb_visible);
-    EXPECT_EQ(SB::s_tickAutosave->mb_ticked, 0);
-    EXPECT_EQ(SB::s_tickSounds->mb_ticked, 1);
-    clickChild(SB::s_tickAutosave);
-    clickChild(SB::s_tickSounds);
+    EXPECT_EQ(TheSideBar().m_tickAutosave->mb_ticked, 0);
+    EXPECT_EQ(TheSideBar().m_tickSounds->mb_ticked, 1);
+    clickChild(TheSideBar().m_tickAutosave);
+    clickChild(TheSideBar().m_tickSounds);
     // Nothing is stored before Done.
     EXPECT_FALSE(g_cricket.m_autosave);
     EXPECT_TRUE(g_cricket.m_matchViewSounds);
-    clickChild(SB::s_btnOptionsDone);
+    clickChild(TheSideBar().m_btnOptionsDone);
     EXPECT_FALSE(dialog->mb_visible);
     EXPECT_TRUE(g_cricket.m_autosave);
     EXPECT_FALSE(g_cricket.m_matchViewSounds);
@@ -408,10 +448,10 @@ class SkinSwitchTest : public SideBarTest {
 protected:
     void Choose(const SkinCase& c) {
         SCOPED_TRACE(c.choice);
-        CComboBox* combo = SB::s_comboSkin;
-        CDialog* dialog = SB::s_dlgOptions;
-        CMessageBox::s_messageQueue.clear();
-        if (!dialog->mb_visible) Click(SB::s_btnOptions);
+        CComboBox* combo = TheSideBar().m_comboSkin;
+        CDialog* dialog = TheSideBar().m_dlgOptions;
+        TheMessageBox().Reset();
+        if (!dialog->mb_visible) Click(TheSideBar().m_btnOptions);
         ASSERT_TRUE(dialog->mb_visible);
         const int x = dialog->m_x + combo->m_x + 30;
         ClickAt(x, dialog->m_y + TITLE_HEIGHT + combo->m_y + 10);
@@ -437,14 +477,14 @@ protected:
         ASSERT_TRUE(m_game->m_sideBar.Loaded());
         EXPECT_EQ(m_game->m_sideBar.Image()->Pixels(), bar.Image()->Pixels());
         if (c.error) {
-            ASSERT_EQ(CMessageBox::s_messageQueue.size(), 1u);
-            EXPECT_STREQ(CMessageBox::s_messageQueue[0].text, "Error loading new skin: Error code 1");
+            ASSERT_EQ(TheMessageBox().Waiting().size(), 1u);
+            EXPECT_STREQ(TheMessageBox().Waiting()[0].text, "Error loading new skin: Error code 1");
             EXPECT_FALSE(dialog->mb_visible);
             TickWith(0, 0, false);
-            ASSERT_TRUE(MessageBoxOpen());
+            ASSERT_TRUE(TheMessageBox().IsOpen());
             AnswerMessageBox(CMessageBox::SINGLE_OK);
         } else {
-            EXPECT_TRUE(CMessageBox::s_messageQueue.empty());
+            EXPECT_TRUE(TheMessageBox().Waiting().empty());
             EXPECT_TRUE(dialog->mb_visible);
         }
     }
@@ -452,7 +492,7 @@ protected:
 
 TEST_F(SkinSwitchTest, ListedFromTheSkinFolders) {
     std::vector<std::string> names;
-    for (const ListItem& item : SB::s_comboSkin->mv_items) names.push_back(item.m_text);
+    for (const ListItem& item : TheSideBar().m_comboSkin->mv_items) names.push_back(item.m_text);
     EXPECT_EQ(names, (std::vector<std::string>{"broken", "std", "willow"}));
 }
 

@@ -202,15 +202,15 @@ void DrawWindowsPage(CGame& game, const std::string& folder) {
     dialog.mv_children.clear();
 
     // The message box over everything, as on a full-screen screen.
-    CreateMessageBox();
-    QueueMessage("Error loading new skin: Error code 46", MSG_OK_CANCEL);
-    PumpMessageBox();
-    CMessageBox::s_dialog->mp_list = &page.list;
-    for (CControl* b : CMessageBox::s_dialog->mv_children) b->mp_list = &page.list;
-    CMessageBox::s_dialog->SetRect(292, 540, 440, 150);
-    DrawMessageBoxAlone();
-    ReleaseMessageBox();
-    CMessageBox::s_messageQueue.clear();
+    CMessageBox& box = game.MessageBox();
+    box.Create(game.m_sideBarList);
+    box.Queue("Error loading new skin: Error code 46", MSG_OK_CANCEL);
+    box.Pump();
+    box.Dialog()->mp_list = &page.list;
+    for (CControl* b : box.Dialog()->mv_children) b->mp_list = &page.list;
+    box.Dialog()->SetRect(292, 540, 440, 150);
+    box.DrawAlone();
+    box.Release();
 }
 
 }  // namespace

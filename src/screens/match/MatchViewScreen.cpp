@@ -372,7 +372,7 @@ void CMatchViewScreen::UnloadTextures() {
 }
 
 void CMatchViewScreen::Enter() {
-    HideSideBarButtons();
+    g_game->SideBar().HideButtons();
     g_game->mb_screenFrame = 0;
     if (m_kept.mv_infoTab == TAB_NONE) m_kept.mv_infoTab = TAB_RECENT_OVERS;
     mv_overUnderWay = 0;
@@ -415,7 +415,7 @@ void CMatchViewScreen::Leave() {
     FreeHighlightsList();
     m_ui = MatchViewUi{};
     UnloadTextures();
-    ShowSideBarButtons();
+    g_game->SideBar().ShowButtons();
 }
 
 void DecreaseBowlPlan(MatchPlayer& bowler, int battingPosition) {

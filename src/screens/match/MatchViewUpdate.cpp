@@ -188,7 +188,7 @@ void TakeNewBall(Match& match) {
 void RunAutoplay(Match& match) {
     Ui().autoplayNotice.yes->m_state = STATE_NORMAL;
     g_game->m_busy = true;
-    g_game->RenderFrame();
+    g_game->DrawProgressFrame();
     AutoplayMatch(match);
     FollowMatchClock(match.m_clock);
     MatchView().mv_viewInnings = Match::InningsIndex(match.mi_currentInnings);
@@ -225,7 +225,7 @@ void BackToPlay(Match& match) {
 // his match's scorecard opens, from which the day machine goes on.
 void EndUsersDay(Match& match) {
     g_game->m_busy = true;
-    g_game->RenderFrame();
+    g_game->DrawProgressFrame();
     if (HumanMatchInPlay()) {
         ClearInfoboxes();
         g_cricket.m_dayPhase = DAY_PHASE_HUMAN_PLAYS;

@@ -20,8 +20,6 @@ namespace ravel {
 
 namespace {
 
-using SB = CSideBar;
-
 constexpr uint32_t BAR_GREY = 0xff787878u;
 constexpr int BAR_LEFT = 208, BAR_TOP = 685, BAR_RIGHT = 1004, BAR_BOTTOM = 690;
 constexpr int NEWS_DATE_X = 220, NEWS_TEXT_X = 350, NEWS_TOP = 230, NEWS_LINE = 20;
@@ -45,24 +43,13 @@ void StopAndShowNews() {
 
 }  // namespace
 
-bool UserSidePlaysToday() {
-    const int32_t side = g_cricket.m_team;
-    auto involves = [&](const Fixture& f) {
-        return f.m_home > 0 && f.m_away > 0 && (f.m_home == side || f.m_away == side);
-    };
-    if (std::any_of(g_todaysFixtures.begin(), g_todaysFixtures.end(), involves)) return true;
-    // Between two days the day's list is empty: today's fixtures are still in the world's table.
-    const GameDate& today = g_cricket.m_date;
-    return std::any_of(g_world.mv_fixtures.begin(), g_world.mv_fixtures.end(),
-                       [&](const Fixture& f) { return f.m_date.SameDay(today) && involves(f); });
-}
-
 void RestoreSideBarAfterAutoSim() {
+    CSideBar& bar = g_game->SideBar();
     for (CButton* button :
-         {SB::s_btnExit, SB::s_btnContinue, SB::s_btnOptions, SB::s_btnMain, SB::s_btnWorldCricket,
-          SB::s_btnCompetitions, SB::s_btnPlayerSearch, SB::s_btnJobs})
+         {bar.m_btnExit, bar.m_btnContinue, bar.m_btnOptions, bar.m_btnMain, bar.m_btnWorldCricket,
+          bar.m_btnCompetitions, bar.m_btnPlayerSearch, bar.m_btnJobs})
         SetButton(button, true);
-    if (CButton* squad = SB::s_btnSquad) {
+    if (CButton* squad = bar.m_btnSquad) {
         const StaffMember* coach = CurrentUserStaff();
         const int32_t national = coach ? coach->m_nationalJob : 0;
         const int32_t club = coach ? coach->m_clubJob : 0;
@@ -79,21 +66,13 @@ void RestoreSideBarAfterAutoSim() {
             squad->SetCaption(team ? team->m_name : "");
         }
     }
-    SetButton(SB::s_btnBack, false);
-    SetButton(SB::s_btnForward, false);
-}
-
-bool CAutoSimScreen::StopReached() const {
-    const AutoSimState& s = m_kept.state;
-    const GameDate& today = g_cricket.m_date;
-    if (UserSidePlaysToday()) return true;
-    if (s.m_mode == AUTO_MODE_DAY) return today.m_dayOfSeason == s.m_stopDay;
-    return today.m_season != s.m_startSeason && today.m_dayOfSeason > 0;
+    SetButton(bar.m_btnBack, false);
+    SetButton(bar.m_btnForward, false);
 }
 
 void CAutoSimScreen::Enter() {
     CGame& game = *g_game;
-    HoldSideBar();
+    game.SideBar().Hold();
     game.mb_screenFrame = 1;
     // The days run here make every earlier page stale: there is no way back,
     // and this screen is no place to come back to.
@@ -107,11 +86,7 @@ void CAutoSimScreen::Enter() {
     const int32_t rule = g_dayScreenState.m_autoStopRule;
     m_kept.state.m_tickCount = 0;
     m_kept.state.m_careerOver = rule == AUTO_CAREER_OVER ? 1.0f : 0.0f;
-    m_kept.state.m_startSeason = g_cricket.m_date.m_season;
-    // A day that the season does not have could never be reached.
-    const bool dayRule = rule >= 0 && rule < SEASON_DAYS;
-    m_kept.state.m_mode = dayRule ? AUTO_MODE_DAY : AUTO_MODE_SEASON_END;
-    m_kept.state.m_stopDay = dayRule ? rule : 0;
+    static_cast<AutoSimRun&>(m_kept.state) = BeginAutoSimRun(rule);
     m_kept.state.m_percent = SeasonPercent();
 }
 
@@ -119,11 +94,11 @@ void CAutoSimScreen::Tick() {
     if (m_kept.state.m_careerOver != 0.0f) return;
     ++m_kept.state.m_tickCount;
     m_kept.state.m_percent = SeasonPercent();
-    if (StopReached()) {
+    if (AutoSimStopReached(m_kept.state)) {
         StopAndShowNews();
         return;
     }
-    if (MessageBoxOpen()) return;
+    if (g_game->MessageBox().IsOpen()) return;
     int message = -1;
     if (FindUnansweredMessage(&message)) {
         // The day cannot start until he answers: the news page shows the
@@ -133,7 +108,7 @@ void CAutoSimScreen::Tick() {
         return;
     }
     g_cricket.m_autoSimulate = true;
-    if (!g_game->m_paused) g_game->RenderFrame();
+    if (!g_game->m_paused) g_game->DrawProgressFrame();
     AdvanceDay();
 }
 
@@ -193,7 +168,7 @@ void CAutoSimScreen::Render() {
 
 void CAutoSimScreen::Leave() {
     // However the screen is left, the side bar is a running career's again.
-    LetGoSideBar();
+    g_game->SideBar().LetGo();
     RestoreSideBarAfterAutoSim();
     if (g_system->mp_controlList) g_system->mp_controlList->mv_controls.clear();
 }

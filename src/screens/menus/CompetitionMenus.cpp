@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "screens/menus/ScreenControls.h"
+#include "shell/Game.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/PopupMenu.h"
-#include "shell/gui/SideBar.h"
 #include "world/Competitions.h"
 #include "world/Services.h"
 #include "world/World.h"
@@ -86,26 +86,26 @@ void FillWorldCricket(CPopupMenu& menu) {
 }  // namespace
 
 void BuildCompetitionMenus() {
-    using SB = CSideBar;
+    CSideBar& bar = g_game->SideBar();
     g_cricket.m_team = CurrentCoachSide();
     DebugLog("m_team = %d", g_cricket.m_team);
-    if (SB::s_menuCompetitions) {
-        SB::s_menuCompetitions->ClearListItems();
-        FillCompetitions(*SB::s_menuCompetitions, g_cricket.m_team);
-        if (SB::s_btnCompetitions) {
-            if (SB::s_menuCompetitions->ItemCount() == 0)
-                SB::s_btnCompetitions->Disable();
+    if (bar.m_menuCompetitions) {
+        bar.m_menuCompetitions->ClearListItems();
+        FillCompetitions(*bar.m_menuCompetitions, g_cricket.m_team);
+        if (bar.m_btnCompetitions) {
+            if (bar.m_menuCompetitions->ItemCount() == 0)
+                bar.m_btnCompetitions->Disable();
             else
-                SB::s_btnCompetitions->mb_disabled = 0;
+                bar.m_btnCompetitions->mb_disabled = 0;
         }
     }
-    if (SB::s_menuDomestic) {
-        SB::s_menuDomestic->ClearListItems();
-        FillDomestic(*SB::s_menuDomestic);
+    if (bar.m_menuDomestic) {
+        bar.m_menuDomestic->ClearListItems();
+        FillDomestic(*bar.m_menuDomestic);
     }
-    if (SB::s_menuWorldCricket) {
-        SB::s_menuWorldCricket->ClearListItems();
-        FillWorldCricket(*SB::s_menuWorldCricket);
+    if (bar.m_menuWorldCricket) {
+        bar.m_menuWorldCricket->ClearListItems();
+        FillWorldCricket(*bar.m_menuWorldCricket);
     }
 }
 

@@ -57,7 +57,7 @@ void CNetworkGameScreen::EnableModeButtons(bool enabled) {
 }
 
 void CNetworkGameScreen::Enter() {
-    HideSideBarButtons();
+    g_game->SideBar().HideButtons();
     m_controls.Begin();
     m_btnBack = m_controls.Add<CButton>(20, 720, 110, 30, "Back");
     m_btnHost = m_controls.Add<CButton>(362, 150, 300, 30, "Host a network game");
@@ -169,7 +169,7 @@ void CNetworkGameScreen::Leave() {
     m_controls.Free();
     m_btnBack = m_btnHost = m_btnConnect = nullptr;
     m_editAddress = nullptr;
-    ShowSideBarButtons();
+    g_game->SideBar().ShowButtons();
     // The host goes on serving from Serve; the client closes.
     m_client.Disconnect();
     m_client.CloseNow();

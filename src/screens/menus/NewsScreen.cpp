@@ -55,9 +55,9 @@ bool DateAfterToday(int day, int month, int year) {
 }
 
 void UpdateSideBarForCoach(const StaffMember* coach) {
-    using SB = CSideBar;
+    CSideBar& bar = g_game->SideBar();
     char text[CAPTION_SIZE];
-    if (CButton* main = SB::s_btnMain) {
+    if (CButton* main = bar.m_btnMain) {
         std::snprintf(text, sizeof text, "%s's News", coach ? coach->m_firstName : "");
         // A long first name would run past the button's ends.
         if (CSystem::TextWidth(g_game->m_fontCaption.get(), text) > main->m_width - 2 * BUTTON_END_WIDTH)
@@ -65,8 +65,8 @@ void UpdateSideBarForCoach(const StaffMember* coach) {
         main->SetCaption(text);
     }
     UpdateSquadButton();
-    for (CButton* b : {SB::s_btnExit, SB::s_btnContinue, SB::s_btnOptions, SB::s_btnMain,
-                       SB::s_btnWorldCricket, SB::s_btnCompetitions, SB::s_btnPlayerSearch, SB::s_btnJobs}) {
+    for (CButton* b : {bar.m_btnExit, bar.m_btnContinue, bar.m_btnOptions, bar.m_btnMain,
+                       bar.m_btnWorldCricket, bar.m_btnCompetitions, bar.m_btnPlayerSearch, bar.m_btnJobs}) {
         if (b) b->mb_disabled = 0;
     }
 }

@@ -45,8 +45,8 @@ void ScreenControls::AddButtons(std::span<const ButtonRow> rows, int style) {
 }
 
 void UpdateSquadButton() {
-    using SB = CSideBar;
-    if (!SB::s_btnSquad) return;
+    CSideBar& bar = g_game->SideBar();
+    if (!bar.m_btnSquad) return;
     // The button opens the side the menus follow: his club before his country.
     const int side = CurrentCoachSide();
     const char* name = nullptr;
@@ -55,11 +55,11 @@ void UpdateSquadButton() {
     } else if (side > 0) {
         if (const Country* c = CountryById(side)) name = c->m_name;
     }
-    SB::s_btnSquad->SetCaption(name ? name : "No team");
+    bar.m_btnSquad->SetCaption(name ? name : "No team");
     if (name)
-        SB::s_btnSquad->mb_disabled = 0;
+        bar.m_btnSquad->mb_disabled = 0;
     else
-        SB::s_btnSquad->Disable();
+        bar.m_btnSquad->Disable();
 }
 
 void ScreenControls::Begin() {
@@ -140,7 +140,7 @@ void DrawFrameBars(const char* clockText) {
     CGame& game = *g_game;
     game.m_topBarMatch.Draw(0, 0);
     game.m_sideBar.Draw(0, 103);
-    DrawSideBarLabel();
+    g_game->SideBar().DrawLabel();
     game.m_sideBarBottom.Draw(0, 520);
     game.m_bottomBar.Draw(0, 704);
     if (!game.mb_screenFrame) return;

@@ -115,8 +115,10 @@ struct CScreenTable {
     };
     ControlList lists[SCREEN_COUNT];
 
+    // Every screen, and what the shell keeps around them.
     void ResetAll() {
         for (const Row& row : rows) row.screen->Reset();
+        if (g_game) g_game->ResetShellState();
     }
 };
 

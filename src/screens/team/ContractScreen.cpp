@@ -53,7 +53,7 @@ void CContractScreen::FitOfferButton() {
 void CContractScreen::Enter() {
     DebugLog("Setting up contract negotiations screen");
     g_game->mb_screenFrame = 1;
-    HoldSideBar();
+    g_game->SideBar().Hold();
     const StaffMember* user = CurrentUserStaff();
     const Team* club = user && user->m_clubJob > 0 ? TeamById(user->m_clubJob) : nullptr;
     m_allowance = club ? std::max(0, WageAllowance(*club, m_kept.player)) : 0;
@@ -140,7 +140,7 @@ void CContractScreen::Render() {
 
 void CContractScreen::Leave() {
     DebugLog("Leaving contract negotiations screen");
-    LetGoSideBar();
+    g_game->SideBar().LetGo();
     m_controls.Free();
     m_btnWageUp = m_btnWageDown = m_btnLengthUp = m_btnLengthDown = nullptr;
     m_btnCancel = m_btnOffer = nullptr;

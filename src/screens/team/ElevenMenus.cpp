@@ -5,7 +5,7 @@
 
 #include "screens/team/SquadRows.h"
 #include "season/Eleven.h"
-#include "shell/gui/MessageBox.h"
+#include "shell/Game.h"
 #include "shell/gui/PopupMenu.h"
 #include "shell/platform/System.h"
 #include "world/World.h"
@@ -66,7 +66,7 @@ void TrackElevenPanel(CPopupMenu& menu, const int32_t (*xi)[XI_SIZE], bool right
     const CSystem& sys = *g_system;
     const int x = sys.m_mouseX;
     const int y = sys.m_mouseY;
-    const int slot = MessageBoxOpen() ? -1 : ElevenSlotAt(x, y);
+    const int slot = g_game->MessageBox().IsOpen() ? -1 : ElevenSlotAt(x, y);
     if (slot < 0) {
         if (menu.m_menuState == MENU_CLOSED) roleRow = -1;
         return;

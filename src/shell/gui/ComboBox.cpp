@@ -137,6 +137,12 @@ int CComboBox::HandleMouse(int x, int y, uint8_t leftDown, uint8_t) {
     return 0;
 }
 
+void CComboBox::HandleKey(int key, int) {
+    const bool open = m_comboState == COMBO_OPEN || m_comboState == COMBO_PRESSED;
+    if (key != NO_KEY || !open || !g_system->KeyPressed(DIK_ESCAPE)) return;
+    Collapse();
+}
+
 void CComboBox::MouseOutside(uint8_t leftDown, uint8_t) {
     if (m_comboState != COMBO_CLOSED) {
         if (mb_scrolling) Scroll(WheelStep());

@@ -27,6 +27,8 @@ class CComboBox : public CControl, public ItemList {
 public:
     void Draw() override;
     int HandleMouse(int x, int y, uint8_t leftDown, uint8_t rightDown) override;
+    // Escape closes an open list without a choice.
+    void HandleKey(int key, int shift) override;
     void MouseOutside(uint8_t leftDown, uint8_t rightDown) override;
 
     void Open();

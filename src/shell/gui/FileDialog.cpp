@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/gui/MessageBox.h"
+#include "shell/Game.h"
 #include "shell/platform/Files.h"
 #include "shell/platform/System.h"
 #include "world/Paths.h"
@@ -94,7 +94,7 @@ void CFileDialog::Confirm() {
     const char* name = ChosenName();
     if (!*name) return;
     if (!IsPlainFileName(name)) {
-        QueueMessage("Please enter a file name without folders or \"..\".", MSG_OK);
+        if (g_game) g_game->MessageBox().Queue("Please enter a file name without folders or \"..\".", MSG_OK);
         return;
     }
     mp_okCallback();

@@ -138,6 +138,15 @@ int CPopupMenu::HandleMouse(int x, int y, uint8_t leftDown, uint8_t) {
     return 0;
 }
 
+// The menu lies over the page and takes all input while open, so the press
+// closes the menu and reaches nothing beneath it.
+void CPopupMenu::HandleKey(int key, int) {
+    if (key != NO_KEY || m_menuState != MENU_OPEN || !g_system->KeyPressed(DIK_ESCAPE)) return;
+    Close();
+    m_state = STATE_NORMAL;
+    m_hoverStart = NO_HOVER;
+}
+
 void CPopupMenu::MouseOutside(uint8_t leftDown, uint8_t) {
     TakeWheel();
     if (!leftDown) return;

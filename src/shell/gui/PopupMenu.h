@@ -19,6 +19,8 @@ public:
     CPopupMenu();
     void Draw() override;
     int HandleMouse(int x, int y, uint8_t leftDown, uint8_t rightDown) override;
+    // Escape closes an open menu.
+    void HandleKey(int key, int shift) override;
     void MouseOutside(uint8_t leftDown, uint8_t rightDown) override;
 
     // At x, y, moved sideways only as far as keeps it on the screen.

@@ -22,32 +22,6 @@
 
 namespace ravel {
 
-CButton* CSideBar::s_btnMain = nullptr;
-CButton* CSideBar::s_btnSquad = nullptr;
-CButton* CSideBar::s_btnCompetitions = nullptr;
-CButton* CSideBar::s_btnPlayerSearch = nullptr;
-CButton* CSideBar::s_btnWorldCricket = nullptr;
-CButton* CSideBar::s_btnOptions = nullptr;
-CButton* CSideBar::s_btnJobs = nullptr;
-CButton* CSideBar::s_btnExit = nullptr;
-CButton* CSideBar::s_btnBack = nullptr;
-CButton* CSideBar::s_btnForward = nullptr;
-CButton* CSideBar::s_btnContinue = nullptr;
-CPopupMenu* CSideBar::s_menuWorldCricket = nullptr;
-CPopupMenu* CSideBar::s_menuCompetitions = nullptr;
-CPopupMenu* CSideBar::s_menuDomestic = nullptr;
-CPopupMenu* CSideBar::s_menuRecords = nullptr;
-CPopupMenu* CSideBar::s_menuFirstClassRecords = nullptr;
-CPopupMenu* CSideBar::s_menuListARecords = nullptr;
-CPopupMenu* CSideBar::s_menuTestRecords = nullptr;
-CPopupMenu* CSideBar::s_menuOdiRecords = nullptr;
-CDialog* CSideBar::s_dlgOptions = nullptr;
-CButton* CSideBar::s_btnOptionsDone = nullptr;
-CTickBox* CSideBar::s_tickAutosave = nullptr;
-CTickBox* CSideBar::s_tickSounds = nullptr;
-CComboBox* CSideBar::s_comboSkin = nullptr;
-int32_t CSideBar::s_pendingQuestion = QUESTION_NONE;
-
 namespace {
 
 using SB = CSideBar;
@@ -63,7 +37,7 @@ constexpr int32_t SQUAD_COUNTRY_LIMIT = 1000;  // Squad takes a side id up to th
 constexpr const char* EXIT_QUESTION = "Are you sure you wish to exit?";
 
 struct ButtonDef {
-    CButton** button;
+    CButton* CSideBar::*button;
     const char* caption;
     const char* tooltip;
     int x, y, width;
@@ -71,35 +45,35 @@ struct ButtonDef {
 
 // In the order they are destroyed.
 constexpr ButtonDef BUTTONS[] = {
-    {&SB::s_btnExit, "Exit", "Return to the desktop", 10, 720, 165},
-    {&SB::s_btnContinue, "Continue", "Allow time to pass", 895, 720, 110},
-    {&SB::s_btnOptions, "Options", "Configure your game experience", 10, 580, 165},
-    {&SB::s_btnMain, "Main", "View latest news", 10, 120, 165},
-    {&SB::s_btnSquad, "Squad", "View team details", 10, 160, 165},
-    {&SB::s_btnWorldCricket, "World Cricket", "View worldwide competitions", 10, 280, 165},
-    {&SB::s_btnCompetitions, "Competitions", "View local competitions", 10, 200, 165},
-    {&SB::s_btnPlayerSearch, "Player Search", "Perform a detailed search for players", 10, 240, 165},
-    {&SB::s_btnJobs, "Jobs", "", 10, 620, 165},
-    {&SB::s_btnBack, "<", "", 654, 720, 60},
-    {&SB::s_btnForward, ">", "", 724, 720, 60},
+    {&SB::m_btnExit, "Exit", "Return to the desktop", 10, 720, 165},
+    {&SB::m_btnContinue, "Continue", "Allow time to pass", 895, 720, 110},
+    {&SB::m_btnOptions, "Options", "Configure your game experience", 10, 580, 165},
+    {&SB::m_btnMain, "Main", "View latest news", 10, 120, 165},
+    {&SB::m_btnSquad, "Squad", "View team details", 10, 160, 165},
+    {&SB::m_btnWorldCricket, "World Cricket", "View worldwide competitions", 10, 280, 165},
+    {&SB::m_btnCompetitions, "Competitions", "View local competitions", 10, 200, 165},
+    {&SB::m_btnPlayerSearch, "Player Search", "Perform a detailed search for players", 10, 240, 165},
+    {&SB::m_btnJobs, "Jobs", "", 10, 620, 165},
+    {&SB::m_btnBack, "<", "", 654, 720, 60},
+    {&SB::m_btnForward, ">", "", 724, 720, 60},
 };
 
 struct MenuDef {
-    CPopupMenu** menu;
+    CPopupMenu* CSideBar::*menu;
     int width;
-    CPopupMenu** parent;
+    CPopupMenu* CSideBar::*parent;
 };
 
 // In the order they are destroyed; parents before their children.
 constexpr MenuDef MENUS[] = {
-    {&SB::s_menuWorldCricket, 300, nullptr},
-    {&SB::s_menuCompetitions, 500, nullptr},
-    {&SB::s_menuDomestic, 500, &SB::s_menuWorldCricket},
-    {&SB::s_menuRecords, 300, &SB::s_menuWorldCricket},
-    {&SB::s_menuFirstClassRecords, 350, &SB::s_menuRecords},
-    {&SB::s_menuListARecords, 350, &SB::s_menuRecords},
-    {&SB::s_menuTestRecords, 350, &SB::s_menuRecords},
-    {&SB::s_menuOdiRecords, 350, &SB::s_menuRecords},
+    {&SB::m_menuWorldCricket, 300, nullptr},
+    {&SB::m_menuCompetitions, 500, nullptr},
+    {&SB::m_menuDomestic, 500, &SB::m_menuWorldCricket},
+    {&SB::m_menuRecords, 300, &SB::m_menuWorldCricket},
+    {&SB::m_menuFirstClassRecords, 350, &SB::m_menuRecords},
+    {&SB::m_menuListARecords, 350, &SB::m_menuRecords},
+    {&SB::m_menuTestRecords, 350, &SB::m_menuRecords},
+    {&SB::m_menuOdiRecords, 350, &SB::m_menuRecords},
 };
 
 struct MenuItem {
@@ -140,15 +114,15 @@ constexpr RecordsSection RECORDS_SECTIONS[] = {
 };
 
 struct RecordsMenu {
-    CPopupMenu** menu;
+    CPopupMenu* CSideBar::*menu;
     int32_t kind;
     int chooserValue;  // its line in the Records menu
 };
 constexpr RecordsMenu RECORDS_MENUS[] = {
-    {&SB::s_menuFirstClassRecords, RECORDS_FIRST_CLASS, -1},
-    {&SB::s_menuListARecords, RECORDS_LIST_A, -2},
-    {&SB::s_menuTestRecords, RECORDS_TEST, -3},
-    {&SB::s_menuOdiRecords, RECORDS_ODI, -4},
+    {&SB::m_menuFirstClassRecords, RECORDS_FIRST_CLASS, -1},
+    {&SB::m_menuListARecords, RECORDS_LIST_A, -2},
+    {&SB::m_menuTestRecords, RECORDS_TEST, -3},
+    {&SB::m_menuOdiRecords, RECORDS_ODI, -4},
 };
 
 struct Label {
@@ -160,6 +134,12 @@ constexpr Label OPTION_LABELS[] = {
     {"Play Match View Sounds", 65, 115},
     {"Select a different skin", 160, 155},
 };
+
+// The menus that follow the user's side: filled when he takes a post.
+constexpr CPopupMenu* CSideBar::*SIDE_MENUS[] = {&SB::m_menuWorldCricket, &SB::m_menuCompetitions,
+                                                 &SB::m_menuDomestic};
+
+static_assert(std::size(BUTTONS) == SIDE_BAR_BUTTONS && std::size(MENUS) == SIDE_BAR_MENUS);
 
 // Takes a click: the control is drawn normal again on the next frame, since
 // Draw skips the one-tick clicked state.
@@ -181,21 +161,6 @@ void Settle(CPopupMenu* menu) {
     menu->m_hoverStart = NO_HOVER;
 }
 
-// Escape closes whatever menu of the side bar is open.
-void CloseMenusOnEscape() {
-    if (!g_system->KeyDown(DIK_ESCAPE)) return;
-    for (const MenuDef& def : MENUS) {
-        if ((*def.menu)->m_menuState != MENU_CLOSED) Settle(*def.menu);
-    }
-}
-
-bool ExitQuestionQueued() {
-    for (const QueuedMessage& message : CMessageBox::s_messageQueue) {
-        if (!message.answered && std::strcmp(message.text, EXIT_QUESTION) == 0) return true;
-    }
-    return false;
-}
-
 // A sub-menu opens level with the line of its parent that led to it.
 void OpenBeside(CPopupMenu* sub, const CPopupMenu* menu) {
     const int line = menu->m_chosen > 0 ? menu->m_chosen : 0;
@@ -208,18 +173,6 @@ void Change(int32_t screenId) {
 
 CSprite* RecordsIcon() {
     return g_game->Tile(RECORDS_ICON_TILE);
-}
-
-void FillRecordsMenus() {
-    for (const MenuItem& item : RECORDS_KINDS) SB::s_menuRecords->AddListItem(item.text, item.value);
-    for (const RecordsMenu& records : RECORDS_MENUS) {
-        const bool limited = records.kind == RECORDS_LIST_A || records.kind == RECORDS_ODI;
-        CPopupMenu* menu = *records.menu;
-        for (const RecordsSection& section : RECORDS_SECTIONS) {
-            if (limited && !section.limitedOvers) continue;
-            menu->AddListItem(section.text, section.code, RecordsIcon());
-        }
-    }
 }
 
 void ListSkins(CComboBox& combo) {
@@ -248,62 +201,6 @@ bool LoadBars(const char* skin) {
     return loaded;
 }
 
-// The skin drop-down's new choice. Whatever happens, the controls, the bars
-// and the name that config.ini will keep stay one skin.
-void SwitchSkin() {
-    CGame& game = *g_game;
-    CComboBox& combo = *SB::s_comboSkin;
-    const int chosen = combo.GetSelectedValue();
-    if (chosen < 0 || chosen >= combo.ItemCount()) {
-        combo.Collapse();
-        return;
-    }
-    const char* name = combo.mv_items[chosen].m_text;
-    if (std::strcmp(name, game.m_skinName) != 0) {
-        game.m_skin.ReleaseSkin();
-        const int error = game.m_skin.LoadSkin(name);
-        if (error > 0) {
-            game.m_skin.ReleaseSkin();
-            game.m_skin.LoadSkin(DEFAULT_SKIN);
-            LoadBars(DEFAULT_SKIN);
-            game.SetSkinName(DEFAULT_SKIN);
-            combo.SetCaption(DEFAULT_SKIN);
-            combo.Collapse();
-            char text[MESSAGE_TEXT_SIZE];
-            std::snprintf(text, sizeof text, "Error loading new skin: Error code %d", error);
-            ShowMessage(text, MSG_OK);
-            SB::s_dlgOptions->Close();
-            return;
-        }
-        if (!LoadBars(name)) {
-            // A skin without its bars is not taken: the one shown before stays.
-            game.m_skin.ReleaseSkin();
-            game.m_skin.LoadSkin(game.m_skinName);
-            LoadBars(game.m_skinName);
-            combo.SetCaption(game.m_skinName);
-            combo.Collapse();
-            return;
-        }
-        game.SetSkinName(name);
-        combo.SetCaption(game.m_skinName);
-    }
-    combo.Collapse();
-}
-
-// True when the tick ends: a failed switch has closed the dialog.
-bool HandleOptionsDialog() {
-    if (SB::s_comboSkin->m_comboState == COMBO_CHOSEN) {
-        SwitchSkin();
-        if (!SB::s_dlgOptions->mb_visible) return true;
-    }
-    if (Clicked(SB::s_btnOptionsDone)) {
-        g_cricket.m_matchViewSounds = SB::s_tickSounds->mb_ticked != 0;
-        g_cricket.m_autosave = SB::s_tickAutosave->mb_ticked != 0;
-        SB::s_dlgOptions->Close();
-    }
-    return false;
-}
-
 void Continue() {
     CGame& game = *g_game;
     game.mv_backHistory.clear();
@@ -327,13 +224,90 @@ void Continue() {
     }
 }
 
+}  // namespace
+
+void CSideBar::FillRecordsMenus() {
+    for (const MenuItem& item : RECORDS_KINDS) m_menuRecords->AddListItem(item.text, item.value);
+    for (const RecordsMenu& records : RECORDS_MENUS) {
+        const bool limited = records.kind == RECORDS_LIST_A || records.kind == RECORDS_ODI;
+        CPopupMenu* menu = this->*records.menu;
+        for (const RecordsSection& section : RECORDS_SECTIONS) {
+            if (limited && !section.limitedOvers) continue;
+            menu->AddListItem(section.text, section.code, RecordsIcon());
+        }
+    }
+}
+
+bool CSideBar::ExitQuestionQueued() const {
+    for (const QueuedMessage& message : g_game->MessageBox().Waiting()) {
+        if (!message.answered && std::strcmp(message.text, EXIT_QUESTION) == 0) return true;
+    }
+    return false;
+}
+
+// The skin drop-down's new choice. Whatever happens, the controls, the bars
+// and the name that config.ini will keep stay one skin.
+void CSideBar::SwitchSkin() {
+    CGame& game = *g_game;
+    CComboBox& combo = *m_comboSkin;
+    const int chosen = combo.GetSelectedValue();
+    if (chosen < 0 || chosen >= combo.ItemCount()) {
+        combo.Collapse();
+        return;
+    }
+    const char* name = combo.mv_items[chosen].m_text;
+    if (std::strcmp(name, game.m_skinName) != 0) {
+        game.m_skin.ReleaseSkin();
+        const int error = game.m_skin.LoadSkin(name);
+        if (error > 0) {
+            game.m_skin.ReleaseSkin();
+            game.m_skin.LoadSkin(DEFAULT_SKIN);
+            LoadBars(DEFAULT_SKIN);
+            game.SetSkinName(DEFAULT_SKIN);
+            combo.SetCaption(DEFAULT_SKIN);
+            combo.Collapse();
+            char text[MESSAGE_TEXT_SIZE];
+            std::snprintf(text, sizeof text, "Error loading new skin: Error code %d", error);
+            ShowMessage(text, MSG_OK);
+            m_dlgOptions->Close();
+            return;
+        }
+        if (!LoadBars(name)) {
+            // A skin without its bars is not taken: the one shown before stays.
+            game.m_skin.ReleaseSkin();
+            game.m_skin.LoadSkin(game.m_skinName);
+            LoadBars(game.m_skinName);
+            combo.SetCaption(game.m_skinName);
+            combo.Collapse();
+            return;
+        }
+        game.SetSkinName(name);
+        combo.SetCaption(game.m_skinName);
+    }
+    combo.Collapse();
+}
+
+// True when the tick ends: a failed switch has closed the dialog.
+bool CSideBar::HandleOptionsDialog() {
+    if (m_comboSkin->m_comboState == COMBO_CHOSEN) {
+        SwitchSkin();
+        if (!m_dlgOptions->mb_visible) return true;
+    }
+    if (Clicked(m_btnOptionsDone)) {
+        g_cricket.m_matchViewSounds = m_tickSounds->mb_ticked != 0;
+        g_cricket.m_autosave = m_tickAutosave->mb_ticked != 0;
+        m_dlgOptions->Close();
+    }
+    return false;
+}
+
 // The World Cricket menu and the menus below it; true when the tick ends.
-bool HandleWorldCricketMenus() {
-    CPopupMenu* world = SB::s_menuWorldCricket;
+bool CSideBar::HandleWorldCricketMenus() {
+    CPopupMenu* world = m_menuWorldCricket;
     if (world->m_state == STATE_MENU_HOVER && world->m_hoverStart != NO_HOVER &&
         g_system->m_presentTime - static_cast<int64_t>(world->m_hoverStart) > HoverDelay() &&
         world->GetChosenValue() == WORLD_DOMESTIC && world->m_chosen >= 0) {
-        OpenBeside(SB::s_menuDomestic, world);
+        OpenBeside(m_menuDomestic, world);
         // The hover is used up; left standing it would open the sub-menu
         // again on every tick and swallow its clicks.
         Settle(world);
@@ -341,10 +315,10 @@ bool HandleWorldCricketMenus() {
     if (Chosen(world)) {
         const int v = world->GetChosenValue();
         if (v == WORLD_DOMESTIC) {
-            OpenBeside(SB::s_menuDomestic, world);
+            OpenBeside(m_menuDomestic, world);
             Settle(world);
         } else if (v == WORLD_RECORDS) {
-            OpenBeside(SB::s_menuRecords, world);
+            OpenBeside(m_menuRecords, world);
             Settle(world);
             return true;
         } else if (IsWorldRankings(v)) {
@@ -365,17 +339,17 @@ bool HandleWorldCricketMenus() {
             return true;
         }
     }
-    if (Chosen(SB::s_menuRecords)) {
-        CPopupMenu* records = SB::s_menuRecords;
+    if (Chosen(m_menuRecords)) {
+        CPopupMenu* records = m_menuRecords;
         const int v = records->GetChosenValue();
         for (const RecordsMenu& entry : RECORDS_MENUS) {
             if (entry.chooserValue != v) continue;
-            OpenBeside(*entry.menu, records);
+            OpenBeside(this->*entry.menu, records);
             Settle(records);
         }
     }
     for (const RecordsMenu& entry : RECORDS_MENUS) {
-        CPopupMenu* menu = *entry.menu;
+        CPopupMenu* menu = this->*entry.menu;
         if (!Chosen(menu)) continue;
         const int section = menu->GetChosenValue();
         Settle(menu);
@@ -385,21 +359,13 @@ bool HandleWorldCricketMenus() {
     return false;
 }
 
-// The hold of a screen that must be left by its own buttons, with whether
-// each button was disabled before it.
-struct SideBarHold {
-    bool held = false;
-    uint8_t wasDisabled[std::size(BUTTONS)] = {};
-};
-SideBarHold s_hold;
-
 // The Competitions and Domestic menus; true when the tick ends.
-bool HandleCompetitionMenus() {
-    CPopupMenu* competitions = SB::s_menuCompetitions;
+bool CSideBar::HandleCompetitionMenus() {
+    CPopupMenu* competitions = m_menuCompetitions;
     if (Chosen(competitions)) {
         const int v = competitions->GetChosenValue();
         if (v == WORLD_DOMESTIC) {
-            OpenBeside(SB::s_menuDomestic, competitions);
+            OpenBeside(m_menuDomestic, competitions);
             Settle(competitions);
         } else {
             Settle(competitions);
@@ -407,179 +373,192 @@ bool HandleCompetitionMenus() {
             return true;
         }
     }
-    if (Chosen(SB::s_menuDomestic)) {
-        const int v = SB::s_menuDomestic->GetChosenValue();
-        Settle(SB::s_menuDomestic);
+    if (Chosen(m_menuDomestic)) {
+        const int v = m_menuDomestic->GetChosenValue();
+        Settle(m_menuDomestic);
         OpenScreen(SCREEN_COMPETITION, {v});
         return true;
     }
     return false;
 }
 
-}  // namespace
-
-void BuildSideBar() {
-    s_hold = {};
+void CSideBar::Build() {
+    Release();
     for (const ButtonDef& def : BUTTONS) {
         auto* button = new CButton;
         button->SetCaption(def.caption);
         if (*def.tooltip) button->SetTooltip(def.tooltip);
         button->SetRect(def.x, def.y, def.width, BUTTON_HEIGHT);
-        *def.button = button;
+        this->*def.button = button;
     }
     // Nothing to go back or forward to yet.
-    SB::s_btnBack->mb_disabled = 1;
-    SB::s_btnForward->mb_disabled = 1;
+    m_btnBack->mb_disabled = 1;
+    m_btnForward->mb_disabled = 1;
     for (const MenuDef& def : MENUS) {
         auto* menu = new CPopupMenu;
         menu->m_width = def.width;
-        *def.menu = menu;
-        if (def.parent) menu->SetParent(*def.parent);
+        this->*def.menu = menu;
+        if (def.parent) menu->SetParent(this->*def.parent);
     }
     FillRecordsMenus();
+    BuildOptionsDialog();
+}
 
+void CSideBar::BuildOptionsDialog() {
     auto* dialog = new CDialog;
     dialog->SetCaption("Game Options");
     dialog->SetRect(262, 234, 500, 250);
     dialog->mb_visible = 0;
-    dialog->mp_drawCallback = DrawOptionsLabels;
-    SB::s_dlgOptions = dialog;
-    SB::s_btnOptionsDone = new CButton;
-    SB::s_btnOptionsDone->SetCaption("Done");
-    SB::s_btnOptionsDone->SetRect(190, 190, 120, 30);
-    SB::s_tickAutosave = new CTickBox;
-    SB::s_tickAutosave->SetRect(20, 50, 30, 30);
-    SB::s_tickSounds = new CTickBox;
-    SB::s_tickSounds->SetRect(20, 90, 30, 30);
-    SB::s_comboSkin = new CComboBox;
-    SB::s_comboSkin->SetRect(20, 130, 120, 30);
-    SB::s_comboSkin->m_collapsedHeight = 30;
-    SB::s_comboSkin->SetCaption(g_game->m_skinName);
-    ListSkins(*SB::s_comboSkin);
-    for (CControl* child : std::initializer_list<CControl*>{SB::s_btnOptionsDone, SB::s_tickAutosave,
-                                                            SB::s_tickSounds, SB::s_comboSkin}) {
+    dialog->mp_drawCallback = [] { g_game->SideBar().DrawOptionsLabels(); };
+    m_dlgOptions = dialog;
+    m_btnOptionsDone = new CButton;
+    m_btnOptionsDone->SetCaption("Done");
+    m_btnOptionsDone->SetRect(190, 190, 120, 30);
+    m_tickAutosave = new CTickBox;
+    m_tickAutosave->SetRect(20, 50, 30, 30);
+    m_tickSounds = new CTickBox;
+    m_tickSounds->SetRect(20, 90, 30, 30);
+    m_comboSkin = new CComboBox;
+    m_comboSkin->SetRect(20, 130, 120, 30);
+    m_comboSkin->m_collapsedHeight = 30;
+    m_comboSkin->SetCaption(g_game->m_skinName);
+    ListSkins(*m_comboSkin);
+    for (CControl* child :
+         std::initializer_list<CControl*>{m_btnOptionsDone, m_tickAutosave, m_tickSounds, m_comboSkin}) {
         dialog->AddChild(child);
     }
 }
 
-void AddSideBarControls() {
-    ControlList& list = g_game->m_sideBarList;
-    for (CControl* control :
-         std::initializer_list<CControl*>{SB::s_dlgOptions,       SB::s_btnMain,
-                                          SB::s_btnWorldCricket,  SB::s_btnSquad,
-                                          SB::s_btnCompetitions,  SB::s_btnPlayerSearch,
-                                          SB::s_btnJobs,          SB::s_btnBack,
-                                          SB::s_btnForward,       SB::s_menuWorldCricket,
-                                          SB::s_menuCompetitions, SB::s_menuDomestic,
-                                          SB::s_menuRecords,      SB::s_menuFirstClassRecords,
-                                          SB::s_menuListARecords, SB::s_menuTestRecords,
-                                          SB::s_menuOdiRecords,   SB::s_btnContinue,
-                                          SB::s_btnOptions,       SB::s_btnExit}) {
+void CSideBar::AddControls(ControlList& list) {
+    mp_list = &list;
+    for (CControl* control : std::initializer_list<CControl*>{m_dlgOptions,       m_btnMain,
+                                                              m_btnWorldCricket,  m_btnSquad,
+                                                              m_btnCompetitions,  m_btnPlayerSearch,
+                                                              m_btnJobs,          m_btnBack,
+                                                              m_btnForward,       m_menuWorldCricket,
+                                                              m_menuCompetitions, m_menuDomestic,
+                                                              m_menuRecords,      m_menuFirstClassRecords,
+                                                              m_menuListARecords, m_menuTestRecords,
+                                                              m_menuOdiRecords,   m_btnContinue,
+                                                              m_btnOptions,       m_btnExit}) {
         if (control) list.AddControl(control);
     }
 }
 
-void ReleaseSideBar() {
-    if (g_game) {
+void CSideBar::Release() {
+    if (mp_list) {
         // The list must not keep pointers to what is destroyed here.
-        auto& controls = g_game->m_sideBarList.mv_controls;
-        std::erase_if(controls, [](CControl* control) {
+        std::erase_if(mp_list->mv_controls, [this](CControl* control) {
             for (const ButtonDef& def : BUTTONS)
-                if (control == *def.button) return true;
+                if (control == this->*def.button) return true;
             for (const MenuDef& def : MENUS)
-                if (control == *def.menu) return true;
-            return control == SB::s_dlgOptions;
+                if (control == this->*def.menu) return true;
+            return control == m_dlgOptions;
         });
     }
+    mp_list = nullptr;
     for (const ButtonDef& def : BUTTONS) {
-        delete *def.button;
-        *def.button = nullptr;
+        delete (this->*def.button);
+        this->*def.button = nullptr;
     }
     for (const MenuDef& def : MENUS) {
-        if (*def.menu) (*def.menu)->ClearListItems();
-        delete *def.menu;
-        *def.menu = nullptr;
+        if (CPopupMenu* menu = this->*def.menu) menu->ClearListItems();
+        delete (this->*def.menu);
+        this->*def.menu = nullptr;
     }
-    delete SB::s_btnOptionsDone;
-    delete SB::s_dlgOptions;
-    delete SB::s_tickAutosave;
-    delete SB::s_tickSounds;
-    if (SB::s_comboSkin) SB::s_comboSkin->ClearListItems();
-    delete SB::s_comboSkin;
-    SB::s_btnOptionsDone = nullptr;
-    SB::s_dlgOptions = nullptr;
-    SB::s_tickAutosave = nullptr;
-    SB::s_tickSounds = nullptr;
-    SB::s_comboSkin = nullptr;
-    SB::s_pendingQuestion = QUESTION_NONE;
-    s_hold = {};
+    delete m_btnOptionsDone;
+    delete m_dlgOptions;
+    delete m_tickAutosave;
+    delete m_tickSounds;
+    if (m_comboSkin) m_comboSkin->ClearListItems();
+    delete m_comboSkin;
+    m_btnOptionsDone = nullptr;
+    m_dlgOptions = nullptr;
+    m_tickAutosave = nullptr;
+    m_tickSounds = nullptr;
+    m_comboSkin = nullptr;
+    m_pendingQuestion = QUESTION_NONE;
+    m_hold = {};
 }
 
-void HoldSideBar() {
-    if (s_hold.held) return;
-    s_hold.held = true;
+void CSideBar::Reset() {
+    for (const MenuDef& def : MENUS)
+        if (CPopupMenu* menu = this->*def.menu) Settle(menu);
+    for (CPopupMenu* CSideBar::*menu : SIDE_MENUS)
+        if (this->*menu) (this->*menu)->ClearListItems();
+    if (m_dlgOptions) m_dlgOptions->Close();
+    if (m_comboSkin) m_comboSkin->Collapse();
     for (size_t i = 0; i < std::size(BUTTONS); ++i) {
-        CButton* button = *BUTTONS[i].button;
+        CButton* button = this->*BUTTONS[i].button;
         if (!button) continue;
-        s_hold.wasDisabled[i] = button->mb_disabled;
+        button->SetCaption(BUTTONS[i].caption);
+        button->m_state = STATE_NORMAL;
+        const bool history = button == m_btnBack || button == m_btnForward;
+        // A held side bar gets the fresh states when it is let go.
+        (m_hold.held ? m_hold.wasDisabled[i] : button->mb_disabled) = history ? 1 : 0;
+    }
+}
+
+void CSideBar::Hold() {
+    if (m_hold.held) return;
+    m_hold.held = true;
+    for (size_t i = 0; i < std::size(BUTTONS); ++i) {
+        CButton* button = this->*BUTTONS[i].button;
+        if (!button) continue;
+        m_hold.wasDisabled[i] = button->mb_disabled;
         button->mb_disabled = 1;
         button->m_state = STATE_NORMAL;
     }
 }
 
-void LetGoSideBar() {
-    if (!s_hold.held) return;
-    s_hold.held = false;
+void CSideBar::LetGo() {
+    if (!m_hold.held) return;
+    m_hold.held = false;
     for (size_t i = 0; i < std::size(BUTTONS); ++i) {
-        if (CButton* button = *BUTTONS[i].button) {
-            button->mb_disabled = s_hold.wasDisabled[i];
+        if (CButton* button = this->*BUTTONS[i].button) {
+            button->mb_disabled = m_hold.wasDisabled[i];
             button->m_state = STATE_NORMAL;
         }
     }
     if (g_game) g_game->UpdateHistoryButtons();
 }
 
-bool SideBarHeld() {
-    return s_hold.held;
-}
-
-void HandleSideBar() {
+void CSideBar::Handle() {
     CGame& game = *g_game;
-    if (!SB::s_btnMain) return;
-    if (Clicked(SB::s_btnMain)) return Change(SCREEN_NEWS);
-    if (Clicked(SB::s_btnSquad)) {
+    if (!m_btnMain) return;
+    if (Clicked(m_btnMain)) return Change(SCREEN_NEWS);
+    if (Clicked(m_btnSquad)) {
         return OpenScreen(g_cricket.m_team <= SQUAD_COUNTRY_LIMIT ? SCREEN_COUNTRY : SCREEN_TEAM,
                           {g_cricket.m_team});
     }
-    CloseMenusOnEscape();
-    if (Clicked(SB::s_btnWorldCricket)) {
-        SB::s_menuWorldCricket->Open(SB::s_btnWorldCricket->m_x, SB::s_btnWorldCricket->m_y + BUTTON_HEIGHT);
+    if (Clicked(m_btnWorldCricket)) {
+        m_menuWorldCricket->Open(m_btnWorldCricket->m_x, m_btnWorldCricket->m_y + BUTTON_HEIGHT);
     }
     if (HandleWorldCricketMenus()) return;
     if (HandleCompetitionMenus()) return;
-    if (Clicked(SB::s_btnCompetitions) && SB::s_menuCompetitions->m_menuState == MENU_CLOSED) {
-        CButton* button = SB::s_btnCompetitions;
-        SB::s_menuCompetitions->Open(button->m_x, button->m_y + button->m_height);
+    if (Clicked(m_btnCompetitions) && m_menuCompetitions->m_menuState == MENU_CLOSED) {
+        m_menuCompetitions->Open(m_btnCompetitions->m_x,
+                                 m_btnCompetitions->m_y + m_btnCompetitions->m_height);
     }
-    if (Clicked(SB::s_btnPlayerSearch)) return Change(SCREEN_PLAYER_SEARCH);
-    if (Clicked(SB::s_btnJobs)) return Change(SCREEN_JOBS);
+    if (Clicked(m_btnPlayerSearch)) return Change(SCREEN_PLAYER_SEARCH);
+    if (Clicked(m_btnJobs)) return Change(SCREEN_JOBS);
     const int32_t before = game.m_screenId;
-    if (Clicked(SB::s_btnBack)) game.NavigateHistory(HISTORY_BACK);
-    if (Clicked(SB::s_btnForward)) game.NavigateHistory(HISTORY_FORWARD);
+    if (Clicked(m_btnBack)) game.NavigateHistory(HISTORY_BACK);
+    if (Clicked(m_btnForward)) game.NavigateHistory(HISTORY_FORWARD);
     if (game.m_screenId != before) return;
-    if (Clicked(SB::s_btnExit)) {
+    if (Clicked(m_btnExit)) {
         ConfirmExit();
         return;
     }
-    if (Clicked(SB::s_btnOptions)) {
-        SB::s_tickAutosave->mb_ticked = g_cricket.m_autosave ? 1 : 0;
-        SB::s_tickSounds->mb_ticked = g_cricket.m_matchViewSounds ? 1 : 0;
-        SB::s_comboSkin->SetCaption(game.m_skinName);
-        SB::s_dlgOptions->mb_visible = 1;
-        SB::s_dlgOptions->mb_expanded = 1;
+    if (Clicked(m_btnOptions)) {
+        m_tickAutosave->mb_ticked = g_cricket.m_autosave ? 1 : 0;
+        m_tickSounds->mb_ticked = g_cricket.m_matchViewSounds ? 1 : 0;
+        m_comboSkin->SetCaption(game.m_skinName);
+        m_dlgOptions->mb_visible = 1;
+        m_dlgOptions->mb_expanded = 1;
     }
-    if (SB::s_dlgOptions->mb_visible && HandleOptionsDialog()) return;
-    if (Clicked(SB::s_btnContinue)) {
+    if (m_dlgOptions->mb_visible && HandleOptionsDialog()) return;
+    if (Clicked(m_btnContinue)) {
         const int32_t screen = game.m_screenId;
         Continue();
         if (game.m_screenId != screen) return;
@@ -587,36 +566,37 @@ void HandleSideBar() {
     game.m_busy = false;
 }
 
-void ConfirmExit() {
-    SB::s_pendingQuestion = QUESTION_EXIT;
+void CSideBar::ConfirmExit() {
+    m_pendingQuestion = QUESTION_EXIT;
+    CMessageBox& box = g_game->MessageBox();
     // A second close before the question shows must not ask it twice.
-    if (MessageBoxOpen() || ExitQuestionQueued()) return;
+    if (box.IsOpen() || ExitQuestionQueued()) return;
     // The answer to an earlier question must not stand for this one.
-    CMessageBox::s_messageAnswer = 0;
+    box.ForgetAnswer();
     ShowMessage(EXIT_QUESTION, MSG_YES_NO);
 }
 
-void HideSideBarButtons() {
+void CSideBar::HideButtons() {
     for (const ButtonDef& def : BUTTONS) {
-        if (*def.button) (*def.button)->mb_visible = 0;
+        if (CButton* button = this->*def.button) button->mb_visible = 0;
     }
-    if (SB::s_dlgOptions) SB::s_dlgOptions->mb_visible = 0;
+    if (m_dlgOptions) m_dlgOptions->mb_visible = 0;
 }
 
-void ShowSideBarButtons() {
+void CSideBar::ShowButtons() {
     for (const ButtonDef& def : BUTTONS) {
-        if (*def.button) (*def.button)->mb_visible = 1;
+        if (CButton* button = this->*def.button) button->mb_visible = 1;
     }
 }
 
-void DrawSideBarLabel() {
-    if (!SB::s_btnMain || !SB::s_btnMain->mb_visible || !g_game) return;
+void CSideBar::DrawLabel() const {
+    if (!m_btnMain || !m_btnMain->mb_visible || !g_game) return;
     g_system->DrawText(MENU_LABEL_X, MENU_LABEL_Y, ALIGN_CENTRE, MENU_LABEL_COLOUR, g_game->m_fontTiny.get(),
                        "MENU");
 }
 
-void DrawOptionsLabels() {
-    const CDialog* dialog = SB::s_dlgOptions;
+void CSideBar::DrawOptionsLabels() const {
+    const CDialog* dialog = m_dlgOptions;
     if (!dialog || !g_game) return;
     for (const Label& label : OPTION_LABELS) {
         g_system->DrawText(dialog->m_x + label.x, dialog->m_y + label.y, ALIGN_LEFT, LABEL_COLOUR,

@@ -639,6 +639,7 @@ void CSystem::TakeTickInput() {
         m_input.pop_front();
         ++m_inputCount;
     }
+    for (int key = 0; key < KEY_COUNT; ++key) mb_keyPressed[key] = keyChanged[key] && KeyDown(key);
     mb_inputTaken = true;
 }
 

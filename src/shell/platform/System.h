@@ -167,6 +167,9 @@ public:
     void ReadKeyboard();
     void ReadMouse();
     bool KeyDown(int code) const { return (m_keys[code & 0xff] & KEY_DOWN) != 0; }
+    // The key went down in this tick's input: a press acts once, however
+    // long the key is held after it.
+    bool KeyPressed(int code) const { return mb_keyPressed[code & 0xff]; }
     // What lies under the pointer has changed (another screen, a window opened
     // or closed): the rest of a double click begun before is not a click on
     // what is there now, so its presses and releases are dropped.
@@ -256,6 +259,7 @@ private:
     bool mb_dropClicks[MOUSE_BUTTONS] = {};  // the press sequence under way began on another scene
     bool mb_dropHeld[MOUSE_BUTTONS] = {};    // a dropped press waits for its release
     bool mb_inputTaken = false;              // ReadKeyboard has taken this tick's input
+    bool mb_keyPressed[KEY_COUNT] = {};      // went down in this tick's input
     std::string m_typed;
     std::deque<InputEvent> m_input;
     std::deque<WindowMessage> m_queue;

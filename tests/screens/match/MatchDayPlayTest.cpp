@@ -265,14 +265,14 @@ TEST_F(MatchDayPlayTest, AfterTheCloseContinueFromTheNewsPageMovesTheDayOn) {
     const int day = g_cricket.m_date.m_dayOfSeason;
 
     m_game->ChangeScreen(SCREEN_NEWS);
-    Tap(CSideBar::s_btnContinue);
+    Tap(TheSideBar().m_btnContinue);
     EXPECT_EQ(m_game->m_screenId, SCREEN_TODAYS_SCOREBOARD) << "not the scorecard again";
     EXPECT_EQ(g_cricket.m_dayPhase, DAY_PHASE_SCOREBOARD);
 
     m_game->ChangeScreen(SCREEN_NEWS);
     Frame();
     EXPECT_EQ(TextAt(10, 30), "22:45") << "the news page's clock at the close";
-    Tap(CSideBar::s_btnContinue);
+    Tap(TheSideBar().m_btnContinue);
     EXPECT_EQ(m_game->m_screenId, SCREEN_NEWS);
     EXPECT_EQ(g_cricket.m_dayPhase, DAY_PHASE_START);
     EXPECT_EQ(g_cricket.m_date.m_dayOfSeason, day + 1) << "the next day";

@@ -50,8 +50,8 @@ protected:
         return match;
     }
     std::string Said() const {
-        std::string said = CMessageBox::s_messageText;
-        for (const QueuedMessage& q : CMessageBox::s_messageQueue) said += q.text;
+        std::string said = TheMessageBox().Text();
+        for (const QueuedMessage& q : TheMessageBox().Waiting()) said += q.text;
         return said;
     }
     void ChooseItem(CComboBox* combo, int value) {
@@ -287,8 +287,8 @@ TEST_F(MatchScreensTest, SavingTheHtmlScorecard) {
     EXPECT_NE(html.find("<table class=\"batting\">"), std::string::npos);
     // The message says where on a line of its own, within the box: the start
     // of the path and its file name, its middle given up.
-    ASSERT_FALSE(CMessageBox::s_messageQueue.empty());
-    const std::string said = CMessageBox::s_messageQueue.back().text;
+    ASSERT_FALSE(g_game->MessageBox().Waiting().empty());
+    const std::string said = g_game->MessageBox().Waiting().back().text;
     const std::string lead = "Scorecard has been saved to\n";
     ASSERT_EQ(said.rfind(lead, 0), 0u) << said;
     const std::string line = said.substr(lead.size());
@@ -309,8 +309,8 @@ TEST_F(MatchScreensTest, SavingTheHtmlScorecard) {
                              {"a folder that is gone", "card.html", true}};
     for (const Case& c : refusals) {
         SCOPED_TRACE(c.name);
-        CMessageBox::s_messageQueue.clear();
-        std::snprintf(CMessageBox::s_messageText, sizeof CMessageBox::s_messageText, "%s", "");
+        if (TheMessageBox().IsOpen()) TheMessageBox().Close(false);
+        TheMessageBox().Reset();
         if (c.removeFolder) std::filesystem::remove_all(m_folder);
         dialog->m_nameBox.SetCaption(c.file);
         SaveScorecardHtml();

@@ -94,7 +94,7 @@ TEST_F(MatchViewScreenTest, ScreenControlsInTheirFirstState) {
     EXPECT_EQ(Items(ui.infoTab), (std::vector<std::string>{
                                      "Recent Overs=1", "Recent Balls=2", "Pitch Analysis=3", "Partnership=4",
                                      "Manhattan=31", "Worm=32", "Cumulative=33", "Other Scores=5"}));
-    EXPECT_FALSE(Visible(CSideBar::s_btnContinue)) << "the side bar's buttons hide";
+    EXPECT_FALSE(Visible(TheSideBar().m_btnContinue)) << "the side bar's buttons hide";
     EXPECT_EQ(g_game->mb_screenFrame, 0);
 }
 
@@ -276,7 +276,7 @@ TEST_F(MatchViewScreenTest, EnterAndLeaveRepeatedLeaveNothingBehind) {
               &MatchView().mv_pitchless, &MatchView().mv_bottomBar}) {
             EXPECT_FALSE(*picture);
         }
-        EXPECT_TRUE(Visible(CSideBar::s_btnContinue)) << "the side bar's buttons come back";
+        EXPECT_TRUE(Visible(TheSideBar().m_btnContinue)) << "the side bar's buttons come back";
     }
 }
 

@@ -73,8 +73,11 @@ protected:
     }
 
     // The match played by "Over" to its end; the day machine's start of a
-    // new day is stood in for at each close of play.
+    // new day is stood in for at each close of play. The checks read the
+    // match and the controls, and the bowling card is drawn for its own: the
+    // loop draws no frames.
     void PlayByOver(Match& match) {
+        m_game->mb_drawFrames = false;
         View().m_kept.mv_highlightSpeed = SPEED_SUPER_FAST;
         Open();
         AnswerEverything();

@@ -15,7 +15,6 @@ namespace {
 CAutoSimScreen& AS() {
     return TheScreen<CAutoSimScreen>();
 }
-using SB = CSideBar;
 
 constexpr int CLUB = 1001;
 constexpr int NATION = 1;
@@ -146,12 +145,13 @@ TEST_F(AutoSimTest, SideBarAfterTheStopFollowsTheCoachsJobs) {
         g_userCoaches[0].m_staff.m_nationalJob = c.nation;
         StartAutoSimulation(AUTO_TO_NEXT_SEASON);
         RestoreSideBarAfterAutoSim();
-        EXPECT_STREQ(SB::s_btnSquad->m_caption, c.squad);
-        EXPECT_EQ(!SB::s_btnSquad->mb_disabled, c.squadEnabled) << c.squad;
-        for (CButton* button : {SB::s_btnExit, SB::s_btnContinue, SB::s_btnMain, SB::s_btnJobs})
+        EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, c.squad);
+        EXPECT_EQ(!TheSideBar().m_btnSquad->mb_disabled, c.squadEnabled) << c.squad;
+        for (CButton* button : {TheSideBar().m_btnExit, TheSideBar().m_btnContinue, TheSideBar().m_btnMain,
+                                TheSideBar().m_btnJobs})
             EXPECT_FALSE(button->mb_disabled);
-        EXPECT_TRUE(SB::s_btnBack->mb_disabled);
-        EXPECT_TRUE(SB::s_btnForward->mb_disabled);
+        EXPECT_TRUE(TheSideBar().m_btnBack->mb_disabled);
+        EXPECT_TRUE(TheSideBar().m_btnForward->mb_disabled);
         m_game->ChangeScreen(SCREEN_NEWS);
     }
 }
@@ -159,7 +159,8 @@ TEST_F(AutoSimTest, SideBarAfterTheStopFollowsTheCoachsJobs) {
 TEST_F(AutoSimTest, SpaceStopsIt) {
     m_game->mv_backHistory = {{SCREEN_COMPETITION}};
     StartAutoSimulation(AUTO_TO_NEXT_SEASON);
-    for (CButton* button : {SB::s_btnExit, SB::s_btnContinue, SB::s_btnSquad, SB::s_btnJobs, SB::s_btnBack})
+    for (CButton* button : {TheSideBar().m_btnExit, TheSideBar().m_btnContinue, TheSideBar().m_btnSquad,
+                            TheSideBar().m_btnJobs, TheSideBar().m_btnBack})
         EXPECT_TRUE(button->mb_disabled);
     Idle(3);
     const int day = g_cricket.m_date.m_dayOfSeason;
@@ -171,8 +172,8 @@ TEST_F(AutoSimTest, SpaceStopsIt) {
     EXPECT_FALSE(g_cricket.m_autoSimulate) << "Space ends the simulation";
     Idle(3);
     EXPECT_EQ(g_cricket.m_date.m_dayOfSeason, day);
-    EXPECT_FALSE(SB::s_btnContinue->mb_disabled);
-    EXPECT_TRUE(SB::s_btnBack->mb_disabled) << "the simulation is no page to go back to";
+    EXPECT_FALSE(TheSideBar().m_btnContinue->mb_disabled);
+    EXPECT_TRUE(TheSideBar().m_btnBack->mb_disabled) << "the simulation is no page to go back to";
 }
 
 TEST_F(AutoSimTest, OpenMessageBoxHoldsTheDays) {
@@ -180,7 +181,7 @@ TEST_F(AutoSimTest, OpenMessageBoxHoldsTheDays) {
     Idle();
     ShowMessage("A message for the user", 201);
     Idle(2);
-    ASSERT_TRUE(MessageBoxOpen());
+    ASSERT_TRUE(TheMessageBox().IsOpen());
     const int day = g_cricket.m_date.m_dayOfSeason;
     Idle(5);
     EXPECT_EQ(g_cricket.m_date.m_dayOfSeason, day);
@@ -197,13 +198,13 @@ TEST_F(AutoSimTest, MessageWaitingForAnAnswerSendsHimToTheNewsAndContinueComesBa
     Idle(2);
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS);
     EXPECT_TRUE(g_cricket.m_autoSimulate) << "only paused";
-    EXPECT_FALSE(SB::s_btnContinue->mb_disabled);
+    EXPECT_FALSE(TheSideBar().m_btnContinue->mb_disabled);
 
     g_userCoaches[0].mv_inbox[1].m_handled = 1;
     const int day = g_cricket.m_date.m_dayOfSeason;
     Idle(2);
     EXPECT_EQ(g_cricket.m_date.m_dayOfSeason, day);
-    Click(SB::s_btnContinue);
+    Click(TheSideBar().m_btnContinue);
     ASSERT_EQ(m_game->m_screenId, SCREEN_AUTO_SIM);
     Idle(2);
     EXPECT_GE(g_cricket.m_date.m_dayOfSeason, day + 2) << "the days run on";
@@ -220,7 +221,7 @@ TEST_F(AutoSimTest, CareerOverWaitsForQ) {
     Idle(5);
     EXPECT_EQ(m_game->m_screenId, SCREEN_AUTO_SIM);
     EXPECT_TRUE(g_cricket.m_date.SameDay(before));
-    EXPECT_TRUE(SB::s_btnExit->mb_disabled);
+    EXPECT_TRUE(TheSideBar().m_btnExit->mb_disabled);
     EXPECT_TRUE(m_game->m_running);
     EXPECT_GT(CountNear(213, 400, 1009, 460, 0xffffff00u), 100) << "the line that says how to quit";
     m_system->HeadlessInput()->PressKey(DIK_Q);

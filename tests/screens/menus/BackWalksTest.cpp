@@ -13,8 +13,6 @@
 namespace ravel {
 namespace {
 
-using SB = CSideBar;
-
 class BackWalksTest : public CompetitionWorldTest {
 protected:
     static int AddSquadPlayer(int club, const char* first, const char* surname) {
@@ -34,11 +32,11 @@ protected:
         return p.m_id;
     }
     void Back() {
-        Tap(SB::s_btnBack);
+        Tap(TheSideBar().m_btnBack);
         Idle(2);
     }
     void Forward() {
-        Tap(SB::s_btnForward);
+        Tap(TheSideBar().m_btnForward);
         Idle(2);
     }
 };

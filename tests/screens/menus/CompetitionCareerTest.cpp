@@ -22,7 +22,6 @@ namespace {
 
 using CS = CCompetitionScreen;
 using SO = CSeriesOverviewScreen;
-using SB = CSideBar;
 
 // The world runs until the user's league has this many results, enough for
 // every list of the competition screen to have rows, and at least to this
@@ -99,7 +98,7 @@ TEST_F(CompetitionCareerTest, NewUserWalksTheCompetitionSeriesAndRecordsScreens)
     Idle(2);
 
     // Competitions: his league's table, his side in yellow.
-    Menu(SB::s_btnCompetitions, SB::s_menuCompetitions, league->m_name);
+    Menu(TheSideBar().m_btnCompetitions, TheSideBar().m_menuCompetitions, league->m_name);
     ASSERT_EQ(m_game->m_screenId, SCREEN_COMPETITION);
     EXPECT_EQ(Comp().CompetitionId(), leagueId);
     EXPECT_TRUE(Shows(league->m_name));
@@ -126,7 +125,7 @@ TEST_F(CompetitionCareerTest, NewUserWalksTheCompetitionSeriesAndRecordsScreens)
     Tap(Comp().m_rows[row]);
     EXPECT_EQ(m_game->m_screenId, SCREEN_SCORECARD);
     EXPECT_EQ(SubjectOf(SCREEN_SCORECARD).m_kind, 1);
-    Click(SB::s_btnBack);
+    Click(TheSideBar().m_btnBack);
     ASSERT_EQ(m_game->m_screenId, SCREEN_COMPETITION);
     EXPECT_EQ(Comp().Page(), COMP_PAGE_FIXTURES) << "the page is kept on the way back";
 
@@ -160,7 +159,7 @@ TEST_F(CompetitionCareerTest, NewUserWalksTheCompetitionSeriesAndRecordsScreens)
     Frame("walk_7_rules.png");
 
     // World Cricket: the Test Championship, its series and one overview.
-    Menu(SB::s_btnWorldCricket, SB::s_menuWorldCricket, "Test Championship");
+    Menu(TheSideBar().m_btnWorldCricket, TheSideBar().m_menuWorldCricket, "Test Championship");
     ASSERT_EQ(Comp().CompetitionId(), COMP_TEST_CHAMPIONSHIP);
     EXPECT_EQ(Comp().Page(), COMP_PAGE_STANDINGS);
     EXPECT_TRUE(Shows("Explanation"));
@@ -187,16 +186,16 @@ TEST_F(CompetitionCareerTest, NewUserWalksTheCompetitionSeriesAndRecordsScreens)
     }
 
     // A running tour or tournament from the World Cricket menu.
-    Tap(SB::s_btnWorldCricket);
+    Tap(TheSideBar().m_btnWorldCricket);
     Idle();
     std::string running;
-    for (const ListItem& item : SB::s_menuWorldCricket->mv_items)
+    for (const ListItem& item : TheSideBar().m_menuWorldCricket->mv_items)
         if (item.m_value >= WORLD_TOUR_BASE && item.m_value < WORLD_TOURNAMENT_END) running = item.m_text;
-    Tap(SB::s_btnWorldCricket);
+    Tap(TheSideBar().m_btnWorldCricket);
     if (running.empty()) {
         ADD_FAILURE() << "no tour or tournament runs on day " << g_cricket.m_date.m_dayOfSeason;
     } else {
-        Menu(SB::s_btnWorldCricket, SB::s_menuWorldCricket, running);
+        Menu(TheSideBar().m_btnWorldCricket, TheSideBar().m_menuWorldCricket, running);
         EXPECT_TRUE(m_game->m_screenId == SCREEN_SERIES || m_game->m_screenId == SCREEN_COMPETITION)
             << running;
         if (m_game->m_screenId == SCREEN_COMPETITION) {
@@ -206,9 +205,9 @@ TEST_F(CompetitionCareerTest, NewUserWalksTheCompetitionSeriesAndRecordsScreens)
     }
 
     // Records: first-class highest totals and partnerships.
-    Menu(SB::s_btnWorldCricket, SB::s_menuWorldCricket, "Records");
-    ASSERT_TRUE(ChooseMenuItem(SB::s_menuRecords, "First Class Records"));
-    ASSERT_TRUE(ChooseMenuItem(SB::s_menuFirstClassRecords, "Highest Innings Total"));
+    Menu(TheSideBar().m_btnWorldCricket, TheSideBar().m_menuWorldCricket, "Records");
+    ASSERT_TRUE(ChooseMenuItem(TheSideBar().m_menuRecords, "First Class Records"));
+    ASSERT_TRUE(ChooseMenuItem(TheSideBar().m_menuFirstClassRecords, "Highest Innings Total"));
     Idle(2);
     ASSERT_EQ(m_game->m_screenId, SCREEN_RECORDS);
     EXPECT_TRUE(Shows("Highest Innings Total"));
@@ -217,9 +216,9 @@ TEST_F(CompetitionCareerTest, NewUserWalksTheCompetitionSeriesAndRecordsScreens)
         TheScreen<CRecordsScreen>().ShownTable()->mv_sections[RecordsTable::SectionIndex(REC_HIGHEST_TOTAL)];
     EXPECT_TRUE(Shows(RecordValueText(REC_HIGHEST_TOTAL, totals.at(0))));
     Frame("walk_14_highest_totals.png");
-    Menu(SB::s_btnWorldCricket, SB::s_menuWorldCricket, "Records");
-    ASSERT_TRUE(ChooseMenuItem(SB::s_menuRecords, "First Class Records"));
-    ASSERT_TRUE(ChooseMenuItem(SB::s_menuFirstClassRecords, "Highest Partnerships"));
+    Menu(TheSideBar().m_btnWorldCricket, TheSideBar().m_menuWorldCricket, "Records");
+    ASSERT_TRUE(ChooseMenuItem(TheSideBar().m_menuRecords, "First Class Records"));
+    ASSERT_TRUE(ChooseMenuItem(TheSideBar().m_menuFirstClassRecords, "Highest Partnerships"));
     Idle(2);
     EXPECT_TRUE(Shows("Partnership Records"));
     EXPECT_NE(FindExact("10th"), nullptr);

@@ -13,7 +13,6 @@
 namespace ravel {
 namespace {
 
-using SB = CSideBar;
 using Items = std::vector<std::pair<std::string, int>>;
 
 Items ItemsOf(const CPopupMenu* menu) {
@@ -38,12 +37,12 @@ TEST_F(CompetitionMenusTest, CoachWithoutAJobStillHasWorldCricket) {
     g_cricket.m_team = CLUB_A;  // left over from a job he has lost
     BuildCompetitionMenus();
     EXPECT_EQ(g_cricket.m_team, 0);
-    EXPECT_EQ(SB::s_menuCompetitions->ItemCount(), 0);
-    EXPECT_TRUE(SB::s_btnCompetitions->mb_disabled);
-    EXPECT_EQ(ItemsOf(SB::s_menuWorldCricket), (Items{{"Test Championship", 500},
-                                                      {"ODI Championship", 501},
-                                                      {"Records", WORLD_RECORDS},
-                                                      {"Domestic Cricket", WORLD_DOMESTIC}}));
+    EXPECT_EQ(TheSideBar().m_menuCompetitions->ItemCount(), 0);
+    EXPECT_TRUE(TheSideBar().m_btnCompetitions->mb_disabled);
+    EXPECT_EQ(ItemsOf(TheSideBar().m_menuWorldCricket), (Items{{"Test Championship", 500},
+                                                               {"ODI Championship", 501},
+                                                               {"Records", WORLD_RECORDS},
+                                                               {"Domestic Cricket", WORLD_DOMESTIC}}));
 }
 
 TEST_F(CompetitionMenusTest, ClubInALeagueAndACupSemiFinalGetsBoth) {
@@ -60,9 +59,10 @@ TEST_F(CompetitionMenusTest, ClubInALeagueAndACupSemiFinalGetsBoth) {
     stopped.mv_teams = {CLUB_A};
     BuildCompetitionMenus();
     EXPECT_EQ(g_cricket.m_team, CLUB_A);
-    EXPECT_EQ(ItemsOf(SB::s_menuCompetitions), (Items{{"County League", LEAGUE}, {"Knockout Cup", 6}}));
-    EXPECT_FALSE(SB::s_btnCompetitions->mb_disabled);
-    EXPECT_EQ(ItemsOf(SB::s_menuDomestic),
+    EXPECT_EQ(ItemsOf(TheSideBar().m_menuCompetitions),
+              (Items{{"County League", LEAGUE}, {"Knockout Cup", 6}}));
+    EXPECT_FALSE(TheSideBar().m_btnCompetitions->mb_disabled);
+    EXPECT_EQ(ItemsOf(TheSideBar().m_menuDomestic),
               (Items{{"County League", LEAGUE}, {"Knockout Cup", 6}, {"Second League", 8}}));
 }
 
@@ -88,15 +88,15 @@ TEST_F(CompetitionMenusTest, RunningToursAndTournamentsFollowTheChampionships) {
     t.m_running = 1;
     g_world.mv_tournaments.push_back(t);
     BuildCompetitionMenus();
-    EXPECT_EQ(ItemsOf(SB::s_menuWorldCricket), (Items{{"Test Championship", 500},
-                                                      {"ODI Championship", 501},
-                                                      {"Records", WORLD_RECORDS},
-                                                      {"SEPERATOR", SEPARATOR_VALUE},
-                                                      {"Averland in Brenmoor (Tests)", 601},
-                                                      {"Castria in Averland (ODIs)", 602},
-                                                      {"Castria Triangular Series", 603},
-                                                      {"World Cup 2007", 4506},
-                                                      {"Domestic Cricket", WORLD_DOMESTIC}}));
+    EXPECT_EQ(ItemsOf(TheSideBar().m_menuWorldCricket), (Items{{"Test Championship", 500},
+                                                               {"ODI Championship", 501},
+                                                               {"Records", WORLD_RECORDS},
+                                                               {"SEPERATOR", SEPARATOR_VALUE},
+                                                               {"Averland in Brenmoor (Tests)", 601},
+                                                               {"Castria in Averland (ODIs)", 602},
+                                                               {"Castria Triangular Series", 603},
+                                                               {"World Cup 2007", 4506},
+                                                               {"Domestic Cricket", WORLD_DOMESTIC}}));
 }
 
 }  // namespace

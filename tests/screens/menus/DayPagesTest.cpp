@@ -38,8 +38,8 @@ TEST_F(DayPagesTest, AnEarlierScoreboardLeavesBothHistories) {
     DayScreens().ForgetScoreboard();
     EXPECT_EQ(ScreensIn(m_game->mv_backHistory), (std::vector<int32_t>{SCREEN_JOBS}));
     EXPECT_TRUE(m_game->mv_forwardHistory.empty());
-    EXPECT_EQ(CSideBar::s_btnForward->mb_disabled, 1);
-    EXPECT_EQ(CSideBar::s_btnBack->mb_disabled, 0);
+    EXPECT_EQ(TheSideBar().m_btnForward->mb_disabled, 1);
+    EXPECT_EQ(TheSideBar().m_btnBack->mb_disabled, 0);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ protected:
     void ToTheMatchView(bool firstDay) {
         for (int clicks = 0; clicks < 10 && m_game->m_screenId != SCREEN_MATCH_VIEW; ++clicks) {
             if (m_game->m_screenId != SCREEN_PRE_MATCH) {
-                Tap(CSideBar::s_btnContinue);
+                Tap(TheSideBar().m_btnContinue);
                 continue;
             }
             if (firstDay) Frame("match_1_pre_match.png");
@@ -228,14 +228,14 @@ protected:
         }
         EXPECT_TRUE(std::filesystem::exists(JoinPath(Folders().m_output, "scorecard.html")));
         AnswerMessageBox(0);
-        Tap(CSideBar::s_btnContinue);
+        Tap(TheSideBar().m_btnContinue);
         ASSERT_EQ(m_game->m_screenId, SCREEN_TODAYS_SCOREBOARD);
         Idle(2);
         Frame("match_12_scoreboard.png");
         EXPECT_FALSE(Playback().m_list.mv_scripts.empty()) << "his day's highlights";
         // Continue on: the next morning dawns without his finished match.
         for (int clicks = 0; clicks < 6 && g_cricket.m_date.m_dayOfSeason == today; ++clicks)
-            Tap(CSideBar::s_btnContinue);
+            Tap(TheSideBar().m_btnContinue);
         EXPECT_EQ(g_cricket.m_date.m_dayOfSeason, today + 1);
         EXPECT_TRUE(std::none_of(g_currentMatches.begin(), g_currentMatches.end(),
                                  [id](const auto& m) { return m->mi_id == id; }));
@@ -281,8 +281,8 @@ TEST_F(LaunchPathTest, NewCareerToTheFirstMatchDay) {
     // Day by day until his side's first match day dawns; its fixtures are
     // made when the league's season starts, a few days in.
     for (int clicks = 0; clicks < 400 && g_cricket.m_date.m_dayOfSeason < FirstFixtureDay(side); ++clicks) {
-        if (m_game->m_screenId != SCREEN_NEWS) Tap(CSideBar::s_btnMain);
-        Tap(CSideBar::s_btnContinue);
+        if (m_game->m_screenId != SCREEN_NEWS) Tap(TheSideBar().m_btnMain);
+        Tap(TheSideBar().m_btnContinue);
     }
     const int matchDay = FirstFixtureDay(side);
     EXPECT_LT(matchDay, 120) << "his side plays in the season the game opens on";
@@ -291,7 +291,7 @@ TEST_F(LaunchPathTest, NewCareerToTheFirstMatchDay) {
     Idle(2);
     Frame("path_6_eve_of_match_day.png");
     // The next Continue begins the match day, away from the news.
-    Tap(CSideBar::s_btnContinue);
+    Tap(TheSideBar().m_btnContinue);
     EXPECT_NE(m_game->m_screenId, SCREEN_NEWS);
     EXPECT_EQ(g_cricket.m_date.m_dayOfSeason, matchDay);
     PlayTheFirstMatch();

@@ -18,6 +18,7 @@
 #include "shell/gui/Dialog.h"
 #include "shell/gui/EditBox.h"
 #include "shell/gui/ListPanel.h"
+#include "shell/gui/PopupMenu.h"
 #include "shell/platform/Keys.h"
 #include "world/Folders.h"
 
@@ -146,6 +147,39 @@ TEST_F(MenuScreensTwoCareersTest, NothingTheFirstCareerLeftOnAPageIsThereInTheNe
             m_game->ChangeScreen(SCREEN_NEWS);
         }
     }
+}
+
+// The side bar and the message box across two careers: the next career,
+// begun from the start menu, finds no message of the last one waiting, no
+// answer of it standing and the side bar as it was built.
+TEST_F(MenuScreensTwoCareersTest, TheNextCareerFindsAFreshSideBarAndNoMessageWaiting) {
+    NewCareer();
+    CSideBar& bar = TheSideBar();
+    ASSERT_STREQ(bar.m_btnMain->m_caption, "Ann's News");
+    ASSERT_STREQ(bar.m_btnSquad->m_caption, "Northfield");
+    ShowMessage("A notice of the first career", MSG_OK);
+    Idle(2);
+    ASSERT_TRUE(TheMessageBox().IsOpen());
+    AnswerMessageBox(CMessageBox::SINGLE_OK);
+    ASSERT_EQ(TheMessageBox().Answer(), ANSWER_OK);
+    Open(SCREEN_TEAM);
+    Tap(bar.m_btnOptions);
+    ASSERT_TRUE(bar.m_dlgOptions->mb_visible);
+    ShowMessage("Left waiting", MSG_OK);
+    ShowMessage("And another", MSG_OK);
+
+    m_game->ChangeScreen(SCREEN_START_MENU);
+    StartNewCareer();
+    m_game->ChangeScreen(SCREEN_NEW_GAME);
+    EXPECT_TRUE(TheMessageBox().Waiting().empty());
+    EXPECT_EQ(TheMessageBox().Answer(), 0);
+    EXPECT_FALSE(bar.m_dlgOptions->mb_visible);
+    EXPECT_STREQ(bar.m_btnMain->m_caption, "Main");
+    EXPECT_STREQ(bar.m_btnSquad->m_caption, "Squad");
+    EXPECT_EQ(bar.m_menuCompetitions->ItemCount(), 0);
+    EXPECT_TRUE(bar.m_btnBack->mb_disabled) << "no page of the last career to go back to";
+    Idle(2);
+    EXPECT_FALSE(TheMessageBox().IsOpen());
 }
 
 }  // namespace

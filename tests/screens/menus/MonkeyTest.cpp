@@ -100,17 +100,17 @@ protected:
     // Continue, Options and Main enabled, Back and Forward as their histories
     // say.
     void ExpectSideBarUsable(int tick) const {
-        using SB = CSideBar;
         const int screen = m_game->m_screenId;
         if (screen == SCREEN_CONTRACT || screen == SCREEN_AUTO_SIM || screen == SCREEN_NEW_GAME) return;
         if (m_game->m_screenMode != SCREEN_MODE_FRAMED || g_cricket.m_gameMode != MODE_CAREER) return;
-        if (!SB::s_btnBack || !SB::s_btnBack->mb_visible) return;  // a screen that hides it
-        for (const CButton* button : {SB::s_btnExit, SB::s_btnContinue, SB::s_btnOptions, SB::s_btnMain})
+        if (!TheSideBar().m_btnBack || !TheSideBar().m_btnBack->mb_visible) return;  // a screen that hides it
+        for (const CButton* button : {TheSideBar().m_btnExit, TheSideBar().m_btnContinue,
+                                      TheSideBar().m_btnOptions, TheSideBar().m_btnMain})
             EXPECT_FALSE(button->mb_disabled)
                 << button->m_caption << " on screen " << screen << " at tick " << tick;
-        EXPECT_EQ(SB::s_btnBack->mb_disabled != 0, m_game->mv_backHistory.empty())
+        EXPECT_EQ(TheSideBar().m_btnBack->mb_disabled != 0, m_game->mv_backHistory.empty())
             << "Back on screen " << screen << " at tick " << tick;
-        EXPECT_EQ(SB::s_btnForward->mb_disabled != 0, m_game->mv_forwardHistory.empty())
+        EXPECT_EQ(TheSideBar().m_btnForward->mb_disabled != 0, m_game->mv_forwardHistory.empty())
             << "Forward on screen " << screen << " at tick " << tick;
     }
 
@@ -127,7 +127,7 @@ protected:
             }
             if (roll >= 16 && roll < 20) {
                 // Back or Forward, enabled or not.
-                const CControl* button = below(2) ? CSideBar::s_btnBack : CSideBar::s_btnForward;
+                const CControl* button = below(2) ? TheSideBar().m_btnBack : TheSideBar().m_btnForward;
                 if (button && button->mb_visible) {
                     x = button->m_x + button->m_width / 2;
                     y = button->m_y + button->m_height / 2;
@@ -170,7 +170,7 @@ TEST_P(MonkeyTest, RandomInputNeverBreaksTheGame) {
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS);
     if (start.talks) {
         // His squad's page, then talks with its first player.
-        Tap(CSideBar::s_btnSquad);
+        Tap(TheSideBar().m_btnSquad);
         const Team* club = TeamById(g_cricket.m_team);
         ASSERT_TRUE(club);
         OpenContractScreen(club->m_squad[0], club->m_id, ContractOffer{});

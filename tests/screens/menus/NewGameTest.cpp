@@ -214,8 +214,8 @@ TEST_F(NewGameTest, NationalSideStartsOnTheNextDaysNews) {
     EXPECT_EQ(g_userCoaches[0].mv_inbox[0].m_code, NEWS_COACH_APPOINTED);
     EXPECT_EQ(g_cricket.m_date.m_day, 2) << "one day on";
     EXPECT_TRUE(m_game->mv_backHistory.empty());
-    EXPECT_TRUE(CSideBar::s_btnBack->mb_disabled);
-    EXPECT_TRUE(CSideBar::s_btnForward->mb_disabled);
+    EXPECT_TRUE(TheSideBar().m_btnBack->mb_disabled);
+    EXPECT_TRUE(TheSideBar().m_btnForward->mb_disabled);
     EXPECT_GT(g_cricket.m_startDay, 0);
     EXPECT_GE(g_cricket.m_startYear, 7);
     EXPECT_LT(g_cricket.m_startYear, 777);

@@ -22,8 +22,6 @@
 namespace ravel {
 namespace {
 
-using SB = CSideBar;
-
 class NewsCareerTest : public NewsWorldTest {
 protected:
     void SetUp() override {
@@ -47,7 +45,7 @@ protected:
     }
     // Whether the side bar's Competitions menu lists a competition the side plays in.
     static bool MenuListsSide(int sideId) {
-        for (const ListItem& item : SB::s_menuCompetitions->mv_items) {
+        for (const ListItem& item : TheSideBar().m_menuCompetitions->mv_items) {
             const Competition* c = CompetitionById(item.m_value);
             if (c && std::find(c->mv_teams.begin(), c->mv_teams.end(), sideId) != c->mv_teams.end())
                 return true;
@@ -75,7 +73,7 @@ protected:
                 Click(News().m_btnNegative);
                 continue;
             }
-            Click(SB::s_btnContinue);
+            Click(TheSideBar().m_btnContinue);
         }
         return false;
     }
@@ -87,16 +85,17 @@ TEST_F(NewsCareerTest, FirstDaysToTheFirstMatchDay) {
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS) << "the new career opens on the news page";
     EXPECT_EQ(g_cricket.m_team, CLUB);
     const int userId = g_userCoaches.at(0).m_staff.m_id;
-    EXPECT_STREQ(SB::s_btnSquad->m_caption, TeamById(CLUB)->m_name);
+    EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, TeamById(CLUB)->m_name);
     ASSERT_FALSE(g_userCoaches[0].mv_inbox.empty()) << "the appointment is news";
     EXPECT_EQ(g_userCoaches[0].mv_inbox[0].m_code, NEWS_COACH_APPOINTED);
     EXPECT_TRUE(g_userCoaches[0].mv_inbox[0].m_seen);
     Shot("career_1_appointed.png");
 
     // Once the fixtures are out, a post falls vacant and he applies for it.
-    for (int day = 0; day < 30 && FirstFixtureDay(CLUB) == SEASON_DAYS; ++day) Click(SB::s_btnContinue);
+    for (int day = 0; day < 30 && FirstFixtureDay(CLUB) == SEASON_DAYS; ++day)
+        Click(TheSideBar().m_btnContinue);
     ASSERT_LT(FirstFixtureDay(CLUB), SEASON_DAYS);
-    if (m_game->m_screenId != SCREEN_NEWS) Click(SB::s_btnMain);
+    if (m_game->m_screenId != SCREEN_NEWS) Click(TheSideBar().m_btnMain);
     Team* other = OtherClub(CLUB);
     ASSERT_NE(other, nullptr);
     const int otherId = other->m_id;
@@ -104,13 +103,13 @@ TEST_F(NewsCareerTest, FirstDaysToTheFirstMatchDay) {
     EXPECT_FLOAT_EQ(StaffMemberById(userId)->m_reputation, 50.0f);
     LeaveClubJob(*StaffMemberById(other->m_coach));
     ApplyForJob(*TeamById(otherId), userId);
-    Click(SB::s_btnJobs);
+    Click(TheSideBar().m_btnJobs);
     ASSERT_EQ(m_game->m_screenId, SCREEN_JOBS);
     ASSERT_FALSE(TheScreen<CJobMarketScreen>().Jobs().empty());
     EXPECT_EQ(TheScreen<CJobMarketScreen>().Jobs()[0], otherId) << "the vacant post is the least secure";
     Idle();
     Shot("career_2_job_market.png");
-    Click(SB::s_btnMain);
+    Click(TheSideBar().m_btnMain);
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS);
 
     // Days pass: news arrives, and in time the board's offer.
@@ -128,7 +127,7 @@ TEST_F(NewsCareerTest, FirstDaysToTheFirstMatchDay) {
     Click(News().m_btnPositive);
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS);
     EXPECT_EQ(g_cricket.m_team, otherId);
-    EXPECT_STREQ(SB::s_btnSquad->m_caption, TeamById(otherId)->m_name);
+    EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, TeamById(otherId)->m_name);
     EXPECT_NE(TeamById(CLUB)->m_coach, userId) << "he left his first club";
     EXPECT_TRUE(MenuListsSide(otherId)) << "the Competitions menu follows his new club";
     Shot("career_4_new_club.png");
@@ -138,7 +137,7 @@ TEST_F(NewsCareerTest, FirstDaysToTheFirstMatchDay) {
     const Fixture first = g_world.mv_fixtures[News().m_nextFixture];
     ASSERT_TRUE(first.m_home == otherId || first.m_away == otherId);
     ASSERT_TRUE(ContinueUntil(otherId, false));
-    if (m_game->m_screenId != SCREEN_NEWS) Click(SB::s_btnMain);
+    if (m_game->m_screenId != SCREEN_NEWS) Click(TheSideBar().m_btnMain);
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS);
     EXPECT_TRUE(g_cricket.m_date.SameDay(first.m_date));
     ASSERT_GE(News().m_nextFixture, 0);
@@ -207,22 +206,23 @@ TEST_F(NewsCareerTest, MenusFollowTheUserOutOfAndIntoAPostFromAnyScreen) {
     const int CLUB = StartCareer();
     ASSERT_GE(CLUB, FIRST_CLUB_ID);
     // The menus list a club's competitions once their fixtures are out.
-    for (int day = 0; day < 30 && FirstFixtureDay(CLUB) == SEASON_DAYS; ++day) Click(SB::s_btnContinue);
-    if (m_game->m_screenId != SCREEN_NEWS) Click(SB::s_btnMain);
-    Click(SB::s_btnJobs);
+    for (int day = 0; day < 30 && FirstFixtureDay(CLUB) == SEASON_DAYS; ++day)
+        Click(TheSideBar().m_btnContinue);
+    if (m_game->m_screenId != SCREEN_NEWS) Click(TheSideBar().m_btnMain);
+    Click(TheSideBar().m_btnJobs);
     ASSERT_EQ(m_game->m_screenId, SCREEN_JOBS);
     ASSERT_TRUE(MenuListsSide(CLUB));
     StaffMember& me = *StaffMemberById(g_userCoaches.at(0).m_staff.m_id);
     LeaveClubJob(me);
     EXPECT_EQ(g_cricket.m_team, 0);
     EXPECT_FALSE(MenuListsSide(CLUB));
-    EXPECT_TRUE(SB::s_btnCompetitions->mb_disabled) << "no side, no competitions";
+    EXPECT_TRUE(TheSideBar().m_btnCompetitions->mb_disabled) << "no side, no competitions";
     Team* other = OtherClub(CLUB);
     ASSERT_NE(other, nullptr);
     AppointCoach(*other, me.m_id);
     EXPECT_EQ(m_game->m_screenId, SCREEN_JOBS);
     EXPECT_TRUE(MenuListsSide(other->m_id)) << "without a visit to the news page";
-    EXPECT_FALSE(SB::s_btnCompetitions->mb_disabled);
+    EXPECT_FALSE(TheSideBar().m_btnCompetitions->mb_disabled);
 }
 
 }  // namespace

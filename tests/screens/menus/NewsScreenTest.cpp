@@ -33,8 +33,8 @@ TEST_F(NewsScreenTest, EmptyInboxOffersNothingToBrowse) {
           static_cast<CControl*>(News().m_btnPositive), static_cast<CControl*>(News().m_btnNegative)})
         EXPECT_FALSE(Shown(c)) << c->m_caption;
     EXPECT_TRUE(News().AllNewsRead());
-    EXPECT_STREQ(CSideBar::s_btnMain->m_caption, "Ann's News");
-    EXPECT_STREQ(CSideBar::s_btnSquad->m_caption, "Northfield");
+    EXPECT_STREQ(TheSideBar().m_btnMain->m_caption, "Ann's News");
+    EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, "Northfield");
     Shot("news_empty.png");
 }
 
@@ -50,7 +50,7 @@ TEST_F(NewsScreenTest, TheNewsButtonNamesTheCoachWhenHisNameFits) {
         std::snprintf(g_userCoaches[0].m_staff.m_firstName, sizeof g_userCoaches[0].m_staff.m_firstName, "%s",
                       c.first);
         Open();
-        const CButton& main = *CSideBar::s_btnMain;
+        const CButton& main = *TheSideBar().m_btnMain;
         EXPECT_STREQ(main.m_caption, c.caption);
         EXPECT_LE(CSystem::TextWidth(m_game->m_fontCaption.get(), main.m_caption),
                   main.m_width - 2 * BUTTON_END_WIDTH);
@@ -133,8 +133,8 @@ TEST_F(NewsScreenTest, AcceptingAJobOfferMovesThePageAndTheMenusToTheClub) {
     TeamById(CLUB_B)->m_jobSecurity = 0.0f;
     Open();
     EXPECT_EQ(g_cricket.m_team, 0);
-    EXPECT_TRUE(CSideBar::s_btnCompetitions->mb_disabled);
-    EXPECT_STREQ(CSideBar::s_btnSquad->m_caption, "No team");
+    EXPECT_TRUE(TheSideBar().m_btnCompetitions->mb_disabled);
+    EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, "No team");
     ASSERT_TRUE(Shown(News().m_btnPositive));
     EXPECT_STREQ(News().m_btnPositive->m_caption, "Accept job");
     EXPECT_TRUE(Shown(News().m_btnNegative));
@@ -148,10 +148,10 @@ TEST_F(NewsScreenTest, AcceptingAJobOfferMovesThePageAndTheMenusToTheClub) {
     EXPECT_FALSE(Shown(News().m_btnPositive));
     m_game->RenderFrame();
     EXPECT_EQ(TextAt(220, 610), "You accepted the job.") << "the answer given, where its buttons stood";
-    EXPECT_FALSE(CSideBar::s_btnCompetitions->mb_disabled);
-    ASSERT_EQ(CSideBar::s_menuCompetitions->ItemCount(), 1);
-    EXPECT_EQ(CSideBar::s_menuCompetitions->mv_items[0].m_value, LEAGUE);
-    EXPECT_STREQ(CSideBar::s_btnSquad->m_caption, "Saltmarsh");
+    EXPECT_FALSE(TheSideBar().m_btnCompetitions->mb_disabled);
+    ASSERT_EQ(TheSideBar().m_menuCompetitions->ItemCount(), 1);
+    EXPECT_EQ(TheSideBar().m_menuCompetitions->mv_items[0].m_value, LEAGUE);
+    EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, "Saltmarsh");
     ASSERT_EQ(News().mv_events.size(), 1u);
     EXPECT_EQ(News().mv_events[0].m_state, NEWS_EVENT_NOT_STARTED);
     Shot("news_club.png");
@@ -260,8 +260,8 @@ TEST_F(NewsScreenTest, ScorecardOfAMatchNoLongerHeldIsNotOpened) {
     Open();
     Click(News().m_quickLinks[0]);
     EXPECT_EQ(m_game->m_screenId, SCREEN_NEWS);
-    std::string said = CMessageBox::s_messageText;
-    for (const QueuedMessage& q : CMessageBox::s_messageQueue) said += q.text;
+    std::string said = TheMessageBox().Text();
+    for (const QueuedMessage& q : TheMessageBox().Waiting()) said += q.text;
     EXPECT_NE(said.find("The scorecard of this match is no longer available."), std::string::npos);
 }
 
@@ -345,7 +345,7 @@ TEST_F(NewsScreenTest, NationalCoachFollowsHisSeriesAndTournaments) {
     EXPECT_EQ(News().mv_events[1].m_id, 601);
     EXPECT_EQ(News().mv_events[1].m_state, NEWS_EVENT_STARTS_LATER);
     EXPECT_EQ(News().mv_events[2].m_id, 506);
-    EXPECT_STREQ(CSideBar::s_btnSquad->m_caption, "Averland");
+    EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, "Averland");
     // The first Test is his next match before its fixture is made.
     EXPECT_EQ(News().m_nextFixture, -1);
     ASSERT_TRUE(News().m_next.m_known);

@@ -28,18 +28,17 @@ protected:
         m_game->RenderFrame();
     }
     static std::string Said() {
-        std::string said = CMessageBox::s_messageText;
-        for (const QueuedMessage& q : CMessageBox::s_messageQueue) said += q.text + std::string("\n");
+        std::string said = TheMessageBox().Text();
+        for (const QueuedMessage& q : TheMessageBox().Waiting()) said += q.text + std::string("\n");
         return said;
     }
     // A click, what the message box then said, and its OK as a player answers.
     std::string ClickAndRead(CControl* control) {
-        CMessageBox::s_messageText[0] = 0;
-        CMessageBox::s_messageQueue.clear();
+        TheMessageBox().Reset();
         Click(control);
         Idle(2);
         const std::string said = Said();
-        for (int i = 0; i < 4 && MessageBoxOpen(); ++i) {
+        for (int i = 0; i < 4 && TheMessageBox().IsOpen(); ++i) {
             AnswerMessageBox(CMessageBox::SINGLE_OK);
             Idle();
         }
@@ -80,11 +79,11 @@ TEST_F(CoachProfileTest, TheUserResignsOnADayWithoutAMatchThenGoesOnHoliday) {
     EXPECT_TRUE(CP().m_btnResign->mb_disabled);
     EXPECT_FALSE(CP().m_btnHoliday->mb_disabled);
     EXPECT_FALSE(CP().m_club->mb_visible);
-    ASSERT_NE(CSideBar::s_btnSquad, nullptr);
-    EXPECT_STREQ(CSideBar::s_btnSquad->m_caption, "No team");
-    EXPECT_TRUE(CSideBar::s_btnSquad->mb_disabled);
+    ASSERT_NE(TheSideBar().m_btnSquad, nullptr);
+    EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, "No team");
+    EXPECT_TRUE(TheSideBar().m_btnSquad->mb_disabled);
 
-    CMessageBox::s_messageQueue.clear();
+    TheMessageBox().Reset();
     Click(CP().m_btnHoliday);
     EXPECT_EQ(m_game->m_screenId, SCREEN_AUTO_SIM);
     EXPECT_TRUE(g_cricket.m_autoSimulate);
@@ -103,8 +102,8 @@ TEST_F(CoachProfileTest, ACoachOfBothSidesResignsOneJobPerClickAndKeepsTheOther)
     EXPECT_TRUE(CP().m_btnHoliday->mb_disabled) << "no holiday while a job remains";
     EXPECT_FALSE(CP().m_club->mb_visible);
     EXPECT_TRUE(CP().m_country->mb_visible);
-    EXPECT_STREQ(CSideBar::s_btnSquad->m_caption, "Brenmoor");
-    EXPECT_FALSE(CSideBar::s_btnSquad->mb_disabled);
+    EXPECT_STREQ(TheSideBar().m_btnSquad->m_caption, "Brenmoor");
+    EXPECT_FALSE(TheSideBar().m_btnSquad->mb_disabled);
     Click(CP().m_country);
     EXPECT_EQ(m_game->m_screenId, SCREEN_COUNTRY);
     EXPECT_EQ(SubjectOf(SCREEN_COUNTRY).m_id, 2);

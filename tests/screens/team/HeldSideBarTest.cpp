@@ -19,12 +19,11 @@
 namespace ravel {
 namespace {
 
-using SB = CSideBar;
-
-CButton* const* const SIDE_BAR[] = {&SB::s_btnExit,         &SB::s_btnContinue,     &SB::s_btnOptions,
-                                    &SB::s_btnMain,         &SB::s_btnSquad,        &SB::s_btnWorldCricket,
-                                    &SB::s_btnCompetitions, &SB::s_btnPlayerSearch, &SB::s_btnJobs,
-                                    &SB::s_btnBack,         &SB::s_btnForward};
+CButton* CSideBar::*const SIDE_BAR[] = {
+    &CSideBar::m_btnExit,         &CSideBar::m_btnContinue,     &CSideBar::m_btnOptions,
+    &CSideBar::m_btnMain,         &CSideBar::m_btnSquad,        &CSideBar::m_btnWorldCricket,
+    &CSideBar::m_btnCompetitions, &CSideBar::m_btnPlayerSearch, &CSideBar::m_btnJobs,
+    &CSideBar::m_btnBack,         &CSideBar::m_btnForward};
 constexpr size_t HISTORY_BUTTONS = 9;  // Back and Forward come last
 
 enum class Way {
@@ -59,13 +58,14 @@ protected:
         OpenPage();
         OpenPlayerDetails(Player());
         Idle(2);
-        Tap(SB::s_btnBack);
+        Tap(TheSideBar().m_btnBack);
         ASSERT_EQ(m_game->m_screenId, SCREEN_TEAM);
         OpenPlayerDetails(Player());
         Idle(2);
         ASSERT_FALSE(m_game->mv_backHistory.empty());
         ASSERT_FALSE(m_game->mv_forwardHistory.empty());
-        for (size_t i = 0; i < std::size(SIDE_BAR); ++i) m_before[i] = (*SIDE_BAR[i])->mb_disabled;
+        for (size_t i = 0; i < std::size(SIDE_BAR); ++i)
+            m_before[i] = (TheSideBar().*SIDE_BAR[i])->mb_disabled;
     }
 
     static int Player() { return SquadPlayer(12).m_id; }
@@ -94,15 +94,15 @@ protected:
     void Try(Way way) {
         switch (way) {
             case Way::BACK:
-                return Tap(SB::s_btnBack);
+                return Tap(TheSideBar().m_btnBack);
             case Way::FORWARD:
-                return Tap(SB::s_btnForward);
+                return Tap(TheSideBar().m_btnForward);
             case Way::ESCAPE:
                 return PressKey(DIK_ESCAPE);
             case Way::CLOSE_ANSWER_NO:
                 m_system->HeadlessInput()->Close();
                 Idle(2);
-                ASSERT_TRUE(MessageBoxOpen());
+                ASSERT_TRUE(TheMessageBox().IsOpen());
                 AnswerMessageBox(CMessageBox::NO);
                 Idle(2);
                 EXPECT_TRUE(m_game->m_running);
@@ -114,8 +114,8 @@ protected:
     // Every button disabled, and drawn so: its caption grey.
     void ExpectHeld(const char* when) {
         m_game->RenderFrame();
-        for (CButton* const* button : SIDE_BAR) {
-            const CButton& b = **button;
+        for (CButton* CSideBar::*button : SIDE_BAR) {
+            const CButton& b = *(TheSideBar().*button);
             EXPECT_TRUE(b.mb_disabled) << b.m_caption << " " << when;
             const auto drawn = std::find_if(Texts().begin(), Texts().end(), [&](const DrawnText& t) {
                 return t.text == b.m_caption && t.x == b.m_x + b.m_width / 2;
@@ -131,7 +131,7 @@ protected:
 TEST_P(HeldSideBarTest, EveryWayOutLeavesTheSideBarWhole) {
     const Case& c = GetParam();
     for (size_t i = 0; i < std::size(SIDE_BAR); ++i)
-        ASSERT_FALSE(m_before[i]) << (*SIDE_BAR[i])->m_caption << " before";
+        ASSERT_FALSE(m_before[i]) << (TheSideBar().*SIDE_BAR[i])->m_caption << " before";
     Open(c.screen);
     ASSERT_EQ(m_game->m_screenId, c.screen);
     ExpectHeld("on entering");
@@ -153,23 +153,24 @@ TEST_P(HeldSideBarTest, EveryWayOutLeavesTheSideBarWhole) {
             LeaveByItsOwn(c.screen, false);
     }
     ASSERT_NE(m_game->m_screenId, c.screen);
-    EXPECT_FALSE(SideBarHeld());
+    EXPECT_FALSE(TheSideBar().Held());
     for (size_t i = 0; i < HISTORY_BUTTONS; ++i)
-        EXPECT_EQ((*SIDE_BAR[i])->mb_disabled, m_before[i]) << (*SIDE_BAR[i])->m_caption;
-    EXPECT_EQ(SB::s_btnBack->mb_disabled != 0, m_game->mv_backHistory.empty());
-    EXPECT_EQ(SB::s_btnForward->mb_disabled != 0, m_game->mv_forwardHistory.empty());
+        EXPECT_EQ((TheSideBar().*SIDE_BAR[i])->mb_disabled, m_before[i])
+            << (TheSideBar().*SIDE_BAR[i])->m_caption;
+    EXPECT_EQ(TheSideBar().m_btnBack->mb_disabled != 0, m_game->mv_backHistory.empty());
+    EXPECT_EQ(TheSideBar().m_btnForward->mb_disabled != 0, m_game->mv_forwardHistory.empty());
     // The talks go back to the player, with both ways still open.
     if (c.screen == SCREEN_CONTRACT && c.way != Way::ELSEWHERE) {
         EXPECT_EQ(m_game->m_screenId, SCREEN_PLAYER);
-        EXPECT_FALSE(SB::s_btnBack->mb_disabled);
-        EXPECT_FALSE(SB::s_btnForward->mb_disabled);
+        EXPECT_FALSE(TheSideBar().m_btnBack->mb_disabled);
+        EXPECT_FALSE(TheSideBar().m_btnForward->mb_disabled);
     }
     // Continue moves the date again.
     m_game->ChangeScreen(SCREEN_NEWS);
     Idle(2);
     const GameDate before = g_cricket.m_date;
     const int32_t phase = g_cricket.m_dayPhase;
-    Tap(SB::s_btnContinue);
+    Tap(TheSideBar().m_btnContinue);
     Idle(2);
     EXPECT_FALSE(g_cricket.m_date.SameDay(before) && g_cricket.m_dayPhase == phase) << "Continue did nothing";
 }
@@ -187,11 +188,11 @@ TEST_F(HeldSideBarTest, HeldArrowsLookDisabled) {
             }
         return sum;
     };
-    const long back = brightness(*SB::s_btnBack), forward = brightness(*SB::s_btnForward);
+    const long back = brightness(*TheSideBar().m_btnBack), forward = brightness(*TheSideBar().m_btnForward);
     Open(SCREEN_CONTRACT);
     Shot("held_arrows.png");
-    EXPECT_LT(brightness(*SB::s_btnBack) * 4, back * 3);
-    EXPECT_LT(brightness(*SB::s_btnForward) * 4, forward * 3);
+    EXPECT_LT(brightness(*TheSideBar().m_btnBack) * 4, back * 3);
+    EXPECT_LT(brightness(*TheSideBar().m_btnForward) * 4, forward * 3);
 }
 
 constexpr Case CASES[] = {

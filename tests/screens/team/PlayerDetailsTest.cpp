@@ -64,7 +64,7 @@ protected:
         return id;
     }
     std::string LastMessage() const {
-        const auto& queue = CMessageBox::s_messageQueue;
+        const auto& queue = TheMessageBox().Waiting();
         return queue.empty() ? std::string() : std::string(queue.back().text);
     }
 };
@@ -298,7 +298,7 @@ TEST_F(PlayerDetailsTest, ApproachOutsideTheWindowShowsItsMessageAndTheContractT
     EXPECT_EQ(Page().LastApproach(), SIGN_WINDOW);
     EXPECT_EQ(LastMessage(), PD::ApproachMessage(*PlayerById(other), SIGN_WINDOW));
     Idle(2);
-    CloseMessageBox(false);
+    TheMessageBox().Close(false);
     Idle(2);
     Tap(Page().m_tabs[4]);
     Frame();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TeamFixture.h"
+#include "screens/team/CoachProfileScreen.h"
 #include "screens/team/ContractScreen.h"
 #include "screens/team/PlayerDetailsScreen.h"
 #include "screens/team/PlayerSearchScreen.h"
@@ -60,6 +61,10 @@ public:
         m_game->OpenScreen(SCREEN_PLAYER, {id});
         Idle(2);
     }
+    void OpenCoach(int id) {
+        m_game->OpenScreen(SCREEN_COACH, {id});
+        Idle(2);
+    }
     // An approach to another club's player outside the transfer window: the
     // page keeps the refusal.
     void ApproachOutOfWindow() {
@@ -72,7 +77,7 @@ public:
         Idle();
         ChooseFromMenu(PlayerPage().m_menuActions, 0);
         Idle(2);
-        CloseMessageBox(false);
+        TheMessageBox().Close(false);
         Idle(2);
     }
 
@@ -159,6 +164,15 @@ const Page PAGES[] = {
          EXPECT_EQ(Search().m_view, SEARCH_FIRST_VISIT_VIEW);
          EXPECT_EQ(Search().mv_results.size(), g_world.mv_players.size() - 1) << "the new world's players";
          for (int32_t id : Search().mv_results) EXPECT_NE(PlayerById(id), nullptr);
+     }},
+    // The coach shown last is the first career's; the page opened in the
+    // next with no coach handed to it shows none.
+    {"CoachProfile", SCREEN_COACH, [](PlayerPagesCareersTest& t) { t.OpenCoach(USER_COACH); },
+     [] { EXPECT_EQ(TheScreen<CCoachProfileScreen>().CoachId(), 0); },
+     [](PlayerPagesCareersTest& t) {
+         t.Open(SCREEN_COACH);
+         EXPECT_EQ(TheScreen<CCoachProfileScreen>().CoachId(), 0);
+         EXPECT_TRUE(TheScreen<CCoachProfileScreen>().m_btnResign->mb_disabled) << "no coach to resign";
      }},
 };
 

@@ -17,8 +17,6 @@
 namespace ravel {
 namespace {
 
-using SB = CSideBar;
-
 class TeamCareerTest : public TeamPageDriver {
 protected:
     void SetUp() override {
@@ -34,9 +32,10 @@ TEST_F(TeamCareerTest, EveryTabOfHisClubAndAnother) {
     ASSERT_GE(club, FIRST_CLUB_ID);
     ASSERT_EQ(m_game->m_screenId, SCREEN_NEWS);
     // A few days on, when the season's fixtures are out.
-    for (int day = 0; day < 30 && FirstFixtureDay(club) == SEASON_DAYS; ++day) Tap(SB::s_btnContinue);
+    for (int day = 0; day < 30 && FirstFixtureDay(club) == SEASON_DAYS; ++day)
+        Tap(TheSideBar().m_btnContinue);
     ASSERT_LT(FirstFixtureDay(club), SEASON_DAYS);
-    Tap(SB::s_btnSquad);
+    Tap(TheSideBar().m_btnSquad);
     ASSERT_EQ(m_game->m_screenId, SCREEN_TEAM);
     EXPECT_EQ(TeamPage().Side(), club);
     EXPECT_EQ(TeamPage().m_page, TEAM_PAGE_SQUAD);
@@ -108,7 +107,7 @@ TEST_F(TeamCareerTest, EveryTabOfHisClubAndAnother) {
     if (future >= 0) {
         Tap(TeamPage().m_rows[future]);
         EXPECT_EQ(m_game->m_screenId, SCREEN_COMPETITION);
-        Tap(SB::s_btnSquad);
+        Tap(TheSideBar().m_btnSquad);
     }
     Tap(TeamPage().m_btnFinances);
     EXPECT_EQ(TeamPage().m_page, TEAM_PAGE_FINANCES);
@@ -127,7 +126,7 @@ TEST_F(TeamCareerTest, EveryTabOfHisClubAndAnother) {
     ASSERT_NE(other, nullptr);
     other->m_coach = 0;
     other->m_jobSecurity = 0.0f;
-    Tap(SB::s_btnJobs);
+    Tap(TheSideBar().m_btnJobs);
     ASSERT_EQ(m_game->m_screenId, SCREEN_JOBS);
     ASSERT_FALSE(TheScreen<CJobMarketScreen>().Jobs().empty());
     ASSERT_EQ(TheScreen<CJobMarketScreen>().Jobs()[0], other->m_id);
@@ -142,7 +141,7 @@ TEST_F(TeamCareerTest, EveryTabOfHisClubAndAnother) {
     Tap(TeamPage().m_btnApply);
     EXPECT_TRUE(TeamPage().m_btnApply->mb_disabled);
     Idle(2);
-    EXPECT_TRUE(MessageBoxOpen());
+    EXPECT_TRUE(TheMessageBox().IsOpen());
     Shot("career_team_applied.png");
 }
 
@@ -153,16 +152,16 @@ TEST_F(TeamCareerTest, FirstMatchDayWantsAFullEleven) {
     for (int clicks = 0; clicks < 400 && g_cricket.m_date.m_dayOfSeason < FirstFixtureDay(club); ++clicks) {
         const int screen = m_game->m_screenId;
         if (screen != SCREEN_NEWS && screen != SCREEN_TODAYS_FIXTURES && screen != SCREEN_TODAYS_SCOREBOARD)
-            Tap(SB::s_btnMain);
-        if (MessageBoxOpen()) AnswerMessageBox(0);
-        Tap(SB::s_btnContinue);
+            Tap(TheSideBar().m_btnMain);
+        if (TheMessageBox().IsOpen()) AnswerMessageBox(0);
+        Tap(TheSideBar().m_btnContinue);
     }
     ASSERT_EQ(g_cricket.m_date.m_dayOfSeason, FirstFixtureDay(club));
     Team& team = *TeamById(club);
     team.m_xi[4] = -1;  // a gap in his eleven
-    for (int clicks = 0; clicks < 5 && !MessageBoxOpen(); ++clicks) Tap(SB::s_btnContinue);
+    for (int clicks = 0; clicks < 5 && !TheMessageBox().IsOpen(); ++clicks) Tap(TheSideBar().m_btnContinue);
     Idle(2);
-    ASSERT_TRUE(MessageBoxOpen()) << "the day machine asks for eleven";
+    ASSERT_TRUE(TheMessageBox().IsOpen()) << "the day machine asks for eleven";
     EXPECT_EQ(m_game->m_screenId, SCREEN_TEAM);
     EXPECT_EQ(TeamPage().m_page, TEAM_PAGE_TACTICS);
     EXPECT_EQ(TeamPage().Side(), club);
@@ -170,9 +169,9 @@ TEST_F(TeamCareerTest, FirstMatchDayWantsAFullEleven) {
     AnswerMessageBox(0);
     Tap(TeamPage().m_btnAuto);
     EXPECT_TRUE(XiComplete(team.m_xi, true));
-    Tap(SB::s_btnContinue);
+    Tap(TheSideBar().m_btnContinue);
     Idle(2);
-    EXPECT_FALSE(MessageBoxOpen());
+    EXPECT_FALSE(TheMessageBox().IsOpen());
     EXPECT_NE(m_game->m_screenId, SCREEN_TEAM) << "with eleven, Continue goes on";
 }
 

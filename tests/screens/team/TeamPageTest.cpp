@@ -190,6 +190,36 @@ TEST_F(TeamPageTest, TacticsPlacesPlayersAndRoles) {
     Shot("team_tactics.png");
 }
 
+// Escape closes the position and role pop-ups with the eleven as it was, and
+// the page answers the mouse again.
+TEST_F(TeamPageTest, EscapeClosesThePopUpsOfTheEleven) {
+    PickEleven();
+    OpenPage();
+    Tap(TeamPage().m_btnTactics);
+    const Team& club = *TeamById(CLUB_A);
+    const std::vector<int32_t> before(std::begin(club.m_xi), std::end(club.m_xi));
+    struct Case {
+        const char* name;
+        int x, y;
+        CPopupMenu* menu;
+    };
+    const Case cases[] = {
+        {"position", 300, RowY(11) + 10, TeamPage().m_menuPosition},
+        {"role", 700, ELEVEN_PANEL_TOP + ELEVEN_SLOT_HEIGHT * 9 + 10, TeamPage().m_menuRole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RightClickAt(c.x, c.y);
+        ASSERT_EQ(c.menu->m_menuState, MENU_OPEN);
+        PressKey(DIK_ESCAPE);
+        EXPECT_EQ(c.menu->m_menuState, MENU_CLOSED);
+        EXPECT_FALSE(c.menu->mb_visible);
+        EXPECT_EQ(std::vector<int32_t>(std::begin(club.m_xi), std::end(club.m_xi)), before);
+    }
+    Tap(TeamPage().m_btnSquad);
+    EXPECT_EQ(TeamPage().m_page, TEAM_PAGE_SQUAD) << "nothing open takes the click";
+}
+
 // A right click low on the squad list opens the position menu upwards with
 // all its rows; while it is open the wheel leaves the squad list alone.
 TEST_F(TeamPageTest, PositionMenuLowOnThePageOpensUpwardsAndOwnsTheWheel) {
@@ -221,7 +251,7 @@ TEST_F(TeamPageTest, PositionMenuLowOnThePageOpensUpwardsAndOwnsTheWheel) {
 // leaves Continue clear.
 TEST_F(TeamPageTest, TooltipsLeaveTheirControlsClear) {
     OpenPage();
-    const CControl* const controls[] = {TeamPage().m_btnTactics, CSideBar::s_btnContinue};
+    const CControl* const controls[] = {TeamPage().m_btnTactics, TheSideBar().m_btnContinue};
     for (const CControl* control : controls) {
         SCOPED_TRACE(control->m_tooltip);
         for (int tick = 0; tick < 60; ++tick) TickWith(control->m_x + 40, control->m_y + 12, false);
@@ -258,7 +288,7 @@ TEST_F(TeamPageTest, AutoSelectionFillsTheElevenAndItsRoles) {
     Tap(TeamPage().m_btnAuto);
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(club.m_xi)));
     Idle(2);
-    EXPECT_TRUE(MessageBoxOpen());
+    EXPECT_TRUE(TheMessageBox().IsOpen());
 }
 
 TEST_F(TeamPageTest, EmptySlotIsARedBarWithoutNumberOrName) {
@@ -483,8 +513,8 @@ TEST_F(TeamPageTest, ApplyingForAVacantPostOnce) {
     ASSERT_EQ(applications.size(), 1u);
     EXPECT_EQ(applications[0].second, USER_COACH);
     Idle(2);
-    EXPECT_TRUE(MessageBoxOpen());
-    EXPECT_EQ(CMessageBox::s_messageQueue.empty() ? std::string() : CMessageBox::s_messageQueue.front().text,
+    EXPECT_TRUE(TheMessageBox().IsOpen());
+    EXPECT_EQ(TheMessageBox().Waiting().empty() ? std::string() : TheMessageBox().Waiting().front().text,
               "You have applied for this job");
     // Back again: still disabled.
     m_game->ChangeScreen(SCREEN_NEWS);

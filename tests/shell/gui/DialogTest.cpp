@@ -161,7 +161,7 @@ protected:
         m_dialog.mp_okCallback = CountOk;
         m_list.AddControl(&m_dialog);
         s_okCalls = 0;
-        CMessageBox::s_messageQueue.clear();
+        TheMessageBox().Reset();
     }
     void Open() { m_dialog.Open(100, 50, FILE_DIALOG_SAVE, "Save Scorecard", nullptr); }
     // The pointer on line `line` of the file list.
@@ -248,7 +248,7 @@ TEST_F(FileDialogTest, NamesThatLeaveTheFolderAreRefused) {
     for (const Case& c : cases) {
         for (uint8_t showName : {1, 0}) {
             s_okCalls = 0;
-            CMessageBox::s_messageQueue.clear();
+            TheMessageBox().Reset();
             m_dialog.mb_showName = showName;
             Open();
             m_dialog.m_nameBox.SetCaption(showName ? c.name : "");
@@ -256,7 +256,7 @@ TEST_F(FileDialogTest, NamesThatLeaveTheFolderAreRefused) {
             Click(530, 495);
             EXPECT_EQ(s_okCalls, c.accepted ? 1 : 0) << c.name;
             EXPECT_EQ(m_dialog.mb_visible, c.accepted ? 0 : 1) << c.name;
-            EXPECT_EQ(CMessageBox::s_messageQueue.size(), c.message ? 1u : 0u) << c.name;
+            EXPECT_EQ(TheMessageBox().Waiting().size(), c.message ? 1u : 0u) << c.name;
         }
     }
 }

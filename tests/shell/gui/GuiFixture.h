@@ -15,6 +15,14 @@
 
 namespace ravel {
 
+// The game's side bar and message box.
+inline CSideBar& TheSideBar() {
+    return g_game->SideBar();
+}
+inline CMessageBox& TheMessageBox() {
+    return g_game->MessageBox();
+}
+
 inline std::string GuiScratch(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("ravel_gui_" + name);
     std::filesystem::remove_all(dir);
@@ -34,9 +42,6 @@ protected:
         m_list.mp_skin = m_game->m_skin.Sprites();
     }
     void TearDown() override {
-        // A message a test left queued would meet the next test's game.
-        CMessageBox::s_messageQueue.clear();
-        CMessageBox::s_messageAnswer = 0;
         g_game = nullptr;
         m_game.reset();
         m_system->CloseSystem();

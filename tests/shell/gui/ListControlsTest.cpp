@@ -1,6 +1,7 @@
 #include <string>
 
 #include "shell/gui/ComboBox.h"
+#include "shell/gui/Dialog.h"
 #include "shell/gui/GuiFixture.h"
 #include "shell/gui/ListPanel.h"
 #include "shell/gui/PopupMenu.h"
@@ -120,6 +121,33 @@ TEST_F(ComboBoxTest, ClosingWithoutAChoice) {
     Tick(600, 600, true);  // a press elsewhere
     EXPECT_EQ(m_combo.m_comboState, COMBO_CLOSED);
     EXPECT_EQ(m_combo.mb_expanded, 0);
+    Tick(600, 600, false);
+    // Escape, on the list alone and on one in a dialog; a key held since
+    // before the list opened closes nothing.
+    CDialog dialog;
+    dialog.SetRect(50, 50, 400, 300);
+    for (bool inDialog : {false, true}) {
+        SCOPED_TRACE(inDialog ? "in a dialog" : "alone");
+        Make(100, 3);
+        if (inDialog) {
+            m_list.mv_controls.clear();
+            m_list.AddControl(&dialog);
+            dialog.mv_children.clear();
+            dialog.AddChild(&m_combo);
+        }
+        Tick(150, 140, false);
+        Press(DIK_ESCAPE);
+        Tick(150, 140, false);
+        Release(DIK_ESCAPE);
+        EXPECT_EQ(m_combo.m_comboState, COMBO_CLOSED);
+        EXPECT_EQ(m_combo.mb_expanded, 0);
+        Tick(150, 140, false);
+    }
+    Press(DIK_ESCAPE);
+    Make(100, 3);
+    Tick(150, 140, false);
+    EXPECT_EQ(m_combo.m_comboState, COMBO_OPEN);
+    Release(DIK_ESCAPE);
 }
 
 // A list without room below opens above its head, its foot on the head, and
@@ -392,6 +420,27 @@ TEST_F(PopupMenuTest, PressOutsideCloses) {
     EXPECT_EQ(m_menu.FindItemIndex(99), 0);
     m_menu.m_chosen = -1;
     EXPECT_EQ(m_menu.GetChosenValue(), 0);
+}
+
+// Escape closes an open menu without a choice, once per press: a key held
+// since before the menu opened leaves it open.
+TEST_F(PopupMenuTest, EscapeCloses) {
+    Make(300, 3);
+    Tick(150, 310, false);
+    Press(DIK_ESCAPE);
+    Tick(150, 310, false);
+    EXPECT_EQ(m_menu.m_menuState, MENU_CLOSED);
+    EXPECT_EQ(m_menu.mb_visible, 0);
+    EXPECT_EQ(m_menu.m_state, STATE_NORMAL);
+    m_menu.Open(100, 300);
+    Tick(150, 310, false);
+    EXPECT_EQ(m_menu.m_menuState, MENU_OPEN);
+    Release(DIK_ESCAPE);
+    Tick(150, 310, false);
+    Press(DIK_ESCAPE);
+    Tick(150, 310, false);
+    Release(DIK_ESCAPE);
+    EXPECT_EQ(m_menu.m_menuState, MENU_CLOSED);
 }
 
 TEST_F(PopupMenuTest, SubMenuKeepsItsParentDrawn) {

@@ -15,19 +15,12 @@ class MessageBoxTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        CMessageBox::s_messageQueue.clear();
-        CMessageBox::s_messageAnswer = 0;
-        CMessageBox::s_messageIndex = -1;
         InstallServices(nullptr);
         m_game->m_sideBarList.mb_isOverlay = 1;
         m_game->m_sideBarList.mp_skin = m_game->m_skin.Sprites();
         m_game->m_running = true;
         m_list.mp_overlay = &m_game->m_sideBarList;
-        ASSERT_TRUE(CreateMessageBox());
-    }
-    void TearDown() override {
-        ReleaseMessageBox();
-        GuiTest::TearDown();
+        TheMessageBox().Create(m_game->m_sideBarList);
     }
     // One game tick as the main loop runs it on a framed screen: the
     // screen's controls, the side bar's, the buttons of an open box, the pump.
@@ -35,11 +28,11 @@ protected:
         ReadInput(x, y, left);
         m_list.DispatchMouse(x, y, left, false);
         m_game->m_sideBarList.DispatchMouse(x, y, left, false);
-        if (MessageBoxOpen()) HandleMessageBoxButtons();
-        PumpMessageBox();
+        if (TheMessageBox().IsOpen()) TheMessageBox().HandleButtons();
+        TheMessageBox().Pump();
     }
     void ClickButton(int button) {
-        const CButton* b = CMessageBox::s_buttons[button];
+        const CButton* b = TheMessageBox().ButtonAt(button);
         int x = 292 + b->m_x + 50, y = 324 + 25 + b->m_y + 15;
         GameTick(x, y, true);
         GameTick(x, y, false);
@@ -59,11 +52,11 @@ TEST_F(MessageBoxTest, EachButtonGivesItsAnswer) {
         {MSG_YES_NO, CMessageBox::NO, ANSWER_NO},
     };
     for (const Case& c : cases) {
-        QueueMessage("Question", c.kind);
+        TheMessageBox().Queue("Question", c.kind);
         GameTick(0, 0, false);
-        ASSERT_TRUE(MessageBoxOpen());
+        ASSERT_TRUE(TheMessageBox().IsOpen());
         for (int i = 0; i < CMessageBox::BUTTONS; ++i) {
-            bool shown = CMessageBox::s_buttons[i]->mb_visible;
+            bool shown = TheMessageBox().ButtonAt(i)->mb_visible;
             bool wanted = (c.kind == MSG_OK && i == CMessageBox::SINGLE_OK) ||
                           (c.kind == MSG_OK_CANCEL &&
                            (i == CMessageBox::OK_OF_OK_CANCEL || i == CMessageBox::CANCEL)) ||
@@ -71,103 +64,150 @@ TEST_F(MessageBoxTest, EachButtonGivesItsAnswer) {
             EXPECT_EQ(shown, wanted) << c.kind << " button " << i;
         }
         ClickButton(c.button);
-        EXPECT_EQ(CMessageBox::s_messageAnswer, c.answer);
-        EXPECT_FALSE(MessageBoxOpen());
-        EXPECT_TRUE(CMessageBox::s_messageQueue.empty());
+        EXPECT_EQ(TheMessageBox().Answer(), c.answer);
+        EXPECT_FALSE(TheMessageBox().IsOpen());
+        EXPECT_TRUE(TheMessageBox().Waiting().empty());
     }
     EXPECT_TRUE(m_game->m_running);
 }
 
-TEST_F(MessageBoxTest, EscapeGivesAQuestionsNegativeAnswerOncePerPress) {
+// Return gives the default button, Escape the one that says no (or the only
+// one); a press answers one message, and a key held since before the box
+// opened answers none.
+TEST_F(MessageBoxTest, ReturnAndEscapeAnswerOncePerPress) {
     struct Case {
+        int key;
         int kind;
-        int32_t answer;  // 0: the box stays open
+        int32_t answer;
     };
     const Case cases[] = {
-        {MSG_YES_NO, ANSWER_NO},
-        {MSG_OK_CANCEL, ANSWER_CANCEL},
-        {MSG_OK, 0},
+        {DIK_ESCAPE, MSG_YES_NO, ANSWER_NO},
+        {DIK_ESCAPE, MSG_OK_CANCEL, ANSWER_CANCEL},
+        {DIK_ESCAPE, MSG_OK, ANSWER_OK},
+        {DIK_RETURN, MSG_OK, ANSWER_OK},
+        {DIK_RETURN, MSG_OK_CANCEL, ANSWER_OK_CANCEL},
+        {DIK_NUMPADENTER, MSG_OK, ANSWER_OK},
     };
     for (const Case& c : cases) {
-        if (MessageBoxOpen()) CloseMessageBox(false);
-        CMessageBox::s_messageQueue.clear();
-        CMessageBox::s_messageAnswer = 0;
-        QueueMessage("Question", c.kind);
-        QueueMessage("Next question", c.kind);
+        SCOPED_TRACE(testing::Message() << "key " << c.key << ", kind " << c.kind);
+        if (TheMessageBox().IsOpen()) TheMessageBox().Close(false);
+        TheMessageBox().Reset();
+        TheMessageBox().Queue("Question", c.kind);
+        TheMessageBox().Queue("Next question", c.kind);
         GameTick(0, 0, false);
-        ASSERT_TRUE(MessageBoxOpen());
-        Press(DIK_ESCAPE);
+        ASSERT_TRUE(TheMessageBox().IsOpen());
+        Press(c.key);
         for (int tick = 0; tick < 3; ++tick) GameTick(0, 0, false);
-        Release(DIK_ESCAPE);
+        Release(c.key);
         GameTick(0, 0, false);
-        EXPECT_EQ(CMessageBox::s_messageAnswer, c.answer) << c.kind;
-        EXPECT_STREQ(CMessageBox::s_messageText, c.answer ? "Next question" : "Question")
-            << "a held key answers one question";
-        EXPECT_TRUE(MessageBoxOpen());
+        EXPECT_EQ(TheMessageBox().Answer(), c.answer);
+        EXPECT_STREQ(TheMessageBox().Text(), "Next question") << "a held key answers one question";
+        EXPECT_TRUE(TheMessageBox().IsOpen());
+
+        // Held from before the next box opened: it answers nothing until
+        // pressed again.
+        TheMessageBox().Close(false);
+        TheMessageBox().Reset();
+        Press(c.key);
+        GameTick(0, 0, false);
+        TheMessageBox().Queue("Question", c.kind);
+        for (int tick = 0; tick < 3; ++tick) GameTick(0, 0, false);
+        EXPECT_TRUE(TheMessageBox().IsOpen());
+        EXPECT_EQ(TheMessageBox().Answer(), 0);
+        Release(c.key);
+        GameTick(0, 0, false);
+        Press(c.key);
+        GameTick(0, 0, false);
+        Release(c.key);
+        EXPECT_EQ(TheMessageBox().Answer(), c.answer);
+        EXPECT_FALSE(TheMessageBox().IsOpen());
     }
     EXPECT_TRUE(m_game->m_running);
-
-    // Escape held from before the box opened answers nothing.
-    CloseMessageBox(false);
-    CMessageBox::s_messageQueue.clear();
-    CMessageBox::s_messageAnswer = 0;
-    Press(DIK_ESCAPE);
-    GameTick(0, 0, false);
-    QueueMessage("Are you sure you wish to exit?", MSG_YES_NO);
-    for (int tick = 0; tick < 3; ++tick) GameTick(0, 0, false);
-    EXPECT_TRUE(MessageBoxOpen());
-    EXPECT_EQ(CMessageBox::s_messageAnswer, 0);
-    Release(DIK_ESCAPE);
-    GameTick(0, 0, false);
-    Press(DIK_ESCAPE);
-    GameTick(0, 0, false);
-    Release(DIK_ESCAPE);
-    EXPECT_EQ(CMessageBox::s_messageAnswer, ANSWER_NO);
-    EXPECT_FALSE(MessageBoxOpen());
 }
 
+// The exit question's Yes, clicked or given by Return, its default.
 TEST_F(MessageBoxTest, YesEndsTheGame) {
     ScreenRecord startMenu;
     startMenu.m_id = SCREEN_START_MENU;
     startMenu.m_mode = SCREEN_MODE_FULL;
     m_game->RegisterScreen(startMenu);
-    QueueMessage("Are you sure you wish to exit?", MSG_YES_NO);
-    GameTick(0, 0, false);
-    ClickButton(CMessageBox::YES);
-    EXPECT_EQ(CMessageBox::s_messageAnswer, ANSWER_YES);
-    EXPECT_FALSE(m_game->m_running);
-    EXPECT_EQ(CurrentScreen(), SCREEN_START_MENU);
+    for (bool click : {true, false}) {
+        SCOPED_TRACE(click ? "clicked" : "Return");
+        m_game->m_running = true;
+        TheMessageBox().Close(false);
+        TheMessageBox().Queue("Are you sure you wish to exit?", MSG_YES_NO);
+        GameTick(0, 0, false);
+        if (click) {
+            ClickButton(CMessageBox::YES);
+        } else {
+            Press(DIK_RETURN);
+            GameTick(0, 0, false);
+            Release(DIK_RETURN);
+        }
+        EXPECT_EQ(TheMessageBox().Answer(), ANSWER_YES);
+        EXPECT_FALSE(m_game->m_running);
+        EXPECT_EQ(CurrentScreen(), SCREEN_START_MENU);
+    }
+}
+
+// A new career: what waited is gone and no answer stands; a message on
+// screen stays for the player to answer.
+TEST_F(MessageBoxTest, ResetDropsWhatWaits) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "a message open" : "none open");
+        TheMessageBox().Queue("First", MSG_OK);
+        GameTick(0, 0, false);
+        ClickButton(CMessageBox::SINGLE_OK);
+        ASSERT_EQ(TheMessageBox().Answer(), ANSWER_OK);
+        TheMessageBox().Queue("Second", MSG_YES_NO);
+        TheMessageBox().Queue("Third", MSG_OK);
+        if (open) GameTick(0, 0, false);
+        ASSERT_EQ(TheMessageBox().IsOpen(), open);
+
+        TheMessageBox().Reset();
+        EXPECT_EQ(TheMessageBox().Answer(), 0);
+        EXPECT_EQ(TheMessageBox().IsOpen(), open);
+        EXPECT_EQ(TheMessageBox().Waiting().size(), open ? 1u : 0u);
+        if (open) {
+            EXPECT_STREQ(TheMessageBox().Text(), "Second");
+            ClickButton(CMessageBox::NO);
+            EXPECT_EQ(TheMessageBox().Answer(), ANSWER_NO);
+        }
+        GameTick(0, 0, false);
+        EXPECT_FALSE(TheMessageBox().IsOpen()) << "nothing of the last career opens";
+        EXPECT_TRUE(TheMessageBox().Waiting().empty());
+    }
 }
 
 TEST_F(MessageBoxTest, MessagesWaitTheirTurn) {
-    QueueMessage("First", MSG_OK);
-    QueueMessage("Second", MSG_OK);
+    TheMessageBox().Queue("First", MSG_OK);
+    TheMessageBox().Queue("Second", MSG_OK);
     GameTick(0, 0, false);
-    EXPECT_STREQ(CMessageBox::s_messageText, "First");
-    QueueMessage("Third", MSG_OK);
+    EXPECT_STREQ(TheMessageBox().Text(), "First");
+    TheMessageBox().Queue("Third", MSG_OK);
     GameTick(0, 0, false);
-    EXPECT_STREQ(CMessageBox::s_messageText, "First");
+    EXPECT_STREQ(TheMessageBox().Text(), "First");
     ClickButton(CMessageBox::SINGLE_OK);  // the next opens in the same tick
-    EXPECT_TRUE(MessageBoxOpen());
-    EXPECT_STREQ(CMessageBox::s_messageText, "Second");
-    EXPECT_EQ(CMessageBox::s_messageAnswer, ANSWER_OK);
+    EXPECT_TRUE(TheMessageBox().IsOpen());
+    EXPECT_STREQ(TheMessageBox().Text(), "Second");
+    EXPECT_EQ(TheMessageBox().Answer(), ANSWER_OK);
     ClickButton(CMessageBox::SINGLE_OK);
-    EXPECT_STREQ(CMessageBox::s_messageText, "Third");
+    EXPECT_STREQ(TheMessageBox().Text(), "Third");
 }
 
 TEST_F(MessageBoxTest, UnknownKindHoldsUpTheQueue) {
-    QueueMessage("Odd", 299);
-    QueueMessage("Normal", MSG_OK);
+    TheMessageBox().Queue("Odd", 299);
+    TheMessageBox().Queue("Normal", MSG_OK);
     GameTick(0, 0, false);
-    EXPECT_FALSE(MessageBoxOpen());
-    EXPECT_EQ(CMessageBox::s_messageIndex, 0);
+    EXPECT_FALSE(TheMessageBox().IsOpen());
+    EXPECT_EQ(TheMessageBox().Index(), 0);
 }
 
 TEST_F(MessageBoxTest, LongTextIsCut) {
     std::string text(400, 'w');
-    QueueMessage(text.c_str(), MSG_OK);
+    TheMessageBox().Queue(text.c_str(), MSG_OK);
     GameTick(0, 0, false);
-    EXPECT_EQ(std::string(CMessageBox::s_messageText), text.substr(0, MESSAGE_TEXT_SIZE - 1));
+    EXPECT_EQ(std::string(TheMessageBox().Text()), text.substr(0, MESSAGE_TEXT_SIZE - 1));
 }
 
 TEST_F(MessageBoxTest, OpenBoxBlocksTheScreenAndLiesOnTop) {
@@ -178,33 +218,33 @@ TEST_F(MessageBoxTest, OpenBoxBlocksTheScreenAndLiesOnTop) {
     options.SetRect(262, 234, 500, 250);
     m_game->m_sideBarList.AddControl(&options);
     options.mb_expanded = 1;  // an open dialog of the side bar
-    QueueMessage("Notice", MSG_OK);
+    TheMessageBox().Queue("Notice", MSG_OK);
     GameTick(0, 0, false);
-    EXPECT_EQ(m_game->m_sideBarList.OpenControl(), CMessageBox::s_dialog);
+    EXPECT_EQ(m_game->m_sideBarList.OpenControl(), TheMessageBox().Dialog());
     ClickButton(CMessageBox::SINGLE_OK);
-    EXPECT_EQ(CMessageBox::s_messageAnswer, ANSWER_OK);
+    EXPECT_EQ(TheMessageBox().Answer(), ANSWER_OK);
     EXPECT_EQ(screenButton.m_state, STATE_NORMAL);
     EXPECT_EQ(screenButton.m_hoverStart, NO_HOVER);
 }
 
 TEST_F(MessageBoxTest, AnswerableOnFullScreenScreens) {
-    QueueMessage("Notice", MSG_OK);
-    PumpMessageBox();
-    const CButton* ok = CMessageBox::s_buttons[CMessageBox::SINGLE_OK];
+    TheMessageBox().Queue("Notice", MSG_OK);
+    TheMessageBox().Pump();
+    const CButton* ok = TheMessageBox().ButtonAt(CMessageBox::SINGLE_OK);
     int x = 292 + ok->m_x + 50, y = 324 + 25 + ok->m_y + 15;
     for (bool left : {true, false}) {
         ReadInput(x, y, left);
         m_list.DispatchMouse(x, y, left, false);  // no side bar on these screens
-        DispatchMessageBoxAlone(x, y, left, false);
-        if (MessageBoxOpen()) HandleMessageBoxButtons();
+        TheMessageBox().DispatchAlone(x, y, left, false);
+        if (TheMessageBox().IsOpen()) TheMessageBox().HandleButtons();
     }
-    EXPECT_EQ(CMessageBox::s_messageAnswer, ANSWER_OK);
-    EXPECT_FALSE(MessageBoxOpen());
+    EXPECT_EQ(TheMessageBox().Answer(), ANSWER_OK);
+    EXPECT_FALSE(TheMessageBox().IsOpen());
 
-    QueueMessage("Drawn", MSG_OK);
-    PumpMessageBox();
+    TheMessageBox().Queue("Drawn", MSG_OK);
+    TheMessageBox().Pump();
     m_system->Clear(0xff000000);
-    DrawMessageBoxAlone();
+    TheMessageBox().DrawAlone();
     EXPECT_EQ(m_system->Screen().Pixel(300, 400), 0xff3232c8u);  // the panel
 }
 

@@ -112,7 +112,7 @@ protected:
     void TearDown() override {
         m_game->FreeSounds();
         m_game->ReleaseGraphics();
-        ReleaseMessageBox();
+        TheMessageBox().Release();
         std::filesystem::current_path(m_saved);
         GuiTest::TearDown();
     }
@@ -225,9 +225,9 @@ TEST_F(ResourcesTest, StartWithAndWithoutSound) {
     EXPECT_EQ(startup.m_built, 2);
     EXPECT_EQ(m_game->mv_sounds.size(), size_t(m_system->mb_soundOff ? 0 : SOUND_SLOTS));
     EXPECT_EQ(m_system->mb_drawPointer, 1);
-    EXPECT_NE(CMessageBox::s_dialog, nullptr);
+    EXPECT_NE(TheMessageBox().Dialog(), nullptr);
     m_game->FreeSounds();
-    ReleaseMessageBox();
+    TheMessageBox().Release();
     m_game->ReleaseGraphics();
     m_system->mb_soundOff = 1;
     ASSERT_TRUE(m_game->CreateGameResources());
