@@ -43,9 +43,13 @@ constexpr float SKILL_REACH = 0.05f;            // and more the better he fields
 static_assert(REACH_PER_PIXEL * 4.0f == 1.0f);  // the search along the line takes reaches four times over
 constexpr float OUTFIELD_RUN = 215.0f;          // a ball past the ring this far runs on to the rope
 constexpr float ONE_DAY_OUTFIELD_RUN = 250.0f;  // unless the deep is patrolled
-constexpr float CATCH_RADIUS = 8.0f;            // a skied ball landing this close to a fielder is a chance,
+constexpr float CATCH_RADIUS = 10.0f;           // a skied ball landing this close to a fielder is a chance,
 constexpr float CATCH_RUN = 0.12f;              // and further out the deeper he stands
 constexpr float CATCH_HANG = 0.05f;             // or the longer the ball hangs
+constexpr float KEEPER_CATCH_RADIUS = 8.0f;     // the keeper, in pads, gets to less of one
+constexpr float RETURN_CATCH_REACH = 6.0f;      // the bowler, off balance in his follow-through,
+                                                // takes only the one hit back within arm's length
+constexpr float CATCH_HOLD = 0.68f;             // a skied chance held by a fielder of no skill
 constexpr float EDGE_CARRY = 0.55f;             // share of edges off pace that carry to the cordon
 constexpr float EDGE_WIDEST = 80.0f;            // degrees off straight behind of the thickest edges
 constexpr float EDGE_DIP = 6.0f;                // a catcher takes an edge dying this far short of him
@@ -308,8 +312,8 @@ const char* Surname(int player) {
 
 const GroundPoint KEEPER_UP_AT = FromBat(KEEPER_STAND_UP);
 const GroundPoint KEEPER_BACK_AT = FromBat(KEEPER_STAND_BACK);
-const float KEEPER_UP_CATCH = CATCH_RADIUS + CATCH_RUN * DistanceFromBat(KEEPER_STAND_UP);
-const float KEEPER_BACK_CATCH = CATCH_RADIUS + CATCH_RUN * DistanceFromBat(KEEPER_STAND_BACK);
+const float KEEPER_UP_CATCH = KEEPER_CATCH_RADIUS + CATCH_RUN * DistanceFromBat(KEEPER_STAND_UP);
+const float KEEPER_BACK_CATCH = KEEPER_CATCH_RADIUS + CATCH_RUN * DistanceFromBat(KEEPER_STAND_BACK);
 constexpr float FAR_OFF = 1e18f;
 
 // The better the hands, the wider the edge taken: the share of a middling
@@ -319,7 +323,8 @@ float EdgeHands(int skill) {
 }
 
 // The places of the bowler and the fielders; the keeper's goes with his
-// standing, which changes with the bowler.
+// standing, which changes with the bowler. The bowler catches only what comes
+// straight back to him: he has no time to run to a skier.
 void PlaceCandidates(BallState& b) {
     CandidateLanes& l = b.m_lanes;
     auto place = [&l](int i, GroundPoint at, float fromBat) {
@@ -330,6 +335,7 @@ void PlaceCandidates(BallState& b) {
     };
     static const float BOWLER_FROM_BAT = DistanceFromBat(BOWLER_RELEASE);
     place(1, BOWLER_RELEASE, BOWLER_FROM_BAT);
+    l.mf_catchReach[1] = RETURN_CATCH_REACH;
     for (int i = 0; i < FIELD_FIGURES; ++i) place(i + 2, b.m_fielders[i], b.mf_fielderFromBat[i]);
     const int empty = CandidateLanes::COUNT - 1;
     l.mf_x[empty] = l.mf_y[empty] = FAR_OFF;
@@ -712,7 +718,7 @@ void Match::UpdateFieldCandidates() {
                 }
                 if (best >= 0) {
                     int fs = b.m_candidates[best].mi_catchSkill;
-                    chance(best, (0.62f + 0.33f * fs / 100.0f) * catchEase - bestGap * 0.006f, 3, carry);
+                    chance(best, (CATCH_HOLD + 0.33f * fs / 100.0f) * catchEase - bestGap * 0.006f, 3, carry);
                     done = true;
                 } else if (carry >= BOUNDARY_RADIUS) {
                     b.mi_runs = 4;  // lands short of the rope and runs on
