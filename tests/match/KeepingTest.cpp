@@ -181,6 +181,23 @@ TEST_F(KeepingTest, StumpingsComeWithTheKeeperUpAndGoToHim) {
     EXPECT_EQ(out.mi_fielder, KeeperPlayer());
 }
 
+// A mishit straight drive: the bowler, in his follow-through,
+// takes only what comes back to him, and most chances go to the men in
+// front of the bat.
+TEST_F(KeepingTest, TheBowlerTakesOnlyTheReturnCatch) {
+    for (const int bowler : {PACE_BOWLER, SPINNER}) {
+        Bowl(bowler);
+        const int bowlerPlayer = m->FieldingSide().m_players[bowler].mi_player;
+        int toBowler = 0, toOthers = 0;
+        for (int i = 0; i < 4000; ++i) {
+            if (Forced(CONTACT_MISHIT, STROKE_STRAIGHT_DRIVE, INTENT_ATTACK) != OUTCOME_CAUGHT) continue;
+            (m->Ball().mi_fielder == bowlerPlayer ? toBowler : toOthers) += 1;
+        }
+        EXPECT_GT(toBowler, 0) << bowler;
+        EXPECT_LT(toBowler, toOthers / 3) << bowler << ": " << toBowler << " of " << toBowler + toOthers;
+    }
+}
+
 // Two pacers and a spinner sharing the overs, the pacers now in a field of
 // the editor's, now in the built-in one: every ball is fielded by its
 // bowler's own keeper, fielders and places, also when he comes back for his
