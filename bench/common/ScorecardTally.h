@@ -65,7 +65,12 @@ struct ScorecardTally {
         per("centuries_per_match", centuries, matches);
         per("ducks_per_match", ducks, matches);
         per("top_seven_avg", topOrderRuns, topOrderOuts);
-        pct("spin_overs_pct", spinBalls, balls);
+        PrintSpinShare(prefix);
+    }
+
+    void PrintSpinShare(const std::string& prefix) const {
+        std::printf("%sspin_overs_pct=%.1f (%lld of %lld)\n", prefix.c_str(),
+                    balls > 0 ? 100.0 * spinBalls / balls : 0.0, spinBalls, balls);
     }
 
 private:

@@ -411,6 +411,27 @@ void PrintDraws(const char* prefix, const std::map<int, std::pair<int, int>>& dr
     }
 }
 
+// Spin's share of the overs of the first-class club matches played in
+// England, in April and May (cold, damp, green pitches) and from June to
+// September.
+struct CountySpin {
+    ScorecardTally early;
+    ScorecardTally late;
+
+    void Add(const Match& m) {
+        const Ground* ground = GroundById(m.mi_ground);
+        const Country* country = ground ? CountryById(ground->m_country) : nullptr;
+        if (!country || std::string(country->m_name) != "England") return;
+        const int month = m.m_startDate.m_month;
+        if (month == 4 || month == 5) early.Add(m);
+        if (month >= 6 && month <= 9) late.Add(m);
+    }
+    void Print(const std::string& prefix) const {
+        early.PrintSpinShare(prefix + "county_england_apr_may_");
+        late.PrintSpinShare(prefix + "county_england_jun_sep_");
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -461,6 +482,7 @@ int main(int argc, char** argv) {
     RunsAndWickets allTestRuns;
     ScorecardTally allTestCards;
     RecordsTally allRecords;
+    CountySpin allCountySpin;
     int allLacking = 0;
     for (int n = 0; n < seasons; ++n) {
         const int season = g_cricket.m_date.m_season;
@@ -484,6 +506,7 @@ int main(int argc, char** argv) {
         RunsAndWickets testRuns;
         ScorecardTally testCards;
         RecordsTally records;
+        CountySpin countySpin;
         // Clubs whose squad lacked a role on the season's last day, and on any day of it.
         int lackingAtEnd = 0;
         std::vector<uint8_t> lackedOnce(g_world.mv_teams.size(), 0);
@@ -526,6 +549,10 @@ int main(int argc, char** argv) {
                     testRecords.Add(m);
                     ++testsPlayed[m.mi_team1];
                     ++testsPlayed[m.mi_team2];
+                }
+                if (m.mi_matchType == FORMAT_FIRST_CLASS && IsClubCompetition(m.mi_competition)) {
+                    countySpin.Add(m);
+                    allCountySpin.Add(m);
                 }
                 csv.Write(m, KindName(m.mi_matchType), AverageRating(m.mi_team1), AverageRating(m.mi_team2));
             }
@@ -572,6 +599,7 @@ int main(int argc, char** argv) {
         PrintDraws("", drawn);
         testRuns.Print("test_runs_per_wicket");
         testCards.Print("test_");
+        countySpin.Print("");
         for (const auto& [key, share] : drawn) {
             allDrawn[key].first += share.first;
             allDrawn[key].second += share.second;
@@ -603,6 +631,7 @@ int main(int argc, char** argv) {
     PrintTestsPlayed("all_seasons.", allTestsPlayed);
     allTestRuns.Print("all_seasons.test_runs_per_wicket");
     allTestCards.Print("all_seasons.test_");
+    allCountySpin.Print("all_seasons.");
     allRecords.Print("all_seasons.");
     allRecords.PrintSections("all_seasons.");
     std::printf("all_seasons.squads_lacking_role_at_end=%d\n", allLacking);
