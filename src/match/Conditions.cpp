@@ -18,6 +18,9 @@ GameDate ClockAt(int hour, int minute) {
     return time;
 }
 
+// The share of its turn that a wholly green pitch does not take as it wears.
+constexpr float GREEN_TURN_CUT = 0.6f;
+
 // Five bands of two points each over 0..10.
 int Band(float value) {
     return std::clamp(static_cast<int>(value / 2.0f), 0, 4);
@@ -70,6 +73,16 @@ int32_t RainClass(const Climate* climate, int month) {
     // class per rain day falls from 0.6 at a high of 18 degrees to 0.4 at 30.
     const float perRainDay = 0.6f - 0.2f * std::clamp((high - 18.0f) / 12.0f, 0.0f, 1.0f);
     return std::clamp(static_cast<int32_t>(std::lround(rainDays * perRainDay)), 0, 10);
+}
+
+float SeamHelp(const Climate* climate, int month) {
+    if (!climate || month < 1 || month > 12) return 0.0f;
+    // An English April (a high of 13 degrees) is wholly green, its May
+    // (17) half so; a month of 20 or more dries a pitch out.
+    constexpr float WARM_HIGH = 20.0f;
+    constexpr float GREEN_HIGH = 14.0f;
+    const auto high = static_cast<float>(climate->m_monthly[month - 1][0]);
+    return std::clamp((WARM_HIGH - high) / (WARM_HIGH - GREEN_HIGH), 0.0f, 1.0f);
 }
 
 void AdvanceForecast(Climate& climate) {
@@ -165,18 +178,20 @@ PlayingConditions StandardDayRules(int32_t matchType, int32_t length) {
 }
 
 void Match::UpdatePitch(int kind) {
+    // A damp, green pitch is slow to dry out and take turn.
+    const float turnWear = mf_wear * (1.0f - GREEN_TURN_CUT * mf_seamHelp);
     switch (kind) {
         case PITCH_OVER:
             mf_pitchWear += mf_wear;
-            mf_turn += mf_wear * 0.5f;
+            mf_turn += turnWear * 0.5f;
             mf_bounce -= mf_wear * 0.15f;
             break;
         case PITCH_AFTER_LUNCH:
         case PITCH_AFTER_TEA:
-            mf_turn += mf_wear * 2.0f;
+            mf_turn += turnWear * 2.0f;
             break;
         case PITCH_OVERNIGHT:
-            mf_turn += mf_wear * 10.0f;
+            mf_turn += turnWear * 10.0f;
             mf_bounce -= mf_wear * 5.0f;
             break;
         default:

@@ -32,6 +32,9 @@ int32_t WeatherCodeForClimate(const Climate* climate, int32_t roll);
 const char* WeatherText(int32_t code);
 // 0 dry .. 10 monsoon, by the month's rain days and how warm it is.
 int32_t RainClass(const Climate* climate, int month);
+// How far a month's cold leaves a pitch green, damp and slow to break up,
+// 0 not at all .. 1 wholly: by the month's average high.
+float SeamHelp(const Climate* climate, int month);
 
 // Moves the climate's seven-day outlook on by a day: today's value drops out
 // and a new seventh day is rolled.

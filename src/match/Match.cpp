@@ -321,6 +321,7 @@ void Match::Setup(int32_t matchId, int32_t competitionId, int32_t groundId, int3
     mf_turn = std::clamp(groundTurn - 2.0f + static_cast<float>(Rand() % 4), 0.0f, 9.9f);
     mf_wear = 0.005f + 0.001f * static_cast<float>(Rand() % 13);
     mf_pitchWear = 0.0f;
+    mf_seamHelp = SeamHelp(climate, month);
 
     mi_condition = CONDITION_PLAY;
     mf_setupFigures = {-1.0f, 5.0f};

@@ -659,6 +659,7 @@ public:
     float mf_turn = 5.0f;
     float mf_wear = 0.01f;      // pitch wear per ball
     float mf_pitchWear = 0.0f;  // wear so far: 0 fresh, rising through the match
+    float mf_seamHelp = 0.0f;   // SeamHelp of the ground's climate in the match's month
     // Two figures of the set-up, kept as they were set (-1.0 and 5.0).
     std::array<float, 2> mf_setupFigures{-1.0f, 5.0f};
     PlayingConditions m_rules{};

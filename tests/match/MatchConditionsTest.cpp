@@ -127,6 +127,49 @@ TEST(MatchConditions, RainClassFromTheMonthsRainDaysAndWarmth) {
     EXPECT_EQ(RainClass(nullptr, 5), 0);
 }
 
+TEST(MatchConditions, ACoolMonthLeavesThePitchGreen) {
+    struct Case {
+        int month, high;
+        float help;
+    };
+    const Case cases[] = {
+        {4, 13, 1.0f},                        // an English April: wholly green
+        {5, 17, 0.5f},                        // its May: half so
+        {9, 19, 1.0f / 6.0f}, {7, 22, 0.0f},  // a summer month dries it out
+        {1, 35, 0.0f},        {10, 5, 1.0f},
+    };
+    Climate climate;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        climate.m_monthly[c.month - 1][0] = c.high;
+        EXPECT_NEAR(SeamHelp(&climate, c.month), c.help, 1e-5f);
+    }
+    EXPECT_EQ(SeamHelp(&climate, 0), 0.0f);
+    EXPECT_EQ(SeamHelp(&climate, 13), 0.0f);
+    EXPECT_EQ(SeamHelp(nullptr, 4), 0.0f);
+}
+
+// The match takes the help of its ground's climate in its month, and a green
+// pitch takes turn more slowly as it wears.
+TEST(MatchConditions, AGreenPitchTakesTurnMoreSlowly) {
+    BuildWorld();
+    Match& match = StartComputerMatch(COMP_FC);
+    EXPECT_FLOAT_EQ(match.mf_seamHelp, SeamHelp(ClimateById(match.mi_climate), match.m_startDate.m_month));
+    auto turnGained = [&](float help) {
+        match.mf_seamHelp = help;
+        match.mf_turn = 2.0f;
+        for (int over = 0; over < 90; ++over) match.UpdatePitch(PITCH_OVER);
+        match.UpdatePitch(PITCH_AFTER_LUNCH);
+        match.UpdatePitch(PITCH_OVERNIGHT);
+        return match.mf_turn - 2.0f;
+    };
+    const float dry = turnGained(0.0f);
+    const float green = turnGained(1.0f);
+    EXPECT_GT(dry, 0.0f);
+    EXPECT_GT(green, 0.0f);
+    EXPECT_NEAR(green, dry * 0.4f, 1e-3f);
+}
+
 TEST(MatchConditions, StandardHoursWhenACompetitionHoldsNone) {
     BuildWorld();
     g_world.mv_competitions[0].mv_conditions.clear();
