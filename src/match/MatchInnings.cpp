@@ -48,6 +48,10 @@ constexpr float UNRESTED = 0.25f;
 // the innings has run this many overs.
 constexpr float UNDER_BOWLED = 0.5f;
 constexpr float SETTLED_OVERS = 60.0f;
+// On a wholly green pitch (SeamHelp 1) a captain values his spinners this
+// much less and his seamers this much more.
+constexpr float GREEN_SPIN_CUT = 0.55f;
+constexpr float GREEN_SEAM_GAIN = 0.25f;
 // Energy a night's rest gives back, less a little fielding.
 constexpr float FRESH_ENERGY = 99.0f;
 
@@ -137,8 +141,8 @@ struct BowlerOutlook {
     const MatchTeam& fielding;
     const SpellBook& book;  // brought up to date by the caller
     float spinFactor;
+    float seamFactor;  // up with a ball still fairly new and on a green pitch
     bool spinNewBall;  // a new ball just taken halves a spinner's value
-    bool newishBall;   // a seamer's value is up with a ball still this good
     int32_t mostBalls;
     float settled;
 
@@ -146,9 +150,10 @@ struct BowlerOutlook {
         : innings(m.CurrentInnings()),
           fielding(m.SideOf(innings.mi_bowlingTeam)),
           book(m.Ball().m_spells),
-          spinFactor(0.75f + m.mf_turn * 0.05f + m.mf_pitchWear * 0.03f),
+          spinFactor((0.75f + m.mf_turn * 0.05f + m.mf_pitchWear * 0.03f) *
+                     (1.0f - GREEN_SPIN_CUT * m.mf_seamHelp)),
+          seamFactor((m.mf_ballValue > 70.0f ? 1.15f : 1.0f) * (1.0f + GREEN_SEAM_GAIN * m.mf_seamHelp)),
           spinNewBall(NewBallJustTaken(m.mi_ballCount, innings)),
-          newishBall(m.mf_ballValue > 70.0f),
           mostBalls(most),
           settled(std::min(1.0f, static_cast<float>(innings.mi_legalBalls) / (SETTLED_OVERS * 6))) {}
 };
@@ -164,8 +169,8 @@ struct BowlerOutlook {
     if (IsSpin(player->m_bowlType)) {
         skill *= outlook.spinFactor;
         if (outlook.spinNewBall) skill *= 0.5f;
-    } else if (outlook.newishBall) {
-        skill *= 1.15f;
+    } else {
+        skill *= outlook.seamFactor;
     }
     // Once the innings has settled, a bowler who has bowled less than the
     // busiest is given his turn.

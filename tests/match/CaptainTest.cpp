@@ -403,5 +403,23 @@ TEST_F(SpellTest, ASpellEndsAtItsLengthOrWhenItIsExpensive) {
     }
 }
 
+// On a green pitch a captain thinks less of his spinner and more of his
+// seamers than on a dry one.
+TEST_F(SpellTest, AGreenPitchTurnsTheCaptainFromSpinToSeam) {
+    const int PACE = 9, SPIN = 6;
+    auto m = SetUpMatch(COMPETITION_FOUR_DAY);
+    m->CurrentInnings().mi_legalBalls = 120;
+    m->mf_ballValue = 50.0f;
+    auto values = [&](float help) {
+        m->mf_seamHelp = help;
+        return std::pair{m->BowlerValue(PACE), m->BowlerValue(SPIN)};
+    };
+    const auto [dryPace, drySpin] = values(0.0f);
+    const auto [greenPace, greenSpin] = values(1.0f);
+    EXPECT_GT(drySpin, 0.0f);
+    EXPECT_GT(greenPace, dryPace);
+    EXPECT_LT(greenSpin, drySpin * 0.5f);
+}
+
 }  // namespace
 }  // namespace ravel
