@@ -411,12 +411,33 @@ void PrintDraws(const char* prefix, const std::map<int, std::pair<int, int>>& dr
     }
 }
 
-// Spin's share of the overs of the first-class club matches played in
-// England, in April and May (cold, damp, green pitches) and from June to
-// September.
-struct CountySpin {
-    ScorecardTally early;
-    ScorecardTally late;
+// The first-class club matches played in England, in April and May (cold,
+// damp, green pitches) and from June to September: spin's share of the
+// overs, the draws, runs per wicket and the overs a match gets through.
+struct CountyMonths {
+    struct Part {
+        ScorecardTally cards;
+        RunsAndWickets runs;
+        int drawn = 0;
+
+        void Add(const Match& m) {
+            cards.Add(m);
+            runs.Add(m);
+            drawn += m.mi_resultKind == RESULT_DRAW;
+        }
+        void Print(const std::string& prefix) const {
+            cards.PrintSpinShare(prefix);
+            std::printf("%sdraw_pct=%.1f (%d of %lld)\n", prefix.c_str(),
+                        cards.matches > 0 ? 100.0 * drawn / static_cast<double>(cards.matches) : 0.0, drawn,
+                        cards.matches);
+            runs.Print((prefix + "runs_per_wicket").c_str());
+            std::printf("%sovers_per_match=%.1f (%lld of %lld)\n", prefix.c_str(),
+                        cards.matches > 0 ? cards.balls / 6.0 / static_cast<double>(cards.matches) : 0.0,
+                        cards.balls / 6, cards.matches);
+        }
+    };
+    Part early;
+    Part late;
 
     void Add(const Match& m) {
         const Ground* ground = GroundById(m.mi_ground);
@@ -427,8 +448,8 @@ struct CountySpin {
         if (month >= 6 && month <= 9) late.Add(m);
     }
     void Print(const std::string& prefix) const {
-        early.PrintSpinShare(prefix + "county_england_apr_may_");
-        late.PrintSpinShare(prefix + "county_england_jun_sep_");
+        early.Print(prefix + "county_england_apr_may_");
+        late.Print(prefix + "county_england_jun_sep_");
     }
 };
 
@@ -482,7 +503,7 @@ int main(int argc, char** argv) {
     RunsAndWickets allTestRuns;
     ScorecardTally allTestCards;
     RecordsTally allRecords;
-    CountySpin allCountySpin;
+    CountyMonths allCounty;
     int allLacking = 0;
     for (int n = 0; n < seasons; ++n) {
         const int season = g_cricket.m_date.m_season;
@@ -506,7 +527,7 @@ int main(int argc, char** argv) {
         RunsAndWickets testRuns;
         ScorecardTally testCards;
         RecordsTally records;
-        CountySpin countySpin;
+        CountyMonths county;
         // Clubs whose squad lacked a role on the season's last day, and on any day of it.
         int lackingAtEnd = 0;
         std::vector<uint8_t> lackedOnce(g_world.mv_teams.size(), 0);
@@ -551,8 +572,8 @@ int main(int argc, char** argv) {
                     ++testsPlayed[m.mi_team2];
                 }
                 if (m.mi_matchType == FORMAT_FIRST_CLASS && IsClubCompetition(m.mi_competition)) {
-                    countySpin.Add(m);
-                    allCountySpin.Add(m);
+                    county.Add(m);
+                    allCounty.Add(m);
                 }
                 csv.Write(m, KindName(m.mi_matchType), AverageRating(m.mi_team1), AverageRating(m.mi_team2));
             }
@@ -599,7 +620,7 @@ int main(int argc, char** argv) {
         PrintDraws("", drawn);
         testRuns.Print("test_runs_per_wicket");
         testCards.Print("test_");
-        countySpin.Print("");
+        county.Print("");
         for (const auto& [key, share] : drawn) {
             allDrawn[key].first += share.first;
             allDrawn[key].second += share.second;
@@ -631,7 +652,7 @@ int main(int argc, char** argv) {
     PrintTestsPlayed("all_seasons.", allTestsPlayed);
     allTestRuns.Print("all_seasons.test_runs_per_wicket");
     allTestCards.Print("all_seasons.test_");
-    allCountySpin.Print("all_seasons.");
+    allCounty.Print("all_seasons.");
     allRecords.Print("all_seasons.");
     allRecords.PrintSections("all_seasons.");
     std::printf("all_seasons.squads_lacking_role_at_end=%d\n", allLacking);
