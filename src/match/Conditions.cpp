@@ -71,7 +71,10 @@ int32_t RainClass(const Climate* climate, int month) {
     // A rain day of a cool maritime month is hours of drizzle and a wet
     // outfield; one of a hot month is a short storm, often after play: the
     // class per rain day falls from 0.6 at a high of 18 degrees to 0.4 at 30.
-    const float perRainDay = 0.6f - 0.2f * std::clamp((high - 18.0f) / 12.0f, 0.0f, 1.0f);
+    // Colder than 18, a wet ground dries slowly and gloom follows the rain:
+    // the class per rain day rises to 0.75 at 12.
+    const float perRainDay = 0.6f - 0.2f * std::clamp((high - 18.0f) / 12.0f, 0.0f, 1.0f) +
+                             0.15f * std::clamp((18.0f - high) / 6.0f, 0.0f, 1.0f);
     return std::clamp(static_cast<int32_t>(std::lround(rainDays * perRainDay)), 0, 10);
 }
 

@@ -109,7 +109,9 @@ TEST(MatchConditions, RainClassFromTheMonthsRainDaysAndWarmth) {
         int32_t rainClass;
     };
     const Case cases[] = {
-        {5, 13, 12, 7},   // a cool maritime May: long rain
+        {5, 18, 12, 7},   // a mild maritime May: long rain
+        {4, 13, 10, 7},   // a cold April: a wet ground slow to dry
+        {3, 6, 10, 8},    // colder still, no more than at 12 degrees
         {6, 30, 12, 5},   // as many rain days in a hot month: storms
         {7, 24, 12, 6},   // halfway between
         {8, 40, 3, 1},    // a dry hot month
