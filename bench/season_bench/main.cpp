@@ -28,6 +28,7 @@
 #include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
 #include "../common/ScorecardTally.h"
+#include "../common/TestAttack.h"
 #include "../common/WorldShape.h"
 #include "match/Match.h"
 #include "match/MatchLists.h"
@@ -502,6 +503,7 @@ int main(int argc, char** argv) {
     std::map<int, std::pair<int, int>> allDrawn;
     RunsAndWickets allTestRuns;
     ScorecardTally allTestCards;
+    TestAttack allTestAttack;
     RecordsTally allRecords;
     CountyMonths allCounty;
     int allLacking = 0;
@@ -526,6 +528,7 @@ int main(int argc, char** argv) {
         std::map<int, int> testsPlayed;            // country id: Tests
         RunsAndWickets testRuns;
         ScorecardTally testCards;
+        TestAttack testAttack;
         RecordsTally records;
         CountyMonths county;
         // Clubs whose squad lacked a role on the season's last day, and on any day of it.
@@ -565,6 +568,8 @@ int main(int argc, char** argv) {
                     testRuns.Add(m);
                     testCards.Add(m);
                     allTestCards.Add(m);
+                    testAttack.Add(m);
+                    allTestAttack.Add(m);
                     testFollowOn.Add(m);
                     testLastInnings.Add(m);
                     testRecords.Add(m);
@@ -620,6 +625,8 @@ int main(int argc, char** argv) {
         PrintDraws("", drawn);
         testRuns.Print("test_runs_per_wicket");
         testCards.Print("test_");
+        testAttack.Print("test_");
+        PrintWorldAttack("");
         county.Print("");
         for (const auto& [key, share] : drawn) {
             allDrawn[key].first += share.first;
@@ -652,6 +659,7 @@ int main(int argc, char** argv) {
     PrintTestsPlayed("all_seasons.", allTestsPlayed);
     allTestRuns.Print("all_seasons.test_runs_per_wicket");
     allTestCards.Print("all_seasons.test_");
+    allTestAttack.Print("all_seasons.test_");
     allCounty.Print("all_seasons.");
     allRecords.Print("all_seasons.");
     allRecords.PrintSections("all_seasons.");
