@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,12 @@ void ForEachSkill(Player& p, auto&& f) {
     for (int32_t& s : p.m_keepSkill) f(s, keep);
 }
 
+// His kind of bowling, none, pace or spin.
+int KindOf(const Player& p) {
+    if (p.m_bowlType == BOWL_NONE) return 0;
+    return IsSpin(p.m_bowlType) ? 2 : 1;
+}
+
 }  // namespace
 
 void SetNewcomerPotential(Player& p, const std::vector<const Player*>& established) {
@@ -76,12 +83,18 @@ void SetNewcomerPotential(Player& p, const std::vector<const Player*>& establish
         p.m_potential = 0;
         return;
     }
-    // A batsman who bowls goes by one who bowls, one who does not by one who
-    // does not, when his country has one.
+    // A spinner goes by a spinner and a seamer by a seamer, and a batsman by
+    // one who bowls as he does, or does not, when his country has one; else
+    // by one who bowls when he bowls. Spinners stand lower in their bowling
+    // skills than seamers: one measured against the other would lift the
+    // spinners and sink the seamers generation by generation.
     const auto bowls = [](const Player* q) { return q->m_bowlType != BOWL_NONE; };
     std::vector<const Player*> alike;
     std::copy_if(peers.begin(), peers.end(), std::back_inserter(alike),
-                 [&](const Player* q) { return bowls(q) == bowls(&p); });
+                 [&](const Player* q) { return KindOf(*q) == KindOf(p); });
+    if (alike.empty())
+        std::copy_if(peers.begin(), peers.end(), std::back_inserter(alike),
+                     [&](const Player* q) { return bowls(q) == bowls(&p); });
     if (!alike.empty()) peers.swap(alike);
     const Player& peer = *peers[static_cast<size_t>(Rand()) % peers.size()];
     // One made above the peer's level starts at it, every skill lowered as
@@ -121,8 +134,12 @@ namespace {
 void SetYoungPotentials(const std::vector<const Player*>& established) {
     // Players are measured within their country and trade alone: grouped
     // once, rather than the whole world searched for each young player.
-    using Group = std::pair<int32_t, Trade>;
-    const auto groupOf = [](const Player& p) { return Group{p.m_country, TradeOf(p)}; };
+    // A bowler among those of his kind, spin or pace.
+    using Group = std::tuple<int32_t, Trade, int>;
+    const auto groupOf = [](const Player& p) {
+        const Trade trade = TradeOf(p);
+        return Group{p.m_country, trade, trade == TRADE_BOWLING ? KindOf(p) : 0};
+    };
     std::map<Group, std::vector<int>> peerLevels;  // best first
     for (const Player* q : established) peerLevels[groupOf(*q)].push_back(TradeLevel(*q));
     for (auto& [group, levels] : peerLevels) std::sort(levels.begin(), levels.end(), std::greater<>());

@@ -586,6 +586,65 @@ TEST_F(WorldStep, NewPlayerGrowsToHisPeersSecondSkill) {
     }
 }
 
+// A new bowler grows to the level of a countryman who bowls as he does, spin
+// or pace: spinners stand below seamers.
+TEST_F(WorldStep, NewPlayersGoByAPeerOfTheirKind) {
+    struct Case {
+        int bowlType;
+        int keeper;
+        int bowling, keeping, batting;  // expected, after growth; -1 not checked
+    };
+    // One spinner of 50 and three seamers of 75; one keeper keeping at 76 and
+    // batting at 60.
+    const Case cases[] = {{BOWL_FINGER_SPIN, 0, 50, -1, -1}, {BOWL_FAST, 0, 75, -1, -1}};
+    for (const Case& c : cases) {
+        g_world.mv_players.resize(1);
+        g_cricket.m_date.m_day = 30;
+        g_cricket.m_date.m_month = 9;
+        g_cricket.m_date.m_year = 2006;
+        for (int i = 0; i < 5; ++i) {
+            Player& peer = AddPlayer();
+            peer.m_country = 3;
+            peer.m_birthYear = 2006 - 29;
+            peer.m_potential = 1;
+            const bool keeper = i == 4;
+            peer.m_keeper = keeper ? 1 : 0;
+            peer.m_batPosition = keeper ? 6 : 9;
+            peer.m_bowlType = keeper ? BOWL_NONE : i == 0 ? BOWL_FINGER_SPIN : BOWL_FAST;
+            std::fill(std::begin(peer.m_bowlSkill), std::end(peer.m_bowlSkill),
+                      keeper   ? 5
+                      : i == 0 ? 50
+                               : 75);
+            std::fill(std::begin(peer.m_batSkill), std::end(peer.m_batSkill), keeper ? 60 : 20);
+            std::fill(std::begin(peer.m_keepSkill), std::end(peer.m_keepSkill), keeper ? 76 : 5);
+        }
+        std::vector<int> ids;
+        for (int i = 0; i < 4; ++i) {
+            Player& old = AddPlayer();
+            old.m_country = 3;
+            old.m_keeper = c.keeper;
+            old.m_batPosition = c.keeper ? 6 : 9;
+            old.m_bowlType = c.bowlType;
+            old.m_retiring = 1;
+            old.m_birthYear = 2006 - 36;
+            ids.push_back(old.m_id);
+        }
+        ASSERT_EQ(SeasonTurnover().m_newPlayers, 4);
+        for (int id : ids) {
+            Player& young = g_world.mv_players[static_cast<size_t>(id)];
+            for (int age = young.Age(); age < 27; ++age)
+                for (int turn = 0; turn < 2; ++turn) DevelopPlayer(young, age);
+            SCOPED_TRACE(testing::Message() << "bowling " << c.bowlType << " keeper " << c.keeper);
+            if (c.bowling >= 0) {
+                EXPECT_EQ(TradeLevel(young), c.bowling);
+                continue;
+            }
+            EXPECT_NEAR((young.m_keepSkill[0] + young.m_keepSkill[1]) / 2, c.keeping, 3);
+            EXPECT_NEAR(young.BattingRatingValue(), c.batting, 3);
+        }
+    }
+}
+
 // Whoever makes a young player, a squad short of players or the turn in
 // place of one who retired, he grows to the level of his countrymen of his
 // trade, a strong country's or a weak one's: one made above it starts there.
