@@ -73,6 +73,21 @@ int KindOf(const Player& p) {
     return IsSpin(p.m_bowlType) ? 2 : 1;
 }
 
+// A new keeper keeps and bats in his peer's proportion, his level as it
+// was: one made with his gloves far ahead of his bat would lift the world's
+// keeping, and the stumpings, generation by generation, and sink its
+// keepers' batting.
+void SplitAsPeer(Player& p, const Player& peer) {
+    const auto lead = [](const Player& q) {
+        return (q.m_keepSkill[0] + q.m_keepSkill[1]) / 2 - q.BattingRatingValue();
+    };
+    const int gap = lead(peer) - lead(p);
+    const int up = gap / 2;
+    for (int32_t& s : p.m_keepSkill) s = std::clamp(s + up, MIN_SKILL, MAX_SKILL);
+    for (int i = 0; i < SCORING_SPEED; ++i)
+        p.m_batSkill[i] = std::clamp(p.m_batSkill[i] - (gap - up), MIN_SKILL, MAX_SKILL);
+}
+
 }  // namespace
 
 void SetNewcomerPotential(Player& p, const std::vector<const Player*>& established) {
@@ -97,6 +112,7 @@ void SetNewcomerPotential(Player& p, const std::vector<const Player*>& establish
                      [&](const Player* q) { return bowls(q) == bowls(&p); });
     if (!alike.empty()) peers.swap(alike);
     const Player& peer = *peers[static_cast<size_t>(Rand()) % peers.size()];
+    if (TradeOf(p) == TRADE_KEEPING) SplitAsPeer(p, peer);
     // One made above the peer's level starts at it, every skill lowered as
     // far as growth would have raised it: a raw start above a weak country's
     // standard would otherwise lift that country turn by turn.

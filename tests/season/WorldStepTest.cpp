@@ -587,7 +587,9 @@ TEST_F(WorldStep, NewPlayerGrowsToHisPeersSecondSkill) {
 }
 
 // A new bowler grows to the level of a countryman who bowls as he does, spin
-// or pace: spinners stand below seamers.
+// or pace, and a new keeper keeps and bats in the proportion his peer does:
+// spinners stand below seamers, and keepers made with their gloves far ahead
+// of their bat would lift the world's keeping and sink its keepers' batting.
 TEST_F(WorldStep, NewPlayersGoByAPeerOfTheirKind) {
     struct Case {
         int bowlType;
@@ -596,7 +598,8 @@ TEST_F(WorldStep, NewPlayersGoByAPeerOfTheirKind) {
     };
     // One spinner of 50 and three seamers of 75; one keeper keeping at 76 and
     // batting at 60.
-    const Case cases[] = {{BOWL_FINGER_SPIN, 0, 50, -1, -1}, {BOWL_FAST, 0, 75, -1, -1}};
+    const Case cases[] = {
+        {BOWL_FINGER_SPIN, 0, 50, -1, -1}, {BOWL_FAST, 0, 75, -1, -1}, {BOWL_NONE, 1, -1, 76, 60}};
     for (const Case& c : cases) {
         g_world.mv_players.resize(1);
         g_cricket.m_date.m_day = 30;
