@@ -268,6 +268,18 @@ void RegisterSide(Match& m, int which, const Side& side, bool oneDay, bool gener
     m.RegisterSquads(which, players, 0, 5, 9, 10);
 }
 
+// A match is played in its hosts' summer: 1 June 2006 in the north, 1 December
+// 2006 in the south, so that no side is made to play on a midwinter pitch.
+GameDate HomeSummerDay(const Side& host) {
+    const Team* team = host.national ? nullptr : TeamById(host.id);
+    const int country = host.national ? host.id : team ? team->m_country : 0;
+    GameDate day;
+    day.m_day = 1;
+    day.m_month = CountryById(country) && !NorthernCountry(country) ? 12 : 6;
+    day.m_year = 2006;
+    return day;
+}
+
 void PlayThrough(Match& m) {
     const GameDate start = g_cricket.m_date;
     for (int steps = 0; steps < 100000 && m.mi_playState != PLAY_MATCH_OVER; ++steps) {
@@ -458,6 +470,7 @@ void RunKind(const Kind& kind, int n, bool generated, const MatchCsv& csv, Figur
             home = t ? GroundById(t->m_ground) : nullptr;
         }
         int ground = home ? home->m_id : g_nextGround;
+        g_cricket.m_date = HomeSummerDay(sides[a]);
         m->Setup(++g_matchesPlayed, competition, ground, sides[a].id, sides[b].id, g_cricket.m_date.m_day,
                  g_cricket.m_date.m_month, g_cricket.m_date.m_year, 0);
         m->mi_sideKind = sides[a].national ? SIDES_COUNTRIES : SIDES_CLUBS;
