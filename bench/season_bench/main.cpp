@@ -27,6 +27,7 @@
 #include "../common/FollowOn.h"
 #include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
+#include "../common/OneDayTails.h"
 #include "../common/ScorecardTally.h"
 #include "../common/WorldShape.h"
 #include "match/Match.h"
@@ -482,6 +483,7 @@ int main(int argc, char** argv) {
     RunsAndWickets allTestRuns;
     ScorecardTally allTestCards;
     RecordsTally allRecords;
+    OneDayTails allOdiTails;
     CountySpin allCountySpin;
     int allLacking = 0;
     for (int n = 0; n < seasons; ++n) {
@@ -506,6 +508,7 @@ int main(int argc, char** argv) {
         RunsAndWickets testRuns;
         ScorecardTally testCards;
         RecordsTally records;
+        OneDayTails odiTails;
         CountySpin countySpin;
         // Clubs whose squad lacked a role on the season's last day, and on any day of it.
         int lackingAtEnd = 0;
@@ -549,6 +552,10 @@ int main(int argc, char** argv) {
                     testRecords.Add(m);
                     ++testsPlayed[m.mi_team1];
                     ++testsPlayed[m.mi_team2];
+                }
+                if (m.mi_matchType == FORMAT_ODI) {
+                    odiTails.Add(m);
+                    allOdiTails.Add(m);
                 }
                 if (m.mi_matchType == FORMAT_FIRST_CLASS && IsClubCompetition(m.mi_competition)) {
                     countySpin.Add(m);
@@ -608,6 +615,7 @@ int main(int argc, char** argv) {
         allTestRuns.m_wickets += testRuns.m_wickets;
         records.Print("");
         allRecords.Merge(records);
+        odiTails.Print("odi_");
         std::printf("squads_lacking_role_at_end=%d\nsquads_lacking_role_on_any_day=%d\n", lackingAtEnd,
                     static_cast<int>(std::count(lackedOnce.begin(), lackedOnce.end(), 1)));
         allLacking += lackingAtEnd;
@@ -633,7 +641,8 @@ int main(int argc, char** argv) {
     allTestCards.Print("all_seasons.test_");
     allCountySpin.Print("all_seasons.");
     allRecords.Print("all_seasons.");
-    allRecords.PrintSections("all_seasons.");
+    allRecords.PrintSections("all_seasons.", seasons);
+    allOdiTails.Print("all_seasons.odi_");
     std::printf("all_seasons.squads_lacking_role_at_end=%d\n", allLacking);
     std::printf("cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalCpu / seasons : 0.0);
     std::printf("checks_cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalChecksCpu / seasons : 0.0);
