@@ -5,11 +5,15 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "season/News.h"
+#include "season/RecordsUpdate.h"
 #include "season/SquadRoles.h"
 #include "world/RecordsTable.h"
+#include "world/Text.h"
 #include "world/World.h"
 
 namespace ravel {
@@ -29,18 +33,22 @@ inline const char* RecordsKindName(int kind) {
 
 // Records broken, counted from the news of them in the inbox.
 struct RecordsTally {
-    std::map<std::pair<int, int>, int> m_broken;  // (kind, section code): count
+    // (kind, section code, the wicket of a stand or 0): count
+    std::map<std::tuple<int, int, int>, int> m_broken;
 
     void Add(const std::vector<InboxMessage>& inbox) {
         for (const InboxMessage& m : inbox) {
             if (m.m_code < NEWS_RECORD_FIRST || m.m_code > NEWS_RECORD_LAST) continue;
-            for (const NewsLink& l : m.mv_links)
-                if (l.m_kind == LINK_RECORDS) ++m_broken[{l.m_value / 1000, l.m_value % 1000}];
+            for (const NewsLink& l : m.mv_links) {
+                if (l.m_kind != LINK_RECORDS) continue;
+                const int section = l.m_value % 1000;
+                ++m_broken[{l.m_value / 1000, section, section == REC_PARTNERSHIPS ? m.m_figure : 0}];
+            }
         }
     }
     int OfKind(int kind) const {
         int count = 0;
-        for (const auto& [key, n] : m_broken) count += key.first == kind ? n : 0;
+        for (const auto& [key, n] : m_broken) count += std::get<0>(key) == kind ? n : 0;
         return count;
     }
     void Merge(const RecordsTally& other) {
@@ -52,12 +60,27 @@ struct RecordsTally {
         for (int kind : {RECORDS_TEST, RECORDS_ODI, RECORDS_FIRST_CLASS, RECORDS_LIST_A})
             std::printf("%s %d%s", RecordsKindName(kind), OfKind(kind), kind == RECORDS_LIST_A ? "\n" : " ");
     }
-    // Each section apart.
-    void PrintSections(const char* prefix) const {
-        for (const auto& [key, n] : m_broken) {
-            const int index = RecordsTable::SectionIndex(key.second);
-            std::printf("%srecords_broken.%s[%s]=%d\n", prefix, RecordsKindName(key.first),
-                        index >= 0 ? RecordsTable::SectionTitle(index) : "?", n);
+    // A season's breaks of each section the world's tables hold, each
+    // wicket's stand apart, with the count and the seasons, "(a of b)".
+    void PrintSections(const char* prefix, int seasons) const {
+        auto line = [&](int kind, int index, int wicket) {
+            const int section = RecordsTable::SectionCode(index);
+            const auto found = m_broken.find({kind, section, wicket});
+            const int n = found == m_broken.end() ? 0 : found->second;
+            const std::string stand = wicket > 0 ? ", " + Ordinal(wicket) + " wicket" : "";
+            std::printf("%srecords_broken.%s[%s%s]=%.2f (%d of %d)\n", prefix, RecordsKindName(kind),
+                        RecordsTable::SectionTitle(index), stand.c_str(),
+                        seasons > 0 ? 1.0 * n / seasons : 0.0, n, seasons);
+        };
+        for (const RecordsTable& table : g_world.mv_records) {
+            for (int i = 0; i < RECORD_SECTIONS; ++i) {
+                if (table.mv_sections[i].empty() || IsEmptyRecord(table.mv_sections[i].front())) continue;
+                if (RecordsTable::SectionCode(i) != REC_PARTNERSHIPS) {
+                    line(table.m_kind, i, 0);
+                    continue;
+                }
+                for (int wicket = 1; wicket <= SQUAD_SIZE - 1; ++wicket) line(table.m_kind, i, wicket);
+            }
         }
     }
 };

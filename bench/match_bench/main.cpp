@@ -22,6 +22,7 @@
 #include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
 #include "../common/Nations.h"
+#include "../common/OneDayTails.h"
 #include "../common/ScorecardTally.h"
 #include "match/Match.h"
 #include "match/MatchServices.h"
@@ -86,6 +87,7 @@ struct Figures {
     FollowOnTally followOn;
     LastInningsTally lastInnings;
     ScorecardTally scorecard;
+    OneDayTails oneDayTails;
     double seconds = 0.0;
 };
 
@@ -341,6 +343,7 @@ void Tally(const Match& m, Figures& f, float strength1, float strength2) {
     f.followOn.Add(m);
     f.lastInnings.Add(m);
     f.scorecard.Add(m);
+    if (!m.IsFirstClass()) f.oneDayTails.Add(m);
     int sideRuns[2] = {};  // first three innings, by whether the side bats last
     for (int i = 0; i < 4; ++i) {
         const Innings& in = m.m_innings[i];
@@ -435,6 +438,7 @@ void Print(const char* kind, const Figures& f) {
         f.followOn.Print((std::string(kind) + ".").c_str());
         f.lastInnings.Print((std::string(kind) + ".").c_str());
     }
+    if (f.oneDayTails.matches > 0) f.oneDayTails.Print(std::string(kind) + ".");
     const Rotation& r = f.rotation;
     std::printf("%s.long_innings=%d\n", kind, r.innings);
     std::printf("%s.front_liner_idle_pct=%.1f\n", kind, pct(r.frontLinerIdle, r.innings));

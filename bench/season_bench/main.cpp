@@ -27,6 +27,7 @@
 #include "../common/FollowOn.h"
 #include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
+#include "../common/OneDayTails.h"
 #include "../common/ScorecardTally.h"
 #include "../common/TestAttack.h"
 #include "../common/WorldShape.h"
@@ -506,6 +507,7 @@ int main(int argc, char** argv) {
     TestAttack allTestAttack;
     RecordsTally allRecords;
     CountyMonths allCounty;
+    OneDayTails allOdiTails;
     int allLacking = 0;
     for (int n = 0; n < seasons; ++n) {
         const int season = g_cricket.m_date.m_season;
@@ -531,6 +533,7 @@ int main(int argc, char** argv) {
         TestAttack testAttack;
         RecordsTally records;
         CountyMonths county;
+        OneDayTails odiTails;
         // Clubs whose squad lacked a role on the season's last day, and on any day of it.
         int lackingAtEnd = 0;
         std::vector<uint8_t> lackedOnce(g_world.mv_teams.size(), 0);
@@ -575,6 +578,10 @@ int main(int argc, char** argv) {
                     testRecords.Add(m);
                     ++testsPlayed[m.mi_team1];
                     ++testsPlayed[m.mi_team2];
+                }
+                if (m.mi_matchType == FORMAT_ODI) {
+                    odiTails.Add(m);
+                    allOdiTails.Add(m);
                 }
                 if (m.mi_matchType == FORMAT_FIRST_CLASS && IsClubCompetition(m.mi_competition)) {
                     county.Add(m);
@@ -636,6 +643,7 @@ int main(int argc, char** argv) {
         allTestRuns.m_wickets += testRuns.m_wickets;
         records.Print("");
         allRecords.Merge(records);
+        odiTails.Print("odi_");
         std::printf("squads_lacking_role_at_end=%d\nsquads_lacking_role_on_any_day=%d\n", lackingAtEnd,
                     static_cast<int>(std::count(lackedOnce.begin(), lackedOnce.end(), 1)));
         allLacking += lackingAtEnd;
@@ -662,7 +670,8 @@ int main(int argc, char** argv) {
     allTestAttack.Print("all_seasons.test_");
     allCounty.Print("all_seasons.");
     allRecords.Print("all_seasons.");
-    allRecords.PrintSections("all_seasons.");
+    allRecords.PrintSections("all_seasons.", seasons);
+    allOdiTails.Print("all_seasons.odi_");
     std::printf("all_seasons.squads_lacking_role_at_end=%d\n", allLacking);
     std::printf("cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalCpu / seasons : 0.0);
     std::printf("checks_cpu_seconds_per_season=%.3f\n", seasons > 0 ? totalChecksCpu / seasons : 0.0);

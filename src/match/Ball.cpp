@@ -735,23 +735,47 @@ void Match::StageDelivery() {
 
 namespace {
 
-// A one-day side's aggression: up as the overs go and with the rate a chase
-// needs, down with wickets lost early.
+// A one-day side's aggression. The batsmen work the ball about through the
+// overs, for going harder costs wickets faster than it brings runs, and hit
+// out over the last fifth, the harder the more wickets they have in hand. A
+// side that has lost wickets ahead of the overs rebuilds. A chase goes up
+// or down with the rate it needs, within what the batsmen can hit; one out
+// of reach with overs to go is batted out rather than thrown away.
+inline constexpr float START_AGGRESSION = 52.0f;
+inline constexpr float AGGRESSION_OVER_THE_OVERS = 12.0f;
+inline constexpr float LAST_FIFTH = 0.8f;
+inline constexpr float HITTING_OUT = 10.0f;
+inline constexpr float HITTING_OUT_A_WICKET_IN_HAND = 3.0f;
+inline constexpr float REBUILD_A_WICKET = 6.0f;
+inline constexpr float CHASE_PER_RUN_A_BALL = 35.0f;
+inline constexpr float PAR_RUNS_A_BALL = 0.8f;
+inline constexpr float CHASE_MOST = 15.0f;         // up or down, doubled by the end
+inline constexpr float CHASE_OUT_OF_REACH = 1.5f;  // runs a ball, nine an over
+inline constexpr int BATTING_OUT_FROM = 60;        // balls left
+inline constexpr float BATTING_OUT = 35.0f;
 float OneDayAggression(const Match& m, const Innings& in) {
     const int wickets = in.Wickets();
     const int balls = std::max(m.mi_length, 1) * 6;
     const int legalBalls = in.mi_legalBalls;
-    float progress = static_cast<float>(legalBalls) / static_cast<float>(balls);
-    float base = 52.0f + 28.0f * progress;
-    if (progress > 0.85f) base += 10.0f;
-    if (wickets >= 6 && progress < 0.8f) base -= 3.0f * (wickets - 5);
+    const float progress = static_cast<float>(legalBalls) / static_cast<float>(balls);
+    float base = START_AGGRESSION + AGGRESSION_OVER_THE_OVERS * progress;
+    // 0 until the last fifth of the overs, rising to 1 at the end.
+    float end = 0.0f;
+    if (progress > LAST_FIFTH) {
+        end = (progress - LAST_FIFTH) * (1.0f / (1.0f - LAST_FIFTH));
+        base += end * (HITTING_OUT + HITTING_OUT_A_WICKET_IN_HAND * static_cast<float>(10 - wickets));
+    } else if (const float behind = static_cast<float>(wickets) - 10.0f * progress - 1.0f; behind > 0.0f) {
+        // Wickets lost beyond one ahead of a wicket every tenth of the overs.
+        base -= REBUILD_A_WICKET * behind;
+    }
     if (m.mi_currentInnings == 1) {
-        // The chase: up or down with the rate needed against the rate par.
-        int target = InningsTotal(m.m_innings[0]) + 1;
-        int ballsLeft = balls - legalBalls;
+        const int target = InningsTotal(m.m_innings[0]) + 1;
+        const int ballsLeft = balls - legalBalls;
         if (ballsLeft > 0) {
-            float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
-            base += (needPerBall - 0.8f) * 35.0f;
+            const float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
+            if (needPerBall > CHASE_OUT_OF_REACH && ballsLeft > BATTING_OUT_FROM) return BATTING_OUT;
+            const float most = CHASE_MOST * (1.0f + end);
+            base += std::clamp((needPerBall - PAR_RUNS_A_BALL) * CHASE_PER_RUN_A_BALL, -most, most);
         }
     }
     return base;
@@ -781,12 +805,19 @@ void Match::SetOneDayAggression(const Innings& in, int bowlerSlot, MatchPlayer& 
     const float base = OneDayAggression(*this, in);
     // As std::clamp to 0..100, NaN included.
     auto clamped = [](float a) { return std::min(std::max(a, 0.0f), 100.0f); };
-    // Tail-enders swing the bat in a one-day finish; the rest take the base.
-    constexpr float TAIL = 8.0f;
+    // Tail-enders stay in with the batsman at the other end until the last
+    // fifth of the overs, then swing the bat; the rest take the base.
+    constexpr float TAIL_STAYS = -25.0f;
+    constexpr float TAIL_SWINGS = 8.0f;
     constexpr int FIRST_TAIL_ENDER = 8;
     const float rest = clamped(base);
     auto set = [&](MatchPlayer& batsman, int pos) {
-        batsman.mf_aggression[bowlerSlot] = pos >= FIRST_TAIL_ENDER ? clamped(base + TAIL) : rest;
+        float a = rest;
+        if (pos >= FIRST_TAIL_ENDER) {
+            const bool lastFifth = in.mi_legalBalls * 5 >= mi_length * 6 * 4;
+            a = clamped(base + (lastFifth ? TAIL_SWINGS : TAIL_STAYS));
+        }
+        batsman.mf_aggression[bowlerSlot] = a;
     };
     set(first, firstPos);
     set(second, secondPos);

@@ -32,6 +32,16 @@ constexpr float OneDayChase(int intent) {
     return intent == INTENT_SLOG ? 2.0f : intent == INTENT_ATTACK ? 1.4f : 1.0f;
 }
 
+// A one-day batsman long in goes for his shots as the overs run out, and the
+// risks he takes cost his wicket at the rate they do: past LONG_ONE_DAY_INNINGS
+// balls his risks rise by a LONG_ONE_DAY_SPAN-th for every ball more, so that
+// a score of 150 comes as seldom as in the real game.
+inline constexpr int LONG_ONE_DAY_INNINGS = 60;
+inline constexpr float LONG_ONE_DAY_SPAN = 40.0f;
+inline float OneDayLongInnings(int faced) {
+    return 1.0f + static_cast<float>(std::max(faced - LONG_ONE_DAY_INNINGS, 0)) / LONG_ONE_DAY_SPAN;
+}
+
 // The index of a ball's wear factor: a spinner's adds WEAR_SPIN, a batsman
 // set on blocking or caution WEAR_CAREFUL.
 inline constexpr int WEAR_CAREFUL = 1;
@@ -527,7 +537,9 @@ inline void PlayShotOf(Match& m) {
     const bool spin = IsSpin(b.mi_bowlType);
     float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + play.wear];
     if (spin && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
-    const float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
+    float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
+    if (limited && faced > LONG_ONE_DAY_INNINGS) [[unlikely]]
+        band *= OneDayLongInnings(faced);
     // Going for the runs costs wickets, judged on the intent he chose.
     risk0 = risk0 * band * play.beatenChase;
     risk1 = risk1 * band * play.outsideChase;

@@ -592,13 +592,16 @@ TEST_F(MatchInnings, LateTacticsStandOnlyWhileAFreshChoiceAgrees) {
 }
 
 TEST_F(MatchInnings, ComputerOneDayBattingAggressionFollowsOversWicketsAndChase) {
-    // Fifty overs a side. A one-day side bats at 52, rising by 28 over the
-    // innings and by 10 more in its last 15 per cent of overs; six or more
-    // down before 80 per cent it holds back 3 a wicket beyond five; a chase
-    // adds 35 for each run a ball it needs above 0.8; tail-enders (batting
-    // position 8 on) add 8, and the result stays within 0..100. The captain
-    // choosing and the ball about to be bowled set the same, whoever is on
-    // strike.
+    // Fifty overs a side. A one-day side bats at 52, rising by 12 over the
+    // innings; over its last fifth it hits out, by up to 10 and 3 a wicket in
+    // hand at the end; before that, with wickets lost beyond one ahead of a
+    // wicket every five overs it rebuilds, 6 a wicket; a chase adds 35 for
+    // each run a ball it needs above 0.8, within 15 either way (30 at the
+    // end), and one wanting more than 1.5 a ball with more than ten overs
+    // left bats at 35. Tail-enders (batting position 9 on) stay in at 25
+    // below the base until the last fifth, then add 8; the result stays
+    // within 0..100. The captain choosing and the ball about to be bowled
+    // set the same, whoever is on strike.
     struct Case {
         const char* name;
         int firstInnings;  // the total to chase; -1 batting first
@@ -609,12 +612,19 @@ TEST_F(MatchInnings, ComputerOneDayBattingAggressionFollowsOversWicketsAndChase)
     const std::vector<Case> cases = {
         {"first ball of the match", -1, 0, 0, 0, 52.0f, 52.0f},
         {"the second of the pair on strike", -1, 0, 0, 0, 52.0f, 52.0f, 1},
-        {"half way, seven down: the tail-ender swings", -1, 150, 140, 7, 60.0f, 68.0f},
-        {"the tail-ender on strike", -1, 150, 140, 7, 60.0f, 68.0f, 1},
-        {"the last five overs", -1, 270, 250, 2, 87.2f, 87.2f},
-        {"two a ball wanted from ten overs", 239, 240, 120, 3, 100.0f, 100.0f},
-        {"one wanted from twenty overs", 200, 180, 200, 4, 41.0917f, 41.0917f},
-        {"a striker from outside the pair", 200, 180, 200, 4, 41.0917f, 41.0917f, 3},
+        {"half way, two down", -1, 150, 140, 2, 58.0f, 58.0f},
+        {"twenty overs, six down: rebuilding", -1, 120, 80, 6, 50.8f, 50.8f},
+        {"half way, seven down: rebuilding, the tail-ender stays in", -1, 150, 140, 7, 52.0f, 27.0f},
+        {"the tail-ender on strike", -1, 150, 140, 7, 52.0f, 27.0f, 1},
+        {"the last five overs, two down: hitting out", -1, 270, 250, 2, 79.8f, 79.8f},
+        {"the last over, two down", -1, 294, 260, 2, 94.36f, 94.36f},
+        {"the last over, seven down: the tail-ender swings", -1, 294, 200, 7, 80.86f, 88.86f},
+        {"two a ball wanted from ten overs", 239, 240, 120, 3, 76.6f, 76.6f},
+        {"two and a half a ball wanted from five overs", 299, 270, 225, 3, 100.0f, 100.0f},
+        {"a chase within reach", 250, 150, 120, 2, 60.5667f, 60.5667f},
+        {"a chase out of reach with overs left: batted out", 350, 120, 60, 2, 35.0f, 35.0f},
+        {"one wanted from twenty overs", 200, 180, 200, 4, 44.2f, 44.2f},
+        {"a striker from outside the pair", 200, 180, 200, 4, 44.2f, 44.2f, 3},
     };
     for (const Case& c : cases) {
         for (const bool byBall : {false, true}) {

@@ -50,6 +50,34 @@ TEST_F(ShotTest, AWideIsAlwaysLeftAndCannotGetHimOut) {
     }
 }
 
+// A one-day batsman long in takes risks that cost his wicket: past sixty
+// balls his chance of being beaten rises by a fortieth a ball; over days a
+// long innings changes nothing until he tires.
+TEST_F(ShotTest, AOneDayBatsmanLongInTakesMoreRisk) {
+    struct Case {
+        int competition;
+        float factor;  // on the risk at 120 balls faced against 30
+    };
+    for (const Case& c : {Case{COMPETITION_ONE_DAY, 2.5f}, Case{COMPETITION_FOUR_DAY, 1.0f}}) {
+        Prepare(c.competition);
+        Innings& in = m->CurrentInnings();
+        BatsmanFigures& striker = in.m_batsmen[SquadSlot(m->mi_striker)];
+        float risk[2] = {};
+        int i = 0;
+        for (const int faced : {30, 120}) {
+            SeedRand(7);
+            m->StageDelivery();
+            m->CheckExtras();
+            m->mb_wide = 0;
+            striker.mi_scored[0] = faced;
+            m->PlayShot();
+            risk[i++] = m->Ball().mf_risk[0];
+        }
+        ASSERT_GT(risk[0], 0.0f) << c.competition;
+        EXPECT_NEAR(risk[1] / risk[0], c.factor, 1e-4f) << c.competition;
+    }
+}
+
 TEST_F(ShotTest, TheBallKeepsTheIntentDistributionItsDrawChoseFrom) {
     Prepare(COMPETITION_ONE_DAY);
     for (int i = 0; i < 300; ++i) {
