@@ -361,6 +361,7 @@ struct BallCaches {
         alignas(16) std::array<float, STROKE_OFFSETS> mf_beatenRisk{};
         alignas(16) std::array<float, STROKE_OFFSETS> mf_outsideRisk{};
         alignas(16) std::array<float, STROKE_OFFSETS> mf_mishitRisk{};
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_class{};  // rules::ClassFactor of each skill
     };
     std::array<StrikerStrokes, 2> m_strikerStrokes{};
     uint8_t mi_strokesReplaced = 0;  // the one of the two to give up next

@@ -115,6 +115,8 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
         kept.mf_mishitRisk[k] = risks[2];
     }
 #endif
+    for (int k = 0; k < BallState::STROKE_OFFSETS; ++k)
+        kept.mf_class[k] = rules::ClassFactor(kept.mf_skill[k]);
     return kept;
 }
 

@@ -299,6 +299,13 @@ inline float BounceRiskFactor(float bounce) {
     return 1.05f + (2.5f - bounce) / 14.0f;
 }
 
+// A new batsman's risks: the fast form of rules::NewToTheCrease, the balls
+// short of settled counted without a branch, as the striker is random.
+inline float NewToTheCrease(int ballsFaced) {
+    constexpr float PER_BALL = (rules::FRESH_RISK - 1.0f) / rules::SETTLED_AT;
+    return 1.0f + static_cast<float>(std::max(rules::SETTLED_AT - ballsFaced, 0)) * PER_BALL;
+}
+
 // The factor of the delivery, the pitch (its bounce factor bf) and the
 // batsman's eye on the two risks that a stroke misses or edges: the fast
 // form of rules::DeliveryRiskFactor.
@@ -498,13 +505,16 @@ inline void PlayShotOf(Match& m) {
 
     float skill;
     std::array<float, 3> skillRisks;
+    float classFactor;
     if (const auto k = static_cast<unsigned>(stroke - STROKE_LEAVE); k < BallState::STROKE_OFFSETS)
         [[likely]] {
         skill = strokes.mf_skill[k];
         skillRisks = {strokes.mf_beatenRisk[k], strokes.mf_outsideRisk[k], strokes.mf_mishitRisk[k]};
+        classFactor = strokes.mf_class[k];
     } else {
         skill = striker ? SkillFor(*striker, stroke) : 0.0f;
         skillRisks = SkillRisks(skill);
+        classFactor = rules::ClassFactor(skill);
     }
     b.mf_strokeSkill = skill;
     if (!(m.mf_bounce == b.mf_riskBounceKey)) [[unlikely]] {  // the bounce moves only as the pitch wears
@@ -527,11 +537,13 @@ inline void PlayShotOf(Match& m) {
     const bool spin = IsSpin(b.mi_bowlType);
     float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + play.wear];
     if (spin && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
-    const float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
+    // Over days class tells less, and a new batsman is vulnerable.
+    const float settling = limited ? 1.0f : classFactor * NewToTheCrease(faced);
+    const float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor * settling;
     // Going for the runs costs wickets, judged on the intent he chose.
     risk0 = risk0 * band * play.beatenChase;
     risk1 = risk1 * band * play.outsideChase;
-    b.mf_risk = {risk0, risk1, skillRisks[2]};
+    b.mf_risk = {risk0, risk1, skillRisks[2] * settling};
 
     DecideContactFor(m, shared, play);
 }
