@@ -179,7 +179,9 @@ float DeliveryRiskFactor(float quality, float bounceFactor, float eye) {
 }
 
 float ClassFactor(float strokeSkill) {
-    return std::pow(std::max(strokeSkill, 1.0f) / CLASS_PIVOT, CLASS_EVENING);
+    const float share = std::max(strokeSkill, 1.0f) / CLASS_PIVOT;
+    const float fourthRoot = std::sqrt(std::sqrt(share));
+    return fourthRoot * std::sqrt(std::sqrt(fourthRoot));
 }
 
 float NewToTheCrease(int ballsFaced) {

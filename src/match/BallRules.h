@@ -84,10 +84,9 @@ float DeliveryRiskFactor(float quality, float bounceFactor, float eye);
 // How far a batsman's class tells over days. The three risks fall with the
 // stroke's skill as fast as it rises (0.18 / s ...), which makes a poor
 // batsman's wicket far cheaper than a good one's: in a match over days each is
-// scaled by the skill's share of CLASS_PIVOT raised to CLASS_EVENING, so that a
-// risk falls with the skill's power 1 - CLASS_EVENING.
-inline constexpr float CLASS_PIVOT = 72.0f;
-inline constexpr float CLASS_EVENING = 0.35f;
+// scaled by the skill's share of CLASS_PIVOT to the power 5/16 (its fourth
+// root times its sixteenth), so that a risk falls as the skill's power 11/16.
+inline constexpr float CLASS_PIVOT = 74.0f;
 float ClassFactor(float strokeSkill);
 
 // A batsman new to the crease has not the pace of the pitch yet: over days his

@@ -103,6 +103,8 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
         _mm_store_ps(&kept.mf_beatenRisk[k], _mm_div_ps(_mm_set1_ps(0.18f), s));
         _mm_store_ps(&kept.mf_outsideRisk[k], _mm_div_ps(_mm_set1_ps(0.15f), s));
         _mm_store_ps(&kept.mf_mishitRisk[k], _mm_div_ps(_mm_set1_ps(0.5f), s));
+        const __m128 fourthRoot = _mm_sqrt_ps(_mm_sqrt_ps(_mm_div_ps(s, _mm_set1_ps(rules::CLASS_PIVOT))));
+        _mm_store_ps(&kept.mf_class[k], _mm_mul_ps(fourthRoot, _mm_sqrt_ps(_mm_sqrt_ps(fourthRoot))));
     }
 #else
     for (int k = 0; k < BallState::STROKE_OFFSETS; ++k) {
@@ -113,10 +115,9 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
         kept.mf_beatenRisk[k] = risks[0];
         kept.mf_outsideRisk[k] = risks[1];
         kept.mf_mishitRisk[k] = risks[2];
+        kept.mf_class[k] = rules::ClassFactor(skill);
     }
 #endif
-    for (int k = 0; k < BallState::STROKE_OFFSETS; ++k)
-        kept.mf_class[k] = rules::ClassFactor(kept.mf_skill[k]);
     return kept;
 }
 

@@ -505,16 +505,13 @@ inline void PlayShotOf(Match& m) {
 
     float skill;
     std::array<float, 3> skillRisks;
-    float classFactor;
-    if (const auto k = static_cast<unsigned>(stroke - STROKE_LEAVE); k < BallState::STROKE_OFFSETS)
-        [[likely]] {
+    const auto k = static_cast<unsigned>(stroke - STROKE_LEAVE);
+    if (k < BallState::STROKE_OFFSETS) [[likely]] {
         skill = strokes.mf_skill[k];
         skillRisks = {strokes.mf_beatenRisk[k], strokes.mf_outsideRisk[k], strokes.mf_mishitRisk[k]};
-        classFactor = strokes.mf_class[k];
     } else {
         skill = striker ? SkillFor(*striker, stroke) : 0.0f;
         skillRisks = SkillRisks(skill);
-        classFactor = rules::ClassFactor(skill);
     }
     b.mf_strokeSkill = skill;
     if (!(m.mf_bounce == b.mf_riskBounceKey)) [[unlikely]] {  // the bounce moves only as the pitch wears
@@ -537,13 +534,19 @@ inline void PlayShotOf(Match& m) {
     const bool spin = IsSpin(b.mi_bowlType);
     float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + play.wear];
     if (spin && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
-    // Over days class tells less, and a new batsman is vulnerable.
-    const float settling = limited ? 1.0f : classFactor * NewToTheCrease(faced);
-    const float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor * settling;
+    float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
+    if (!limited) {
+        // Over days class tells less, and a new batsman is vulnerable.
+        float settling = k < BallState::STROKE_OFFSETS ? strokes.mf_class[k] : rules::ClassFactor(skill);
+        if (faced < rules::SETTLED_AT) [[unlikely]]
+            settling *= NewToTheCrease(faced);
+        band *= settling;
+        skillRisks[2] *= settling;
+    }
     // Going for the runs costs wickets, judged on the intent he chose.
     risk0 = risk0 * band * play.beatenChase;
     risk1 = risk1 * band * play.outsideChase;
-    b.mf_risk = {risk0, risk1, skillRisks[2] * settling};
+    b.mf_risk = {risk0, risk1, skillRisks[2]};
 
     DecideContactFor(m, shared, play);
 }
