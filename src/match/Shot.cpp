@@ -89,6 +89,8 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
     b.mi_strokesReplaced = static_cast<uint8_t>(slot ^ 1);
     kept.mp_player = striker;
     std::copy_n(skills, kept.mi_skills.size(), kept.mi_skills.begin());
+    kept.mi_reading = skills[6];
+    kept.mi_readingRaise = ReadingRaise(skills[6]);
     // As SkillFor and SkillRisks, four strokes at a time.
 #if defined(__SSE__)
     __m128 core[4];
@@ -260,7 +262,7 @@ int Match::ChooseStroke() {
     const bool limited = !IsFirstClass();
     SharedDraw shared(NextRandom());
     const Player* striker = PlayerById(StrikerPlayer());
-    return shot::ChooseStrokeFor(*this, shared, nullptr, striker, shot::StrikerStrokesOf(*m_ball, striker),
+    return shot::ChooseStrokeFor(*this, shared, nullptr, shot::StrikerStrokesOf(*m_ball, striker),
                                  shot::IntentPlayOf(m_ball->mi_intent, limited), limited);
 }
 

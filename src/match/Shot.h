@@ -248,7 +248,7 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
 // The striker's figures for every stroke, kept for the two at the crease:
 // the one not met last gives way to a new striker.
 inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Player* striker) {
-    static constexpr int32_t NO_SKILLS[4] = {};
+    static constexpr int32_t NO_SKILLS[7] = {};
     const int32_t* skills = striker ? striker->m_batSkill : NO_SKILLS;
     uint64_t key[2];
     std::memcpy(key, skills, sizeof key);
@@ -258,7 +258,8 @@ inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Pla
     const BallState::StrikerStrokes& kept = b.m_strikerStrokes[i];
     uint64_t was[2];
     std::memcpy(was, kept.mi_skills.data(), sizeof was);
-    if (kept.mp_player != striker || ((was[0] ^ key[0]) | (was[1] ^ key[1])) != 0) [[unlikely]]
+    const auto reading = static_cast<uint64_t>(static_cast<uint32_t>(kept.mi_reading ^ skills[6]));
+    if (kept.mp_player != striker || ((was[0] ^ key[0]) | (was[1] ^ key[1]) | reading) != 0) [[unlikely]]
         return NewStriker(b, striker, skills);
     b.mi_strokesReplaced = i ^ 1;
     return kept;
@@ -351,29 +352,32 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
 }
 
 // The chance in a hundred that the striker plays at a ball he may leave: the
-// fast form of rules::PlayChance, its rise with his seventh skill picked
-// rather than branched on, as the striker is random.
-inline int PlayChance(int play, const Player* striker) {
-    const int k = striker ? striker->m_batSkill[6] : 0;
+// fast form of rules::PlayChance, by the rise his seventh skill k gives it,
+// kept with his strokes.
+inline int ReadingRaise(int k) {
     // The steps past the two lines, for a k past them and so positive.
     const auto u = static_cast<unsigned>(k);
     const int raised[3] = {0, static_cast<int>(u / 8), static_cast<int>(u / 8 + u / 16)};
     const int steps = (k > rules::READS_THE_BALL ? 1 : 0) + (k > rules::READS_IT_EARLY ? 1 : 0);
-    return std::clamp(play + raised[steps], rules::LEAST_PLAY_CHANCE, rules::MOST_PLAY_CHANCE);
+    return raised[steps];
+}
+inline int PlayChance(int play, int readingRaise) {
+    return std::clamp(play + readingRaise, rules::LEAST_PLAY_CHANCE, rules::MOST_PLAY_CHANCE);
 }
 
 // The leave draws from what is left of the delivery's draw, or afresh without
 // one. What is left of the delivery's draw serves the leave alone, so it is
 // drawn for every ball: whether the ball moved and whether he leaves it, both
 // random, decide in one branch.
-inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
+inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
     BallState& b = match.Ball();
     const unsigned mayLeave = b.mb_movementFlag & play.mayLeave;
     if (delivery) [[likely]] {
-        const unsigned leaves = static_cast<unsigned>(delivery->Below(100) >= PlayChance(play.play, striker));
+        const unsigned leaves =
+            static_cast<unsigned>(delivery->Below(100) >= PlayChance(play.play, strokes.mi_readingRaise));
         if ((mayLeave & leaves) != 0) return STROKE_LEAVE;
-    } else if (mayLeave != 0 && Rand() % 100 >= PlayChance(play.play, striker)) {
+    } else if (mayLeave != 0 && Rand() % 100 >= PlayChance(play.play, strokes.mi_readingRaise)) {
         return STROKE_LEAVE;
     }
     int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
@@ -500,7 +504,7 @@ inline void PlayShotOf(Match& m) {
     b.mi_strokeFlag = 0;
     const IntentPlay& play = IntentPlayOf(intent, limited);
     const BallState::StrikerStrokes& strokes = StrikerStrokesOf(b, striker);
-    const int stroke = ChooseStrokeFor(m, shared, delivery, striker, strokes, play, limited);
+    const int stroke = ChooseStrokeFor(m, shared, delivery, strokes, play, limited);
     b.mi_stroke = stroke;
 
     float skill;

@@ -23,10 +23,10 @@ uint32_t Bits(float f) {
 TEST(BallRulesTest, ThePlayChanceRisesAtTheLinesThePlainRuleDraws) {
     Player striker;
     for (int play : {shot::NEVER_LEAVES, 0, 30, 50, 64, 83, 90, 100}) {
-        EXPECT_EQ(shot::PlayChance(play, nullptr), rules::PlayChance(play, nullptr)) << play;
+        EXPECT_EQ(shot::PlayChance(play, 0), rules::PlayChance(play, nullptr)) << play;
         for (int skill = -5; skill <= 110; ++skill) {
             striker.m_batSkill[6] = skill;
-            ASSERT_EQ(shot::PlayChance(play, &striker), rules::PlayChance(play, &striker))
+            ASSERT_EQ(shot::PlayChance(play, shot::ReadingRaise(skill)), rules::PlayChance(play, &striker))
                 << "intent's chance " << play << ", seventh skill " << skill;
         }
     }

@@ -134,8 +134,7 @@ TEST_F(ShotTest, TheDeliverysDrawLeavesOnlyABallThatMoved) {
             SharedDraw shared(NextRandom());
             SharedDraw delivery(NextRandom());
             const auto& strokes = shot::StrikerStrokesOf(m->Ball(), striker);
-            left +=
-                shot::ChooseStrokeFor(*m, shared, &delivery, striker, strokes, play, false) == STROKE_LEAVE;
+            left += shot::ChooseStrokeFor(*m, shared, &delivery, strokes, play, false) == STROKE_LEAVE;
         }
         if (moved) {
             EXPECT_NEAR(left / static_cast<double>(BALLS), 0.70, 0.015);
