@@ -86,7 +86,7 @@ float DeliveryRiskFactor(float quality, float bounceFactor, float eye);
 // batsman's wicket far cheaper than a good one's: in a match over days each is
 // scaled by the skill's share of CLASS_PIVOT to the power 5/16 (its fourth
 // root times its sixteenth), so that a risk falls as the skill's power 11/16.
-inline constexpr float CLASS_PIVOT = 74.0f;
+inline constexpr float CLASS_PIVOT = 73.0f;
 float ClassFactor(float strokeSkill);
 
 // A batsman new to the crease has not the pace of the pitch yet: over days his
