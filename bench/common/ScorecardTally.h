@@ -1,8 +1,9 @@
 // What a fan reads on the scorecards of the matches the benchmarks play: how
 // the batsmen were out (the keeper's catches, caught and bowled, stumped, run
-// out), hundreds and ducks, the average of the first seven in the order, and
-// spin's share of the overs. Each figure prints with the counts it is made
-// of, "(a of b)", so that bench/pool_seasons.sh can pool many runs.
+// out), hundreds and ducks, the batting average of the first seven in the
+// order and of numbers 8 to 11 together, and spin's share of the overs. Each
+// figure prints with the counts it is made of, "(a of b)", so that
+// bench/pool_seasons.sh can pool many runs.
 #pragma once
 
 #include <cstdio>
@@ -27,6 +28,8 @@ struct ScorecardTally {
     long long ducks = 0;
     long long topOrderRuns = 0;
     long long topOrderOuts = 0;
+    long long tailRuns = 0;
+    long long tailOuts = 0;
     long long spinBalls = 0;
     long long balls = 0;
 
@@ -65,6 +68,7 @@ struct ScorecardTally {
         per("centuries_per_match", centuries, matches);
         per("ducks_per_match", ducks, matches);
         per("top_seven_avg", topOrderRuns, topOrderOuts);
+        per("eight_to_eleven_avg", tailRuns, tailOuts);
         PrintSpinShare(prefix);
     }
 
@@ -83,6 +87,9 @@ private:
         if (pos < TOP_ORDER) {
             topOrderRuns += runs;
             topOrderOuts += out;
+        } else {
+            tailRuns += runs;
+            tailOuts += out;
         }
         if (!out) return;
         ++dismissals;

@@ -357,10 +357,13 @@ struct BallCaches {
     struct StrikerStrokes {
         const Player* mp_player = nullptr;
         std::array<int32_t, 4> mi_skills{-1, -1, -1, -1};  // none matches a striker without a player
+        int32_t mi_reading = -1;                           // his seventh skill, and what it adds to
+        int32_t mi_readingRaise = 0;                       // his chance of playing at a ball
         alignas(16) std::array<float, STROKE_OFFSETS> mf_skill{};
         alignas(16) std::array<float, STROKE_OFFSETS> mf_beatenRisk{};
         alignas(16) std::array<float, STROKE_OFFSETS> mf_outsideRisk{};
         alignas(16) std::array<float, STROKE_OFFSETS> mf_mishitRisk{};
+        alignas(16) std::array<float, STROKE_OFFSETS> mf_class{};  // rules::ClassFactor of each skill
     };
     std::array<StrikerStrokes, 2> m_strikerStrokes{};
     uint8_t mi_strokesReplaced = 0;  // the one of the two to give up next

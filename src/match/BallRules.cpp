@@ -178,6 +178,18 @@ float DeliveryRiskFactor(float quality, float bounceFactor, float eye) {
     return std::max(qualityFactor * bounceFactor * eyeFactor, 0.0f);
 }
 
+float ClassFactor(float strokeSkill) {
+    const float share = std::max(strokeSkill, 1.0f) / CLASS_PIVOT;
+    const float fourthRoot = std::sqrt(std::sqrt(share));
+    return fourthRoot * std::sqrt(std::sqrt(fourthRoot));
+}
+
+float NewToTheCrease(int ballsFaced) {
+    if (ballsFaced >= SETTLED_AT) return 1.0f;
+    const float perBall = (FRESH_RISK - 1.0f) / SETTLED_AT;
+    return 1.0f + static_cast<float>(SETTLED_AT - ballsFaced) * perBall;
+}
+
 StrokeCare StrokeCareOf(int stroke) {
     const bool defensive = stroke == STROKE_FORWARD_DEFENCE || stroke == STROKE_BACK_DEFENCE;
     return defensive ? DEFENSIVE_CARE : ATTACKING_CARE;

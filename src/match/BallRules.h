@@ -81,6 +81,21 @@ inline constexpr float EYE_COUNTS = 3.0f;
 inline constexpr float BEST_EYE = 10.0f;
 float DeliveryRiskFactor(float quality, float bounceFactor, float eye);
 
+// How far a batsman's class tells over days. The three risks fall with the
+// stroke's skill as fast as it rises (0.18 / s ...), which makes a poor
+// batsman's wicket far cheaper than a good one's: in a match over days each is
+// scaled by the skill's share of CLASS_PIVOT to the power 5/16 (its fourth
+// root times its sixteenth), so that a risk falls as the skill's power 11/16.
+inline constexpr float CLASS_PIVOT = 73.0f;
+float ClassFactor(float strokeSkill);
+
+// A batsman new to the crease has not the pace of the pitch yet: over days his
+// risks are FRESH_RISK times a set batsman's at his first ball, falling in a
+// straight line to a set batsman's at his SETTLED_AT ball.
+inline constexpr float FRESH_RISK = 2.0f;
+inline constexpr int SETTLED_AT = 6;
+float NewToTheCrease(int ballsFaced);
+
 // The care of a stroke on its three risks: the forward and back defence
 // play with soft hands and a straight bat, every other stroke at full risk.
 struct StrokeCare {

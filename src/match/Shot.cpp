@@ -89,6 +89,8 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
     b.mi_strokesReplaced = static_cast<uint8_t>(slot ^ 1);
     kept.mp_player = striker;
     std::copy_n(skills, kept.mi_skills.size(), kept.mi_skills.begin());
+    kept.mi_reading = skills[6];
+    kept.mi_readingRaise = ReadingRaise(skills[6]);
     // As SkillFor and SkillRisks, four strokes at a time.
 #if defined(__SSE__)
     __m128 core[4];
@@ -103,6 +105,8 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
         _mm_store_ps(&kept.mf_beatenRisk[k], _mm_div_ps(_mm_set1_ps(0.18f), s));
         _mm_store_ps(&kept.mf_outsideRisk[k], _mm_div_ps(_mm_set1_ps(0.15f), s));
         _mm_store_ps(&kept.mf_mishitRisk[k], _mm_div_ps(_mm_set1_ps(0.5f), s));
+        const __m128 fourthRoot = _mm_sqrt_ps(_mm_sqrt_ps(_mm_div_ps(s, _mm_set1_ps(rules::CLASS_PIVOT))));
+        _mm_store_ps(&kept.mf_class[k], _mm_mul_ps(fourthRoot, _mm_sqrt_ps(_mm_sqrt_ps(fourthRoot))));
     }
 #else
     for (int k = 0; k < BallState::STROKE_OFFSETS; ++k) {
@@ -113,6 +117,7 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
         kept.mf_beatenRisk[k] = risks[0];
         kept.mf_outsideRisk[k] = risks[1];
         kept.mf_mishitRisk[k] = risks[2];
+        kept.mf_class[k] = rules::ClassFactor(skill);
     }
 #endif
     return kept;
@@ -257,7 +262,7 @@ int Match::ChooseStroke() {
     const bool limited = !IsFirstClass();
     SharedDraw shared(NextRandom());
     const Player* striker = PlayerById(StrikerPlayer());
-    return shot::ChooseStrokeFor(*this, shared, nullptr, striker, shot::StrikerStrokesOf(*m_ball, striker),
+    return shot::ChooseStrokeFor(*this, shared, nullptr, shot::StrikerStrokesOf(*m_ball, striker),
                                  shot::IntentPlayOf(m_ball->mi_intent, limited), limited);
 }
 

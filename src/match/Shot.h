@@ -258,7 +258,7 @@ const BallState::StrikerStrokes& NewStriker(BallState& b, const Player* striker,
 // The striker's figures for every stroke, kept for the two at the crease:
 // the one not met last gives way to a new striker.
 inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Player* striker) {
-    static constexpr int32_t NO_SKILLS[4] = {};
+    static constexpr int32_t NO_SKILLS[7] = {};
     const int32_t* skills = striker ? striker->m_batSkill : NO_SKILLS;
     uint64_t key[2];
     std::memcpy(key, skills, sizeof key);
@@ -268,7 +268,8 @@ inline const BallState::StrikerStrokes& StrikerStrokesOf(BallState& b, const Pla
     const BallState::StrikerStrokes& kept = b.m_strikerStrokes[i];
     uint64_t was[2];
     std::memcpy(was, kept.mi_skills.data(), sizeof was);
-    if (kept.mp_player != striker || ((was[0] ^ key[0]) | (was[1] ^ key[1])) != 0) [[unlikely]]
+    const auto reading = static_cast<uint64_t>(static_cast<uint32_t>(kept.mi_reading ^ skills[6]));
+    if (kept.mp_player != striker || ((was[0] ^ key[0]) | (was[1] ^ key[1]) | reading) != 0) [[unlikely]]
         return NewStriker(b, striker, skills);
     b.mi_strokesReplaced = i ^ 1;
     return kept;
@@ -307,6 +308,13 @@ inline float BounceRiskFactor(float bounce) {
     if (bounce > 5.0f) return 1.0f - (bounce - 5.0f) / 13.0f;
     if (bounce >= 2.5f) return 1.0f + (bounce - 2.5f) * 0.1f;
     return 1.05f + (2.5f - bounce) / 14.0f;
+}
+
+// A new batsman's risks: the fast form of rules::NewToTheCrease, the balls
+// short of settled counted without a branch, as the striker is random.
+inline float NewToTheCrease(int ballsFaced) {
+    constexpr float PER_BALL = (rules::FRESH_RISK - 1.0f) / rules::SETTLED_AT;
+    return 1.0f + static_cast<float>(std::max(rules::SETTLED_AT - ballsFaced, 0)) * PER_BALL;
 }
 
 // The factor of the delivery, the pitch (its bounce factor bf) and the
@@ -354,29 +362,32 @@ inline int PickStrokeFor(Match& match, SharedDraw& shared, const BallState::Stri
 }
 
 // The chance in a hundred that the striker plays at a ball he may leave: the
-// fast form of rules::PlayChance, its rise with his seventh skill picked
-// rather than branched on, as the striker is random.
-inline int PlayChance(int play, const Player* striker) {
-    const int k = striker ? striker->m_batSkill[6] : 0;
+// fast form of rules::PlayChance, by the rise his seventh skill k gives it,
+// kept with his strokes.
+inline int ReadingRaise(int k) {
     // The steps past the two lines, for a k past them and so positive.
     const auto u = static_cast<unsigned>(k);
     const int raised[3] = {0, static_cast<int>(u / 8), static_cast<int>(u / 8 + u / 16)};
     const int steps = (k > rules::READS_THE_BALL ? 1 : 0) + (k > rules::READS_IT_EARLY ? 1 : 0);
-    return std::clamp(play + raised[steps], rules::LEAST_PLAY_CHANCE, rules::MOST_PLAY_CHANCE);
+    return raised[steps];
+}
+inline int PlayChance(int play, int readingRaise) {
+    return std::clamp(play + readingRaise, rules::LEAST_PLAY_CHANCE, rules::MOST_PLAY_CHANCE);
 }
 
 // The leave draws from what is left of the delivery's draw, or afresh without
 // one. What is left of the delivery's draw serves the leave alone, so it is
 // drawn for every ball: whether the ball moved and whether he leaves it, both
 // random, decide in one branch.
-inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery, const Player* striker,
+inline int ChooseStrokeFor(Match& match, SharedDraw& shared, SharedDraw* delivery,
                            const BallState::StrikerStrokes& strokes, const IntentPlay& play, bool limited) {
     BallState& b = match.Ball();
     const unsigned mayLeave = b.mb_movementFlag & play.mayLeave;
     if (delivery) [[likely]] {
-        const unsigned leaves = static_cast<unsigned>(delivery->Below(100) >= PlayChance(play.play, striker));
+        const unsigned leaves =
+            static_cast<unsigned>(delivery->Below(100) >= PlayChance(play.play, strokes.mi_readingRaise));
         if ((mayLeave & leaves) != 0) return STROKE_LEAVE;
-    } else if (mayLeave != 0 && Rand() % 100 >= PlayChance(play.play, striker)) {
+    } else if (mayLeave != 0 && Rand() % 100 >= PlayChance(play.play, strokes.mi_readingRaise)) {
         return STROKE_LEAVE;
     }
     int stroke = PickStrokeFor(match, shared, strokes, b.mi_length, b.mi_movement, b.mi_intent,
@@ -503,13 +514,13 @@ inline void PlayShotOf(Match& m) {
     b.mi_strokeFlag = 0;
     const IntentPlay& play = IntentPlayOf(intent, limited);
     const BallState::StrikerStrokes& strokes = StrikerStrokesOf(b, striker);
-    const int stroke = ChooseStrokeFor(m, shared, delivery, striker, strokes, play, limited);
+    const int stroke = ChooseStrokeFor(m, shared, delivery, strokes, play, limited);
     b.mi_stroke = stroke;
 
     float skill;
     std::array<float, 3> skillRisks;
-    if (const auto k = static_cast<unsigned>(stroke - STROKE_LEAVE); k < BallState::STROKE_OFFSETS)
-        [[likely]] {
+    const auto k = static_cast<unsigned>(stroke - STROKE_LEAVE);
+    if (k < BallState::STROKE_OFFSETS) [[likely]] {
         skill = strokes.mf_skill[k];
         skillRisks = {strokes.mf_beatenRisk[k], strokes.mf_outsideRisk[k], strokes.mf_mishitRisk[k]};
     } else {
@@ -538,8 +549,17 @@ inline void PlayShotOf(Match& m) {
     float wearFactor = b.mf_wearFactors[(spin ? WEAR_SPIN : 0) + play.wear];
     if (spin && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
     float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
-    if (limited && faced > LONG_ONE_DAY_INNINGS) [[unlikely]]
-        band *= OneDayLongInnings(faced);
+    if (limited) {
+        if (faced > LONG_ONE_DAY_INNINGS) [[unlikely]]
+            band *= OneDayLongInnings(faced);
+    } else {
+        // Over days class tells less, and a new batsman is vulnerable.
+        float settling = k < BallState::STROKE_OFFSETS ? strokes.mf_class[k] : rules::ClassFactor(skill);
+        if (faced < rules::SETTLED_AT) [[unlikely]]
+            settling *= NewToTheCrease(faced);
+        band *= settling;
+        skillRisks[2] *= settling;
+    }
     // Going for the runs costs wickets, judged on the intent he chose.
     risk0 = risk0 * band * play.beatenChase;
     risk1 = risk1 * band * play.outsideChase;

@@ -23,10 +23,10 @@ uint32_t Bits(float f) {
 TEST(BallRulesTest, ThePlayChanceRisesAtTheLinesThePlainRuleDraws) {
     Player striker;
     for (int play : {shot::NEVER_LEAVES, 0, 30, 50, 64, 83, 90, 100}) {
-        EXPECT_EQ(shot::PlayChance(play, nullptr), rules::PlayChance(play, nullptr)) << play;
+        EXPECT_EQ(shot::PlayChance(play, 0), rules::PlayChance(play, nullptr)) << play;
         for (int skill = -5; skill <= 110; ++skill) {
             striker.m_batSkill[6] = skill;
-            ASSERT_EQ(shot::PlayChance(play, &striker), rules::PlayChance(play, &striker))
+            ASSERT_EQ(shot::PlayChance(play, shot::ReadingRaise(skill)), rules::PlayChance(play, &striker))
                 << "intent's chance " << play << ", seventh skill " << skill;
         }
     }
@@ -78,12 +78,25 @@ TEST(BallRulesTest, AStrikersKeptStrokeFiguresAreThePlainOnes) {
             ASSERT_EQ(Bits(kept.mf_beatenRisk[k]), Bits(want.risk[0])) << n << " " << k;
             ASSERT_EQ(Bits(kept.mf_outsideRisk[k]), Bits(want.risk[1])) << n << " " << k;
             ASSERT_EQ(Bits(kept.mf_mishitRisk[k]), Bits(want.risk[2])) << n << " " << k;
+            ASSERT_EQ(Bits(kept.mf_class[k]), Bits(rules::ClassFactor(want.skill))) << n << " " << k;
         }
         for (int stroke : {0, -5, STROKE_LEAVE + BallState::STROKE_OFFSETS, STROKE_LEAVE + 40}) {
             const rules::StrokeFigures want = rules::StrokeFiguresOf(p.m_batSkill, stroke);
             const float skill = shot::SkillFor(p, stroke);
             ASSERT_EQ(Bits(skill), Bits(want.skill)) << stroke;
             ASSERT_EQ(shot::SkillRisks(skill), want.risk) << stroke;
+        }
+    }
+}
+
+// A new batsman's risks, fresh at his first ball, settled from SETTLED_AT.
+TEST(BallRulesTest, ANewBatsmansRisksAreThePlainRuleToTheBit) {
+    EXPECT_EQ(rules::NewToTheCrease(0), rules::FRESH_RISK);
+    EXPECT_EQ(rules::NewToTheCrease(rules::SETTLED_AT), 1.0f);
+    for (int faced = -2; faced <= rules::SETTLED_AT + 300; ++faced) {
+        ASSERT_EQ(Bits(shot::NewToTheCrease(faced)), Bits(rules::NewToTheCrease(faced))) << faced;
+        if (faced > 0) {
+            ASSERT_LE(rules::NewToTheCrease(faced), rules::NewToTheCrease(faced - 1)) << faced;
         }
     }
 }

@@ -162,8 +162,7 @@ TEST_F(ShotTest, TheDeliverysDrawLeavesOnlyABallThatMoved) {
             SharedDraw shared(NextRandom());
             SharedDraw delivery(NextRandom());
             const auto& strokes = shot::StrikerStrokesOf(m->Ball(), striker);
-            left +=
-                shot::ChooseStrokeFor(*m, shared, &delivery, striker, strokes, play, false) == STROKE_LEAVE;
+            left += shot::ChooseStrokeFor(*m, shared, &delivery, strokes, play, false) == STROKE_LEAVE;
         }
         if (moved) {
             EXPECT_NEAR(left / static_cast<double>(BALLS), 0.70, 0.015);
@@ -298,6 +297,39 @@ TEST_F(ShotTest, TheStrokeSkillFollowsTheStrikerAndHisSkillsBallByBall) {
     // Both of the pair and the batsmen after them, with most strokes.
     EXPECT_GE(strikers.size(), 4u);
     EXPECT_GE(strokes.size(), 8u);
+}
+
+// Over days a batsman's class tells less than the risks' 1 / s, and he is
+// likelier to go early; a one-day batsman's risks are as his skill makes them.
+TEST_F(ShotTest, OverDaysTheRisksWeighClassAndANewBatsman) {
+    for (Player& p : g_world.mv_players) {
+        for (int k = 0; k < 4; ++k) p.m_batSkill[k] = 15 + 9 * k + 7 * (p.m_id % 9);
+    }
+    for (int competition : {COMPETITION_FOUR_DAY, COMPETITION_ONE_DAY}) {
+        Prepare(competition);
+        const bool overDays = competition == COMPETITION_FOUR_DAY;
+        std::set<int> faced;
+        for (int ball = 0; ball < 600 && m->mi_playState == PLAY_IN_PLAY; ++ball) {
+            m->ChooseTactics();
+            m->StageDelivery();
+            m->CheckExtras();
+            const Innings& in = m->CurrentInnings();
+            const int balls = in.m_batsmen[static_cast<size_t>(SquadSlot(m->mi_striker))].Balls();
+            m->PlayShot();
+            const BallState& b = m->Ball();
+            std::array<float, 3> risk{};
+            StrokeRisks(b.mf_strokeSkill, 60.0f, 2.5f, 0.0f, risk);
+            const float want =
+                overDays ? risk[2] * (rules::ClassFactor(b.mf_strokeSkill) * rules::NewToTheCrease(balls))
+                         : risk[2];
+            ASSERT_FLOAT_EQ(b.mf_risk[2], want) << competition << " ball " << ball << " faced " << balls;
+            faced.insert(std::min(balls, rules::SETTLED_AT));
+            m->Field();
+            m->EndOfBall();
+        }
+        // New batsmen and set ones.
+        EXPECT_EQ(faced.size(), static_cast<size_t>(rules::SETTLED_AT + 1)) << competition;
+    }
 }
 
 TEST_F(ShotTest, TheContactFollowsTheRiskFigures) {
