@@ -739,19 +739,21 @@ namespace {
 // overs, for going harder costs wickets faster than it brings runs, and hit
 // out over the last fifth, the harder the more wickets they have in hand. A
 // side that has lost wickets ahead of the overs rebuilds. A chase goes up
-// or down with the rate it needs, within what the batsmen can hit; one out
-// of reach with overs to go is batted out rather than thrown away.
+// or down with the rate it needs, within what the batsmen can hit, but one
+// three down stops pushing until the last fifth; one out of reach with
+// overs to go is batted out rather than thrown away.
 inline constexpr float START_AGGRESSION = 52.0f;
 inline constexpr float AGGRESSION_OVER_THE_OVERS = 12.0f;
 inline constexpr float LAST_FIFTH = 0.8f;
-inline constexpr float HITTING_OUT = 10.0f;
-inline constexpr float HITTING_OUT_A_WICKET_IN_HAND = 3.0f;
+inline constexpr float HITTING_OUT = 15.0f;
+inline constexpr float HITTING_OUT_A_WICKET_IN_HAND = 4.0f;
 inline constexpr float REBUILD_A_WICKET = 6.0f;
 inline constexpr float CHASE_PER_RUN_A_BALL = 35.0f;
 inline constexpr float PAR_RUNS_A_BALL = 0.8f;
-inline constexpr float CHASE_MOST = 15.0f;         // up or down, doubled by the end
-inline constexpr float CHASE_OUT_OF_REACH = 1.5f;  // runs a ball, nine an over
-inline constexpr int BATTING_OUT_FROM = 60;        // balls left
+inline constexpr float CHASE_MOST = 15.0f;          // up or down, doubled by the end
+inline constexpr int CHASE_CONSOLIDATES = 3;        // wickets down
+inline constexpr float CHASE_OUT_OF_REACH = 1.15f;  // runs a ball, about seven an over
+inline constexpr int BATTING_OUT_FROM = 60;         // balls left
 inline constexpr float BATTING_OUT = 35.0f;
 float OneDayAggression(const Match& m, const Innings& in) {
     const int wickets = in.Wickets();
@@ -775,7 +777,9 @@ float OneDayAggression(const Match& m, const Innings& in) {
             const float needPerBall = static_cast<float>(target - InningsTotal(in)) / ballsLeft;
             if (needPerBall > CHASE_OUT_OF_REACH && ballsLeft > BATTING_OUT_FROM) return BATTING_OUT;
             const float most = CHASE_MOST * (1.0f + end);
-            base += std::clamp((needPerBall - PAR_RUNS_A_BALL) * CHASE_PER_RUN_A_BALL, -most, most);
+            const float push =
+                std::clamp((needPerBall - PAR_RUNS_A_BALL) * CHASE_PER_RUN_A_BALL, -most, most);
+            if (push < 0.0f || wickets < CHASE_CONSOLIDATES || end > 0.0f) base += push;
         }
     }
     return base;

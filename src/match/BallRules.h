@@ -155,6 +155,68 @@ bool WithinCatchingReach(const CandidateLanes& lanes, int candidate, GroundPoint
 // first of equals), as the fielding measures it; -1 for none, with the gap.
 int NearestTo(const CandidateLanes& lanes, uint32_t mask, GroundPoint stop, float& gap);
 
+// What a batsman's intent does to the ball he hits and to his running: the
+// power and the loft of his strokes, how often a mishit of his goes up (0:
+// one time in two), and his chance of a run to a ball stopped in the infield
+// (a nudge) and in the ring (with his chance of two there) and of two to a
+// ball cut off in the deep. One-day batsmen run for everything they can,
+// whatever their intent, and run their twos hard off the strokes that go for
+// the runs; a slog carries further and goes up more often, and skies its
+// mishits, so that hitting out brings boundaries and costs wickets.
+struct StrokeRuns {
+    float power = 1.0f;
+    float loft = 0.0f;
+    float skied = 0.0f;
+    float nudge = 0.0f;
+    float ringTwo = 0.02f;
+    float ring = 0.0f;
+    float deepTwo = 0.3f;
+};
+constexpr StrokeRuns MakeStrokeRuns(int intent, bool limited) {
+    StrokeRuns r;
+    switch (intent) {
+        case INTENT_BLOCK:
+            r.power = 0.55f;
+            break;
+        case INTENT_CAUTIOUS:
+            r.power = 0.72f;
+            break;
+        case INTENT_NORMAL:
+            r.power = 0.9f;
+            r.loft = 0.02f;
+            break;
+        case INTENT_ATTACK:
+            r.power = 0.95f;
+            r.loft = 0.08f;
+            break;
+        case INTENT_SLOG:
+            r.loft = 0.22f;
+            break;
+        default:
+            break;
+    }
+    float keen = intent >= INTENT_ATTACK ? 1.0f : intent == INTENT_NORMAL ? 0.9f : 0.5f;
+    if (!limited) {
+        r.nudge = 0.25f * keen;
+        r.ring = 0.43f * keen;
+        return r;
+    }
+    keen = intent >= INTENT_NORMAL ? 1.0f : intent == INTENT_CAUTIOUS ? 0.9f : 0.8f;
+    r.nudge = 0.37f * keen;
+    r.ring = 0.6f * keen;
+    if (intent == INTENT_ATTACK) {
+        r.ringTwo = 0.08f;
+        r.deepTwo = 0.5f;
+    } else if (intent == INTENT_SLOG) {
+        r.power = 1.06f;
+        r.loft = 0.35f;
+        r.skied = 0.8f;
+        r.ringTwo = 0.15f;
+        r.deepTwo = 0.6f;
+    }
+    return r;
+}
+
 // --- After the ball ---
 
 // The striker's eye after a ball: against the bowler who bowled it, up

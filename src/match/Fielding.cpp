@@ -12,6 +12,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "match/BallRules.h"
 #include "match/Match.h"
 #include "world/Random.h"
 #include "world/World.h"
@@ -155,32 +156,22 @@ const StrokePath& PathOf(int stroke) {
     return k < PATH_OF_STROKE.size() ? PATH_OF_STROKE[k] : PATHS[0];
 }
 
-float IntentPower(int intent) {
-    switch (intent) {
-        case INTENT_BLOCK:
-            return 0.55f;
-        case INTENT_CAUTIOUS:
-            return 0.72f;
-        case INTENT_NORMAL:
-            return 0.9f;
-        case INTENT_ATTACK:
-            return 0.95f;
-        default:
-            return 1.0f;
-    }
-}
-
-float LoftChance(int intent) {
-    switch (intent) {
-        case INTENT_NORMAL:
-            return 0.02f;
-        case INTENT_ATTACK:
-            return 0.08f;
-        case INTENT_SLOG:
-            return 0.22f;
-        default:
-            return 0.0f;
-    }
+using rules::MakeStrokeRuns;
+using rules::StrokeRuns;
+// The rule worked out in advance, by the kind of match (first class,
+// limited) and the intent's offset from INTENT_BLOCK; another intent hits at
+// full power, lofts nothing and runs keenly.
+inline constexpr std::array<StrokeRuns, 2> OTHER_STROKE_RUNS = {MakeStrokeRuns(INTENT_SLOG + 1, false),
+                                                                MakeStrokeRuns(INTENT_SLOG + 1, true)};
+inline constexpr std::array<std::array<StrokeRuns, INTENTS>, 2> STROKE_RUNS = [] {
+    std::array<std::array<StrokeRuns, INTENTS>, 2> rows{};
+    for (int limited = 0; limited < 2; ++limited)
+        for (int i = 0; i < INTENTS; ++i) rows[limited][i] = MakeStrokeRuns(INTENT_BLOCK + i, limited != 0);
+    return rows;
+}();
+const StrokeRuns& StrokeRunsOf(int intent, bool limited) {
+    const auto k = static_cast<unsigned>(intent - INTENT_BLOCK);
+    return k < INTENTS ? STROKE_RUNS[limited ? 1 : 0][k] : OTHER_STROKE_RUNS[limited ? 1 : 0];
 }
 
 void Caption(BallState& b, int start, uint32_t colour, const char* format, const char* name) {
@@ -633,6 +624,7 @@ void Match::UpdateFieldCandidates() {
             if (draws.Uniform() < stumping) mi_ballOutcome = OUTCOME_STUMPED;
         }
     } else {
+        const StrokeRuns& hit = StrokeRunsOf(b.mi_intent, !IsFirstClass());
         int bearing;
         float power;
         bool aerial;
@@ -651,21 +643,20 @@ void Match::UpdateFieldCandidates() {
             float skill = std::clamp(b.mf_strokeSkill, 0.0f, 100.0f);
             // A loose ball goes further than a good one.
             const StrokeReach& reach = STROKE_REACH[IsFirstClass() ? 1 : 0];
-            power = path.power * (reach.least + reach.bySkill * skill / 100.0f) * IntentPower(b.mi_intent) *
+            power = path.power * (reach.least + reach.bySkill * skill / 100.0f) * hit.power *
                     (1.25f - b.mf_quality / 200.0f) * (0.55f + 0.9f * draws.Uniform()) *
                     (spinner ? SLOW_BOWLING_POWER : 1.0f);
             bearing = path.bearing + draws.Below(2 * path.spread + 1) - path.spread;
             if (b.mi_contact == CONTACT_MISHIT) {
                 bearing += draws.Below(2 * MISHIT_TURN + 1) - MISHIT_TURN;
                 power *= 0.35f + 0.4f * draws.Uniform();
-                aerial = draws.Heads();
+                aerial = hit.skied > 0.0f ? draws.Uniform() < hit.skied : draws.Heads();
                 catchEase = 1.1f;
             } else if (b.mi_stroke == STROKE_FORWARD_DEFENCE || b.mi_stroke == STROKE_BACK_DEFENCE) {
                 aerial = false;
             } else {
                 // Only a stroke that may be lofted draws for it.
-                const float loft = LoftChance(b.mi_intent);
-                aerial = b.mi_strokeFlag || (loft > 0.0f && draws.Uniform() < loft);
+                aerial = b.mi_strokeFlag || (hit.loft > 0.0f && draws.Uniform() < hit.loft);
             }
         }
         b.mi_bearing = WrapStrokeBearing(bearing);
@@ -748,15 +739,14 @@ void Match::UpdateFieldCandidates() {
                 setFielder(best);
                 float d = std::min(bestAlong, distance);
                 // Whether they run depends on how far the ball went and how keen they are.
-                float keen = b.mi_intent >= INTENT_ATTACK ? 1.0f : b.mi_intent == INTENT_NORMAL ? 0.9f : 0.5f;
                 int runs = 0;
                 float u = draws.Uniform();
                 if (d < 50.0f)
-                    runs = u < 0.25f * keen ? 1 : 0;
+                    runs = u < hit.nudge ? 1 : 0;
                 else if (d < 150.0f)
-                    runs = u < 0.02f ? 2 : u < 0.02f + (IsFirstClass() ? 0.43f : 0.6f) * keen ? 1 : 0;
+                    runs = u < hit.ringTwo ? 2 : u < hit.ringTwo + hit.ring ? 1 : 0;
                 else
-                    runs = u < 0.3f ? 2 : 1;
+                    runs = u < hit.deepTwo ? 2 : 1;
                 runAttempt(runs, d < 150.0f ? 1.6f : 1.0f);
                 b.mf_endDistance = d;
             } else if (distance >= (IsFirstClass() ? OUTFIELD_RUN : ONE_DAY_OUTFIELD_RUN)) {

@@ -31,13 +31,15 @@ inline constexpr float SLOW_BOWLING_RISK = 0.55f;
 constexpr float OneDayChase(int intent) {
     return intent == INTENT_SLOG ? 2.0f : intent == INTENT_ATTACK ? 1.4f : 1.0f;
 }
+// A slog across the line is beaten the more often: bowled or leg before.
+inline constexpr float SLOG_ACROSS_THE_LINE = 1.5f;
 
 // A one-day batsman long in goes for his shots as the overs run out, and the
 // risks he takes cost his wicket at the rate they do: past LONG_ONE_DAY_INNINGS
 // balls his risks rise by a LONG_ONE_DAY_SPAN-th for every ball more, so that
 // a score of 150 comes as seldom as in the real game.
-inline constexpr int LONG_ONE_DAY_INNINGS = 60;
-inline constexpr float LONG_ONE_DAY_SPAN = 40.0f;
+inline constexpr int LONG_ONE_DAY_INNINGS = 50;
+inline constexpr float LONG_ONE_DAY_SPAN = 25.0f;
 inline float OneDayLongInnings(int faced) {
     return 1.0f + static_cast<float>(std::max(faced - LONG_ONE_DAY_INNINGS, 0)) / LONG_ONE_DAY_SPAN;
 }
@@ -88,7 +90,7 @@ constexpr IntentPlay MakeIntentPlay(int intent, bool limited) {
         // Going for the runs costs wickets; one-day bowlers bowl to contain,
         // so fewer balls beat the bat. Slogging skies more mishits.
         const float chase = OneDayChase(intent);
-        p.beatenChase = 0.8f * chase;
+        p.beatenChase = 0.8f * chase * (intent == INTENT_SLOG ? SLOG_ACROSS_THE_LINE : 1.0f);
         p.outsideChase = chase;
         p.mistime = 1.0f + (chase - 1.0f) * 0.25f;
     }

@@ -97,23 +97,7 @@ protected:
     }
 
     // One ball with the contact, stroke and intent given; the outcome.
-    int Forced(int contact, int stroke, int intent) {
-        m->StageDelivery();
-        m->CheckExtras();
-        m->mb_noBall = 0;
-        m->mb_wide = 0;
-        BallState& b = m->Ball();
-        m->mi_ballOutcome = OUTCOME_RUNS;
-        b.mi_contact = contact;
-        b.mi_stroke = stroke;
-        b.mi_intent = intent;
-        b.mi_strokeFlag = 0;
-        b.mf_strokeSkill = 60.0f;
-        b.mb_dropped = 0;
-        b.mi_fielder = -1;
-        m->Field();
-        return m->mi_ballOutcome;
-    }
+    int Forced(int contact, int stroke, int intent) { return FieldForced(*m, contact, stroke, intent); }
 
     struct EdgeCatches {
         int byKeeper = 0;

@@ -593,15 +593,14 @@ TEST_F(MatchInnings, LateTacticsStandOnlyWhileAFreshChoiceAgrees) {
 
 TEST_F(MatchInnings, ComputerOneDayBattingAggressionFollowsOversWicketsAndChase) {
     // Fifty overs a side. A one-day side bats at 52, rising by 12 over the
-    // innings; over its last fifth it hits out, by up to 10 and 3 a wicket in
+    // innings; over its last fifth it hits out, by up to 15 and 4 a wicket in
     // hand at the end; before that, with wickets lost beyond one ahead of a
     // wicket every five overs it rebuilds, 6 a wicket; a chase adds 35 for
     // each run a ball it needs above 0.8, within 15 either way (30 at the
-    // end), and one wanting more than 1.5 a ball with more than ten overs
-    // left bats at 35. Tail-enders (batting position 9 on) stay in at 25
-    // below the base until the last fifth, then add 8; the result stays
-    // within 0..100. The captain choosing and the ball about to be bowled
-    // set the same, whoever is on strike.
+    // end), but adds nothing three down before the last fifth, and one
+    // wanting more than 1.15 a ball with more than ten overs left bats at 35. Tail-enders (batting position 9
+    // on) stay in at 25 below the base until the last fifth, then add 8; the result stays within 0..100. The
+    // captain choosing and the ball about to be bowled set the same, whoever is on strike.
     struct Case {
         const char* name;
         int firstInnings;  // the total to chase; -1 batting first
@@ -616,13 +615,16 @@ TEST_F(MatchInnings, ComputerOneDayBattingAggressionFollowsOversWicketsAndChase)
         {"twenty overs, six down: rebuilding", -1, 120, 80, 6, 50.8f, 50.8f},
         {"half way, seven down: rebuilding, the tail-ender stays in", -1, 150, 140, 7, 52.0f, 27.0f},
         {"the tail-ender on strike", -1, 150, 140, 7, 52.0f, 27.0f, 1},
-        {"the last five overs, two down: hitting out", -1, 270, 250, 2, 79.8f, 79.8f},
-        {"the last over, two down", -1, 294, 260, 2, 94.36f, 94.36f},
-        {"the last over, seven down: the tail-ender swings", -1, 294, 200, 7, 80.86f, 88.86f},
-        {"two a ball wanted from ten overs", 239, 240, 120, 3, 76.6f, 76.6f},
+        {"the last five overs, two down: hitting out", -1, 270, 250, 2, 86.3f, 86.3f},
+        {"the last over, two down", -1, 294, 260, 2, 100.0f, 100.0f},
+        {"the last over, seven down: the tail-ender swings", -1, 294, 200, 7, 88.06f, 96.06f},
+        {"two a ball wanted from ten overs", 239, 240, 120, 2, 76.6f, 76.6f},
+        {"two a ball wanted from ten overs, three down: no push yet", 239, 240, 120, 3, 61.6f, 61.6f},
         {"two and a half a ball wanted from five overs", 299, 270, 225, 3, 100.0f, 100.0f},
         {"a chase within reach", 250, 150, 120, 2, 60.5667f, 60.5667f},
+        {"a chase within reach, three down: consolidating", 250, 150, 120, 3, 58.0f, 58.0f},
         {"a chase out of reach with overs left: batted out", 350, 120, 60, 2, 35.0f, 35.0f},
+        {"seven and a half an over wanted from twenty overs: batted out", 299, 180, 150, 2, 35.0f, 35.0f},
         {"one wanted from twenty overs", 200, 180, 200, 4, 44.2f, 44.2f},
         {"a striker from outside the pair", 200, 180, 200, 4, 44.2f, 44.2f, 3},
     };

@@ -118,6 +118,26 @@ protected:
         g_cricket.m_date = start;
     }
 
+    // Fields one ball of the next delivery with the contact, stroke and
+    // intent given, a legal ball off a stroke skill of 60; the outcome.
+    static int FieldForced(Match& m, int contact, int stroke, int intent) {
+        m.StageDelivery();
+        m.CheckExtras();
+        m.mb_noBall = 0;
+        m.mb_wide = 0;
+        BallState& b = m.Ball();
+        m.mi_ballOutcome = OUTCOME_RUNS;
+        b.mi_contact = contact;
+        b.mi_stroke = stroke;
+        b.mi_intent = intent;
+        b.mi_strokeFlag = 0;
+        b.mf_strokeSkill = 60.0f;
+        b.mb_dropped = 0;
+        b.mi_fielder = -1;
+        m.Field();
+        return m.mi_ballOutcome;
+    }
+
     static std::unique_ptr<Match> PlayMatch(int competition) {
         auto m = SetUpMatch(competition);
         PlayThrough(*m);

@@ -50,15 +50,15 @@ TEST_F(ShotTest, AWideIsAlwaysLeftAndCannotGetHimOut) {
     }
 }
 
-// A one-day batsman long in takes risks that cost his wicket: past sixty
-// balls his chance of being beaten rises by a fortieth a ball; over days a
-// long innings changes nothing until he tires.
+// A one-day batsman long in takes risks that cost his wicket: past fifty
+// balls his chance of being beaten rises by a twenty-fifth a ball; over days
+// a long innings changes nothing until he tires.
 TEST_F(ShotTest, AOneDayBatsmanLongInTakesMoreRisk) {
     struct Case {
         int competition;
         float factor;  // on the risk at 120 balls faced against 30
     };
-    for (const Case& c : {Case{COMPETITION_ONE_DAY, 2.5f}, Case{COMPETITION_FOUR_DAY, 1.0f}}) {
+    for (const Case& c : {Case{COMPETITION_ONE_DAY, 3.8f}, Case{COMPETITION_FOUR_DAY, 1.0f}}) {
         Prepare(c.competition);
         Innings& in = m->CurrentInnings();
         BatsmanFigures& striker = in.m_batsmen[SquadSlot(m->mi_striker)];
@@ -76,6 +76,35 @@ TEST_F(ShotTest, AOneDayBatsmanLongInTakesMoreRisk) {
         ASSERT_GT(risk[0], 0.0f) << c.competition;
         EXPECT_NEAR(risk[1] / risk[0], c.factor, 1e-4f) << c.competition;
     }
+}
+
+// A one-day slog is hit further and lofted more often than one over days, so
+// that it brings more sixes; its mishits go up, to be caught; and the batsmen
+// run their twos hard. Each kind of ball is fielded a few thousand times.
+TEST_F(ShotTest, AOneDaySlogHitsHarderSkiesItsMishitsAndRunsItsTwos) {
+    struct Tally {
+        int sixes = 0, twos = 0, mishitsCaught = 0;
+    };
+    auto tally = [this](int competition) {
+        Prepare(competition);
+        auto field = [this](int contact, int intent) {
+            return FieldForced(*m, contact, STROKE_PULL, intent);
+        };
+        Tally t;
+        SeedRand(11);
+        for (int i = 0; i < 4000; ++i) {
+            const int outcome = field(CONTACT_CLEAN, INTENT_SLOG);
+            t.sixes += outcome == OUTCOME_RUNS && m->Ball().mi_runs == 6 ? 1 : 0;
+            t.twos += outcome == OUTCOME_RUNS && m->Ball().mi_runs == 2 ? 1 : 0;
+            t.mishitsCaught += field(CONTACT_MISHIT, INTENT_SLOG) == OUTCOME_CAUGHT ? 1 : 0;
+        }
+        return t;
+    };
+    const Tally overDays = tally(COMPETITION_FOUR_DAY);
+    const Tally oneDay = tally(COMPETITION_ONE_DAY);
+    EXPECT_GT(oneDay.sixes, overDays.sixes * 3 / 2);
+    EXPECT_GT(oneDay.twos, overDays.twos * 3 / 2);
+    EXPECT_GT(oneDay.mishitsCaught, overDays.mishitsCaught * 5 / 4);
 }
 
 TEST_F(ShotTest, TheBallKeepsTheIntentDistributionItsDrawChoseFrom) {
