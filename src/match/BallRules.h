@@ -8,6 +8,7 @@
 // named here once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -95,6 +96,17 @@ float ClassFactor(float strokeSkill);
 inline constexpr float FRESH_RISK = 2.0f;
 inline constexpr int SETTLED_AT = 6;
 float NewToTheCrease(int ballsFaced);
+
+// A one-day batsman long in goes for his shots as the overs run out, and the
+// risks he takes cost his wicket at the rate they do: past LONG_ONE_DAY_INNINGS
+// balls his risks rise by a LONG_ONE_DAY_SPAN-th for every ball more, so that
+// a score of 150 comes as seldom as in the real game. Without a branch, it is
+// its own fast form.
+inline constexpr int LONG_ONE_DAY_INNINGS = 50;
+inline constexpr float LONG_ONE_DAY_SPAN = 25.0f;
+constexpr float OneDayLongInnings(int faced) {
+    return 1.0f + static_cast<float>(std::max(faced - LONG_ONE_DAY_INNINGS, 0)) / LONG_ONE_DAY_SPAN;
+}
 
 // The care of a stroke on its three risks: the forward and back defence
 // play with soft hands and a straight bat, every other stroke at full risk.
