@@ -175,8 +175,16 @@ int NearestTo(const CandidateLanes& lanes, uint32_t mask, GroundPoint stop, floa
 // whatever their intent, and run their twos hard off the strokes that go for
 // the runs; a slog carries further and goes up more often, and skies its
 // mishits, so that hitting out brings boundaries and costs wickets.
+//
+// How far a clean stroke goes by its skill goes with the kind of match alone:
+// the share of its path's power at no skill (reach), and what a hundred
+// points of skill add. Over days a poor batsman's strokes fall less
+// far short of a good one's: a tailender playing himself in still scores off
+// the loose ball.
 struct StrokeRuns {
     float power = 1.0f;
+    float reach = 0.725f;
+    float reachBySkill = 0.2f;
     float loft = 0.0f;
     float skied = 0.0f;
     float nudge = 0.0f;
@@ -213,6 +221,8 @@ constexpr StrokeRuns MakeStrokeRuns(int intent, bool limited) {
         r.ring = 0.43f * keen;
         return r;
     }
+    r.reach = 0.55f;
+    r.reachBySkill = 0.45f;
     keen = intent >= INTENT_NORMAL ? 1.0f : intent == INTENT_CAUTIOUS ? 0.9f : 0.8f;
     r.nudge = 0.37f * keen;
     r.ring = 0.6f * keen;
