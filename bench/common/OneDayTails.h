@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "PooledLine.h"
 #include "match/Match.h"
 
 namespace ravel {
@@ -77,25 +78,19 @@ struct OneDayTails {
 
     // name=value lines, each name after the prefix.
     void Print(const std::string& prefix) const {
-        const char* p = prefix.c_str();
-        auto pct = [p](const char* name, long long a, long long b) {
-            std::printf("%s%s=%.1f (%lld of %lld)\n", p, name, b > 0 ? 100.0 * a / b : 0.0, a, b);
-        };
+        auto pct = [&](const char* name, long long a, long long b) { PrintShare(prefix, name, a, b); };
         // Per hundred matches, printed as a share so that the pool keeps the scale.
         pct("scores_150_per_100_matches_pct", bigScores, matches);
         pct("stands_150_per_100_matches_pct", bigStands, matches);
         pct("all_out_under_40_pct", allOutUnder40, innings);
         pct("all_out_under_50_pct", allOutUnder50, innings);
         pct("won_by_200_runs_pct", bigWins, matches);
-        const char* const PHASES[2] = {"first_overs", "last_fifth_overs"};
+        const char* const PHASES[2] = {"first_overs_", "last_fifth_overs_"};
         for (int k = 0; k < 2; ++k) {
-            std::printf("%s%s_runs_per_over=%.2f (%lld of %lld)\n", p, PHASES[k],
-                        phaseOvers[k] > 0 ? 1.0 * phaseRuns[k] / phaseOvers[k] : 0.0, phaseRuns[k],
-                        phaseOvers[k]);
-            std::printf("%s%s_runs_per_wicket=%.2f (%lld of %lld)\n", p, PHASES[k],
-                        phaseWickets[k] > 0 ? 1.0 * phaseRuns[k] / phaseWickets[k] : 0.0, phaseRuns[k],
-                        phaseWickets[k]);
+            PrintRatio(prefix + PHASES[k], "runs_per_over", phaseRuns[k], phaseOvers[k]);
+            PrintRatio(prefix + PHASES[k], "runs_per_wicket", phaseRuns[k], phaseWickets[k]);
         }
+        const char* p = prefix.c_str();
         std::printf("%shighest_score=%d\n%shighest_opening_stand=%d\n%shighest_stand=%d\n", p, highestScore,
                     p, highestOpeningStand, p, highestStand);
         std::printf("%shighest_total=%d\n%slowest_all_out=%d\n%sbiggest_win_by_runs=%d\n", p, highestTotal, p,

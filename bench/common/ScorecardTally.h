@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "PooledLine.h"
 #include "match/Match.h"
 #include "world/World.h"
 
@@ -54,13 +55,8 @@ struct ScorecardTally {
 
     // name=value (a of b) lines, each name after the prefix.
     void Print(const std::string& prefix) const {
-        auto pct = [&](const char* name, long long a, long long b) {
-            std::printf("%s%s=%.1f (%lld of %lld)\n", prefix.c_str(), name, b > 0 ? 100.0 * a / b : 0.0, a,
-                        b);
-        };
-        auto per = [&](const char* name, long long a, long long b) {
-            std::printf("%s%s=%.2f (%lld of %lld)\n", prefix.c_str(), name, b > 0 ? 1.0 * a / b : 0.0, a, b);
-        };
+        auto pct = [&](const char* name, long long a, long long b) { PrintShare(prefix, name, a, b); };
+        auto per = [&](const char* name, long long a, long long b) { PrintRatio(prefix, name, a, b); };
         pct("stumped_pct", stumped, dismissals);
         pct("keeper_caught_pct", keeperCaught, dismissals);
         pct("caught_and_bowled_pct", caughtAndBowled, dismissals);
@@ -73,8 +69,7 @@ struct ScorecardTally {
     }
 
     void PrintSpinShare(const std::string& prefix) const {
-        std::printf("%sspin_overs_pct=%.1f (%lld of %lld)\n", prefix.c_str(),
-                    balls > 0 ? 100.0 * spinBalls / balls : 0.0, spinBalls, balls);
+        PrintShare(prefix, "spin_overs_pct", spinBalls, balls);
     }
 
 private:

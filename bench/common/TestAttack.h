@@ -15,16 +15,12 @@
 #include <tuple>
 #include <vector>
 
+#include "PooledLine.h"
 #include "match/Match.h"
 #include "season/WorldStep.h"
 #include "world/World.h"
 
 namespace ravel {
-
-inline void PrintRatio(const std::string& prefix, const char* name, long long a, long long b) {
-    std::printf("%s%s=%.2f (%lld of %lld)\n", prefix.c_str(), name, b > 0 ? static_cast<double>(a) / b : 0.0,
-                a, b);
-}
 
 struct TestAttack {
     static constexpr int BOWLER_FROM = 7;  // batting slot 8 and below: picked to bowl

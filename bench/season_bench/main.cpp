@@ -28,6 +28,7 @@
 #include "../common/LastInnings.h"
 #include "../common/MatchCsv.h"
 #include "../common/OneDayTails.h"
+#include "../common/PooledLine.h"
 #include "../common/ScorecardTally.h"
 #include "../common/TestAttack.h"
 #include "../common/WorldShape.h"
@@ -346,10 +347,7 @@ struct RunsAndWickets {
             m_wickets += in.mi_wickets;
         }
     }
-    double PerWicket() const { return m_wickets > 0 ? static_cast<double>(m_runs) / m_wickets : 0.0; }
-    void Print(const char* name) const {
-        std::printf("%s=%.2f (%lld of %lld)\n", name, PerWicket(), m_runs, m_wickets);
-    }
+    void Print(const char* name) const { PrintRatio("", name, m_runs, m_wickets); }
 };
 
 // Tests played by each country (country id: matches), so that the mix of
@@ -429,9 +427,7 @@ struct CountyMonths {
         }
         void Print(const std::string& prefix) const {
             cards.PrintSpinShare(prefix);
-            std::printf("%sdraw_pct=%.1f (%d of %lld)\n", prefix.c_str(),
-                        cards.matches > 0 ? 100.0 * drawn / static_cast<double>(cards.matches) : 0.0, drawn,
-                        cards.matches);
+            PrintShare(prefix, "draw_pct", drawn, cards.matches);
             runs.Print((prefix + "runs_per_wicket").c_str());
             std::printf("%sovers_per_match=%.1f (%lld of %lld)\n", prefix.c_str(),
                         cards.matches > 0 ? cards.balls / 6.0 / static_cast<double>(cards.matches) : 0.0,

@@ -8,6 +8,7 @@
 // named here once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -96,6 +97,17 @@ inline constexpr float FRESH_RISK = 2.0f;
 inline constexpr int SETTLED_AT = 6;
 float NewToTheCrease(int ballsFaced);
 
+// A one-day batsman long in goes for his shots as the overs run out, and the
+// risks he takes cost his wicket at the rate they do: past LONG_ONE_DAY_INNINGS
+// balls his risks rise by a LONG_ONE_DAY_SPAN-th for every ball more, so that
+// a score of 150 comes as seldom as in the real game. Without a branch, it is
+// its own fast form.
+inline constexpr int LONG_ONE_DAY_INNINGS = 50;
+inline constexpr float LONG_ONE_DAY_SPAN = 25.0f;
+constexpr float OneDayLongInnings(int faced) {
+    return 1.0f + static_cast<float>(std::max(faced - LONG_ONE_DAY_INNINGS, 0)) / LONG_ONE_DAY_SPAN;
+}
+
 // The care of a stroke on its three risks: the forward and back defence
 // play with soft hands and a straight bat, every other stroke at full risk.
 struct StrokeCare {
@@ -163,8 +175,16 @@ int NearestTo(const CandidateLanes& lanes, uint32_t mask, GroundPoint stop, floa
 // whatever their intent, and run their twos hard off the strokes that go for
 // the runs; a slog carries further and goes up more often, and skies its
 // mishits, so that hitting out brings boundaries and costs wickets.
+//
+// How far a clean stroke goes by its skill goes with the kind of match alone:
+// the share of its path's power at no skill (reach), and what a hundred
+// points of skill add. Over days a poor batsman's strokes fall less
+// far short of a good one's: a tailender playing himself in still scores off
+// the loose ball.
 struct StrokeRuns {
     float power = 1.0f;
+    float reach = 0.725f;
+    float reachBySkill = 0.2f;
     float loft = 0.0f;
     float skied = 0.0f;
     float nudge = 0.0f;
@@ -201,6 +221,8 @@ constexpr StrokeRuns MakeStrokeRuns(int intent, bool limited) {
         r.ring = 0.43f * keen;
         return r;
     }
+    r.reach = 0.55f;
+    r.reachBySkill = 0.45f;
     keen = intent >= INTENT_NORMAL ? 1.0f : intent == INTENT_CAUTIOUS ? 0.9f : 0.8f;
     r.nudge = 0.37f * keen;
     r.ring = 0.6f * keen;

@@ -36,16 +36,6 @@ constexpr StrokePath PATHS[] = {
     {STROKE_SWEEP, 262, 28, 0.64f},
 };
 
-// How far a clean stroke goes by the stroke's skill: the share of its path's
-// power at no skill, and what a hundred points of skill add. Over days a poor
-// batsman's strokes fall less far short of a good one's: a tailender playing
-// himself in still scores off the loose ball.
-struct StrokeReach {
-    float least;
-    float bySkill;
-};
-constexpr StrokeReach STROKE_REACH[2] = {{0.55f, 0.45f}, {0.725f, 0.2f}};  // one-day, over days
-
 // Run-scoring and fielding figures, tuned against real scoring.
 constexpr float FULL_HIT = 370.0f;              // pixels a full-power ground stroke would run
 constexpr float FIELDER_REACH = 10.0f;          // pixels a fielder covers from where he stands
@@ -642,8 +632,7 @@ void Match::UpdateFieldCandidates() {
             const StrokePath& path = PathOf(b.mi_stroke);
             float skill = std::clamp(b.mf_strokeSkill, 0.0f, 100.0f);
             // A loose ball goes further than a good one.
-            const StrokeReach& reach = STROKE_REACH[IsFirstClass() ? 1 : 0];
-            power = path.power * (reach.least + reach.bySkill * skill / 100.0f) * hit.power *
+            power = path.power * (hit.reach + hit.reachBySkill * skill / 100.0f) * hit.power *
                     (1.25f - b.mf_quality / 200.0f) * (0.55f + 0.9f * draws.Uniform()) *
                     (spinner ? SLOW_BOWLING_POWER : 1.0f);
             bearing = path.bearing + draws.Below(2 * path.spread + 1) - path.spread;

@@ -34,16 +34,6 @@ constexpr float OneDayChase(int intent) {
 // A slog across the line is beaten the more often: bowled or leg before.
 inline constexpr float SLOG_ACROSS_THE_LINE = 1.5f;
 
-// A one-day batsman long in goes for his shots as the overs run out, and the
-// risks he takes cost his wicket at the rate they do: past LONG_ONE_DAY_INNINGS
-// balls his risks rise by a LONG_ONE_DAY_SPAN-th for every ball more, so that
-// a score of 150 comes as seldom as in the real game.
-inline constexpr int LONG_ONE_DAY_INNINGS = 50;
-inline constexpr float LONG_ONE_DAY_SPAN = 25.0f;
-inline float OneDayLongInnings(int faced) {
-    return 1.0f + static_cast<float>(std::max(faced - LONG_ONE_DAY_INNINGS, 0)) / LONG_ONE_DAY_SPAN;
-}
-
 // The index of a ball's wear factor: a spinner's adds WEAR_SPIN, a batsman
 // set on blocking or caution WEAR_CAREFUL.
 inline constexpr int WEAR_CAREFUL = 1;
@@ -552,8 +542,8 @@ inline void PlayShotOf(Match& m) {
     if (spin && m.mf_turn > 5.0f) wearFactor *= 1.0f + (m.mf_turn - 5.0f) * 0.03f;
     float band = INTENT_BAND_FACTORS[intentValue] * energyFactor * wearFactor;
     if (limited) {
-        if (faced > LONG_ONE_DAY_INNINGS) [[unlikely]]
-            band *= OneDayLongInnings(faced);
+        if (faced > rules::LONG_ONE_DAY_INNINGS) [[unlikely]]
+            band *= rules::OneDayLongInnings(faced);
     } else {
         // Over days class tells less, and a new batsman is vulnerable.
         float settling = k < BallState::STROKE_OFFSETS ? strokes.mf_class[k] : rules::ClassFactor(skill);
