@@ -390,11 +390,8 @@ SquadRole RoleToMake(const SquadShape& shape, int made) {
 // clubs of one country at the first that looks.
 class CFreeAgents {
 public:
-    explicit CFreeAgents(std::vector<int32_t> ranked) : mv_ids(std::move(ranked)) {
-        mv_roles.reserve(mv_ids.size());
-        for (int32_t id : mv_ids)
-            mv_roles.push_back(static_cast<uint8_t>(RoleInSquad(g_world.mv_players[id])));
-    }
+    explicit CFreeAgents(std::vector<int32_t> ranked)
+        : mv_ids(std::move(ranked)), mv_roles(RolesOf(mv_ids)) {}
 
     // The best one left of the role (SQUAD_ROLES: of any role the squad has
     // room for), of the club's country or from abroad; he is taken. 0 for none.
