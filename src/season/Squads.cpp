@@ -27,8 +27,6 @@ constexpr int SQUAD_INJURY_LIMIT = 15;
 constexpr int TOUR_TEST_SQUAD = 16;
 // Players a national side needs to pick two squads from.
 constexpr int COUNTRY_POOL = 30;
-// The batting skills of the batting rating (the seventh is his scoring speed).
-constexpr int RATED_BATTING_SKILLS = 6;
 
 bool RetiredFrom(const Player& p, bool oneDay) {
     return p.m_retired || (oneDay ? p.m_retiredOdi : p.m_retiredTest);
@@ -332,8 +330,7 @@ int CreateYoungPlayer(int countryId, SquadRole role) {
     // come out near his bowling, and a side short of bowlers needs a bowler.
     if ((role == ROLE_SEAMER || role == ROLE_SPINNER) && RoleInSquad(made) != role) {
         const int over = PlayerBattingRating(made) - PlayerBowlingRating(made) + ROLE_MARGIN + 1;
-        for (int i = 0; i < RATED_BATTING_SKILLS; ++i)
-            made.m_batSkill[i] = std::max(made.m_batSkill[i] - over, 1);
+        for (int i = 0; i < SCORING_SPEED; ++i) made.m_batSkill[i] = std::max(made.m_batSkill[i] - over, 1);
     }
     return made.m_id;
 }
