@@ -458,9 +458,7 @@ void FillSquadRoles(int hemisphere) {
             SeasonsIn(p, hemisphere) <= 1 && UserCanAnswer(p, hemisphere))
             market.push_back(p.m_id);
     RankByKey(market, [](int32_t id) { return RoleWorth(g_world.mv_players[id]); });
-    std::vector<uint8_t> roles;  // by place in the market
-    roles.reserve(market.size());
-    for (int32_t id : market) roles.push_back(static_cast<uint8_t>(RoleInSquad(g_world.mv_players[id])));
+    const std::vector<uint8_t> roles = RolesOf(market);  // by place in the market
     std::vector<Suitor> suitors;
     for (Team& team : g_world.mv_teams) {
         if (team.m_human || HemisphereOf(team) != hemisphere) continue;

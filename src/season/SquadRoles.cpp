@@ -34,6 +34,13 @@ SquadRole RoleInSquad(const Player& p) {
     }
 }
 
+std::vector<uint8_t> RolesOf(const std::vector<int32_t>& ids) {
+    std::vector<uint8_t> roles;
+    roles.reserve(ids.size());
+    for (int32_t id : ids) roles.push_back(static_cast<uint8_t>(RoleInSquad(g_world.mv_players[id])));
+    return roles;
+}
+
 int RoleWorth(const Player& p) {
     const int batting = PlayerBattingRating(p);
     switch (RoleInSquad(p)) {

@@ -5,6 +5,9 @@
 // player's worth at his role.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "world/Player.h"
 #include "world/Records.h"
 
@@ -20,6 +23,9 @@ enum SquadRole : int {
 };
 
 SquadRole RoleInSquad(const Player& player);
+// Each player's role, by place in `ids` (ids of the world's players), for a
+// search that looks at them again and again.
+std::vector<uint8_t> RolesOf(const std::vector<int32_t>& ids);
 
 // The level of his play at his role: a batsman's batting, a bowler's
 // bowling, an all-rounder's better suit, a keeper's gloves and batting.

@@ -27,8 +27,6 @@ constexpr int SQUAD_INJURY_LIMIT = 15;
 constexpr int TOUR_TEST_SQUAD = 16;
 // Players a national side needs to pick two squads from.
 constexpr int COUNTRY_POOL = 30;
-// The batting skills of the batting rating (the seventh is his scoring speed).
-constexpr int RATED_BATTING_SKILLS = 6;
 
 bool RetiredFrom(const Player& p, bool oneDay) {
     return p.m_retired || (oneDay ? p.m_retiredOdi : p.m_retiredTest);
@@ -332,8 +330,7 @@ int CreateYoungPlayer(int countryId, SquadRole role) {
     // come out near his bowling, and a side short of bowlers needs a bowler.
     if ((role == ROLE_SEAMER || role == ROLE_SPINNER) && RoleInSquad(made) != role) {
         const int over = PlayerBattingRating(made) - PlayerBowlingRating(made) + ROLE_MARGIN + 1;
-        for (int i = 0; i < RATED_BATTING_SKILLS; ++i)
-            made.m_batSkill[i] = std::max(made.m_batSkill[i] - over, 1);
+        for (int i = 0; i < SCORING_SPEED; ++i) made.m_batSkill[i] = std::max(made.m_batSkill[i] - over, 1);
     }
     return made.m_id;
 }
@@ -390,11 +387,8 @@ SquadRole RoleToMake(const SquadShape& shape, int made) {
 // clubs of one country at the first that looks.
 class CFreeAgents {
 public:
-    explicit CFreeAgents(std::vector<int32_t> ranked) : mv_ids(std::move(ranked)) {
-        mv_roles.reserve(mv_ids.size());
-        for (int32_t id : mv_ids)
-            mv_roles.push_back(static_cast<uint8_t>(RoleInSquad(g_world.mv_players[id])));
-    }
+    explicit CFreeAgents(std::vector<int32_t> ranked)
+        : mv_ids(std::move(ranked)), mv_roles(RolesOf(mv_ids)) {}
 
     // The best one left of the role (SQUAD_ROLES: of any role the squad has
     // room for), of the club's country or from abroad; he is taken. 0 for none.

@@ -47,7 +47,6 @@ constexpr int GROWN_AGE = 25;
 constexpr int DECLINE_AGE = 32;
 constexpr int TURNS_A_YEAR = 2;  // the world turns after each hemisphere's season
 constexpr int COPIES = 100;
-constexpr int SCORING_SPEED = 6;
 constexpr int FULLY_GROWN = 1;  // the potential of a player with nothing left to gain
 
 // How much of a turn's growth each skill takes: the player's trade and his

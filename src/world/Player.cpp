@@ -279,8 +279,8 @@ float Player::SkillMean() const {
 
 double Player::BattingSkillMean() const {
     int sum = 0;
-    for (int i = 0; i < 6; ++i) sum += m_batSkill[i];
-    return sum / 6.0;
+    for (int i = 0; i < SCORING_SPEED; ++i) sum += m_batSkill[i];
+    return sum / static_cast<double>(SCORING_SPEED);
 }
 
 float Player::SpinValue() const {

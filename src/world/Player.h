@@ -63,6 +63,10 @@ enum StatsBlock : int {
     STATS_BLOCKS = 8,
 };
 
+// The place of the scoring speed among the batting skills; the six before it
+// are the batsman's technique.
+inline constexpr int SCORING_SPEED = 6;
+
 // Marks an average that has no value yet.
 inline constexpr double NO_BATTING_AVERAGE = -1.0;
 inline constexpr double NO_BOWLING_AVERAGE = 9999.16015625;
@@ -142,7 +146,8 @@ struct Player {
     int32_t m_batHand = 0;
     int32_t m_batPosition = 0;
     int32_t m_reserved420 = 0;
-    // front foot, back foot, off side, on side, vs pace, vs spin, scoring speed
+    // front foot, back foot, off side, on side, vs pace, vs spin, scoring
+    // speed (at SCORING_SPEED, after the six of his technique)
     int32_t m_batSkill[7] = {};
     int32_t m_reserved452 = 0;
     int32_t m_bowlArm = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +20,8 @@ namespace {
 
 constexpr size_t RECORD = sizeof(PlayerStats);
 constexpr size_t INDEX_ENTRY = 8;
+// The first entry of a new game's index, which marks it empty.
+constexpr int32_t EMPTY_INDEX = -1;
 
 // Records that could not be written yet, oldest first.
 std::vector<PlayerStats> s_unsaved;
@@ -158,7 +159,7 @@ bool WritePlayerHistories(std::vector<PlayerStats> records, std::string* problem
         index.I32(count[id]);
     }
     // A game without any history keeps the "empty" mark of a new game.
-    if (first.empty()) index.I32(-1);
+    if (first.empty()) index.I32(EMPTY_INDEX);
     return WriteBoth(data.Bytes(), index.Bytes(), problem);
 }
 
@@ -200,9 +201,9 @@ bool CreatePlayerHistoryFiles(std::string* problem) {
         made = ReadFileBytes(worldData, data) && ReadFileBytes(worldIndex, index);
         if (!made && problem) *problem = "the database's histories cannot be read";
     } else {
-        const int32_t none = -1;
-        index.resize(sizeof none);
-        std::memcpy(index.data(), &none, sizeof none);
+        DbWriter empty;
+        empty.I32(EMPTY_INDEX);
+        index = empty.Bytes();
         made = true;
     }
     made = made && WriteBoth(data, index, problem);

@@ -272,9 +272,8 @@ TEST_F(BoardsTest, TurningAnOfferDownLetsTheBoardAppointAtOnce) {
 // A post the job lists show falls vacant: news for the human coaches out of a
 // job of its kind, not for those in one, nor when a coach is replaced.
 TEST_F(BoardsTest, AVacancyIsNewsForCoachesOutOfWork) {
-    UserCoach& employed = AddHumanCoach(USER + 1);
+    AddHumanCoach(USER + 1);
     AppointCoach(*TeamById(1304), USER + 1);
-    (void)employed;
     for (UserCoach& u : g_userCoaches) u.mv_pending.clear();
     auto heard = [](int coach, int side) {
         const UserCoach* u = UserCoachOf(coach);

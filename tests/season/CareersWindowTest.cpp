@@ -44,8 +44,7 @@ protected:
         }
         AddClubWithSquad(1001, SOUTH, 18, 2);
         for (int i = 0; i < 30; ++i) AddCricketer(NORTH, 0, 0, 30 + i);
-        UserCoach& me = AddHumanCoach(500);
-        (void)me;
+        AddHumanCoach(500);
         CreateMissingCoaches();
         AppointCoach(*TeamById(1300), 500);
         for (int i = 0; i < 8; ++i) AddComputerCoach(600 + i, 30.0f + i * 5);
