@@ -487,10 +487,9 @@ void PD::NorthernClubs(int top) const {
     }
     const int firstRoom = columns == 1 ? NORTH_RIGHT - LEFT : (NORTH_RIGHT - LEFT) * 3 / 5;
     int second = LEFT;
-    for (int i = 0; i < std::min(shown, rows); ++i) {
-        texts[static_cast<size_t>(i)] = CutToWidth(Value(), texts[static_cast<size_t>(i)].c_str(), firstRoom);
-        second =
-            std::max(second, LEFT + CSystem::TextWidth(Value(), texts[static_cast<size_t>(i)].c_str()) + GAP);
+    for (std::string& text : std::span(texts).first(static_cast<size_t>(std::min(shown, rows)))) {
+        text = CutToWidth(Value(), text.c_str(), firstRoom);
+        second = std::max(second, LEFT + CSystem::TextWidth(Value(), text.c_str()) + GAP);
     }
     for (int i = 0; i < shown; ++i) {
         const bool first = i < rows;

@@ -135,9 +135,12 @@ void CMessageBox::HandleButtons() {
     }
 }
 
+bool CMessageBox::IndexInQueue() const {
+    return m_index >= 0 && m_index < static_cast<int32_t>(mv_queue.size());
+}
+
 void CMessageBox::Close(bool yesPressed) {
-    if (m_index >= 0 && m_index < static_cast<int32_t>(mv_queue.size()))
-        mv_queue.erase(mv_queue.begin() + m_index);
+    if (IndexInQueue()) mv_queue.erase(mv_queue.begin() + m_index);
     if (yesPressed && g_game) {
         // The only question is the exit question: the game ends here.
         g_game->m_running = false;
@@ -154,7 +157,7 @@ void CMessageBox::Close(bool yesPressed) {
 }
 
 void CMessageBox::Reset() {
-    if (IsOpen() && m_index >= 0 && m_index < static_cast<int32_t>(mv_queue.size())) {
+    if (IsOpen() && IndexInQueue()) {
         const QueuedMessage shown = mv_queue[static_cast<size_t>(m_index)];
         mv_queue.assign(1, shown);
         m_index = 0;

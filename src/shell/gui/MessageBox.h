@@ -79,6 +79,8 @@ public:
 private:
     void DrawText() const;
     void BringToFront();
+    // m_index names an entry of the queue.
+    bool IndexInQueue() const;
 
     CDialog* mp_dialog = nullptr;
     CButton* mp_buttons[BUTTONS] = {};

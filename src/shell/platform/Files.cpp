@@ -59,8 +59,8 @@ void RemoveEndedCopies(const std::string& parent) {
     std::vector<FolderEntry> copies;
     if (!ListFolder(parent, COPY_PREFIX + "*", copies)) return;
     for (const FolderEntry& copy : copies) {
-        const std::string folder = JoinPath(parent, copy.name);
         if (!copy.folder) continue;
+        const std::string folder = JoinPath(parent, copy.name);
         const int lock = ::open(JoinPath(folder, LOCK_NAME).c_str(), O_RDWR | O_CLOEXEC);
         const bool ended = lock < 0 ? errno == ENOENT : flock(lock, LOCK_EX | LOCK_NB) == 0;
         std::error_code error;
